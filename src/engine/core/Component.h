@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+class CloneMap;
+
+// A behaviour attached to a game object. Hooks run in the world's frame order while the component is
+// enabled and its object is active in the hierarchy.
+class Component : public Object {
+ public:
+  Component() = default;
+  Component(const Component&) = default;
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool e);
+  // Enabled and on an object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  // Lifecycle hooks.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // Physics contacts, delivered after each physics step.
+  virtual void OnCollisionEnter(Collider& other) {}
+  virtual void OnCollisionStay(Collider& other) {}
+  virtual void OnCollisionExit(Collider& other) {}
+  virtual void OnTriggerEnter(Collider& other) {}
+  virtual void OnTriggerStay(Collider& other) {}
+  virtual void OnTriggerExit(Collider& other) {}
+
+  // Messages by name: a component answers the methods it has bound. Returns whether it had one.
+  virtual bool OnMessage(std::string_view method, std::string_view arg);
+  void BindMethod(std::string name, std::function<void(std::string_view)> fn);
+  void BindMethod(std::string name, std::function<void()> fn);
+  bool HasMethod(std::string_view name) const;
+
+  // Routines: stop when this component is destroyed or its object is deactivated.
+  RoutineHandle StartRoutine(Routine r);
+  void StopRoutine(RoutineHandle h);
+  void StopAllRoutines();
+
+  // Delayed calls, on game time. By name they call a bound method.
+  void Invoke(std::string_view method, float delaySeconds);
+  void InvokeRepeating(std::string_view method, float delaySeconds, float rateSeconds);
+  void Invoke(std::function<void()> fn, float delaySeconds);
+  void CancelInvoke();
+  void CancelInvoke(std::string_view method);
+  bool IsInvoking(std::string_view method) const;
+
+  // Copies for Instantiate. Components that can be copied override both (see NM_COMPONENT_CLONE).
+  virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+  // After a whole hierarchy is copied: point references into the copy at the copied objects.
+  virtual void RemapReferences(const CloneMap& map) {}
+  virtual const char* TypeName() const { return "Component"; }
+
+ private:
+  friend class GameObject;
+  friend class World;
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableNotified_ = false;  // OnEnable delivered and OnDisable not yet
+  bool destroyed_ = false;
+  std::unordered_map<std::string, std::function<void(std::string_view)>> methods_;
+};
+
+// Lets a component be copied by Instantiate with its field values.
+#define NM_COMPONENT_CLONE(T)                                                                      \
+  std::unique_ptr<::engine::Component> Clone() const override { return std::make_unique<T>(*this); } \
+  const char* TypeName() const override { return #T; }
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string n) : name(std::move(n)), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string n, Transform* parent) {
+  return World::Get().CreateObject(std::move(n), parent);
+}
+
+GameObject* GameObject::CloneTree(const GameObject& src, Transform* parent, CloneMap& map,
+                                  std::vector<Component*>& cloned) {
+  GameObject* copy = GameObject::Create(src.name, parent);
+  map.Add(&src, copy);
+  copy->tag = src.tag;
+  copy->layer = src.layer;
+  copy->transform().SetLocalPosition(src.transform().localPosition());
+  copy->transform().SetLocalRotation(src.transform().localRotation());
+  copy->transform().SetLocalScale(src.transform().localScale());
+  copy->SetActive(src.activeSelf());
+  for (const auto& c : src.components()) {
+    if (c->IsAlive() == false) continue;
+    std::unique_ptr<Component> cc = c->Clone();
+    if (!cc) {
+      Log::Warn(std::string("Instantiate: ") + c->TypeName() + " on " + src.name + " cannot be copied");
+      continue;
+    }
+    Component* raw = cc.get();
+    map.Add(c.get(), raw);
+    cloned.push_back(raw);
+    copy->AttachComponent(std::move(cc));
+  }
+  for (Transform* ch : src.transform().children()) {
+    if (ch->gameObject().IsDestroying()) continue;
+    CloneTree(ch->gameObject(), &copy->transform(), map, cloned);
+  }
+  return copy;
+}
+
+GameObject* GameObject::Instantiate(const GameObject& original, Transform* parent) {
+  World& w = World::Get();
+  w.BeginBatch();
+  CloneMap map;
+  std::vector<Component*> cloned;
+  GameObject* copy = CloneTree(original, parent, map, cloned);
+  for (Component* c : cloned) c->RemapReferences(map);
+  w.EndBatch();
+  return copy;
+}
+
+void GameObject::Destroy(GameObject* go, float delaySeconds) {
+  if (!go) return;
+  if (delaySeconds > 0) {
+    Ref<GameObject> ref(go);
+    // A delayed destroy is a delayed call owned by no component: keep it in the world's own list.
+    World::Get().delayedCalls().Add(nullptr, "", [ref] {
+      if (GameObject* g = ref.Get()) World::Get().ScheduleDestroy(g);
+    }, delaySeconds, -1);
+    return;
+  }
+  World::Get().ScheduleDestroy(go);
+}
+
+void GameObject::Destroy(Component* c) {
+  if (c) World::Get().ScheduleDestroy(c);
+}
+
+GameObject* GameObject::Find(std::string_view path) {
+  const size_t slash = path.find('/');
+  GameObject* root = World::Get().FindRoot(path.substr(0, slash));
+  if (!root || slash == std::string_view::npos) return root;
+  Transform* t = root->transform().Find(path.substr(slash + 1));
+  return t ? &t->gameObject() : nullptr;
+}
+
+Scene* GameObject::scene() const {
+  const Transform* t = &transform_;
+  while (t->parent()) t = t->parent();
+  return t->gameObject().scene_;
+}
+
+bool GameObject::persistent() const { return scene() == World::Get().persistentScene(); }
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  RefreshActive(true);
+}
+
+void GameObject::RefreshActive(bool notify) {
+  const Transform* p = transform_.parent();
+  const bool now = activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  if (notify && !destroying_) World::Get().NotifyActiveChanged(*this, now);
+  for (Transform* ch : transform_.children()) ch->gameObject().RefreshActive(notify);
+}
+
+void GameObject::OnParentChanged(bool wasActiveInHierarchy) {
+  World::Get().SetRootOrderChanged(this, transform_.parent() == nullptr);
+  (void)wasActiveInHierarchy;
+  RefreshActive(true);
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  raw->gameObject_ = this;
+  raw->awoken_ = raw->started_ = raw->enableNotified_ = raw->destroyed_ = false;
+  raw->methods_.clear();  // bound handlers point at their own component; copies bind again in Awake
+  components_.push_back(std::move(c));
+  World& w = World::Get();
+  w.Register(raw);
+  if (activeInHierarchy_ && !destroying_) w.ComponentBecameLive(raw);
+}
+
+bool GameObject::SendMessage(std::string_view method, std::string_view arg) {
+  bool any = false;
+  // Handlers may add components; walk by index.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (c->destroyed_) continue;
+    any = c->OnMessage(method, arg) || any;
+  }
+  return any;
+}
+
+bool GameObject::BroadcastMessage(std::string_view method, std::string_view arg) {
+  bool any = SendMessage(method, arg);
+  for (Transform* ch : std::vector<Transform*>(transform_.children())) {
+    any = ch->gameObject().BroadcastMessage(method, arg) || any;
+  }
+  return any;
+}
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "engine/core/Log.h"
+
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <deque>
+#include <mutex>
+
+namespace engine {
+
+namespace {
+
+struct LogState {
+  std::mutex mutex;
+  std::vector<std::pair<int, Log::Listener>> listeners;
+  int nextId = 1;
+  std::deque<std::string> history;
+  std::shared_ptr<spdlog::logger> logger;
+  bool console = true;
+  spdlog::level::level_enum level = spdlog::level::info;
+};
+
+LogState& State() {
+  static LogState s;
+  return s;
+}
+
+constexpr size_t kHistoryLimit = 20000;
+
+void RebuildLogger(LogState& s, std::shared_ptr<spdlog::sinks::sink> fileSink) {
+  std::vector<spdlog::sink_ptr> sinks;
+  if (s.console) sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+  if (fileSink) sinks.push_back(fileSink);
+  auto logger = std::make_shared<spdlog::logger>("numbermerge", sinks.begin(), sinks.end());
+  logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
+  logger->set_level(s.level);
+  logger->flush_on(spdlog::level::warn);
+  s.logger = logger;
+}
+
+std::shared_ptr<spdlog::sinks::sink>& FileSink() {
+  static std::shared_ptr<spdlog::sinks::sink> sink;
+  return sink;
+}
+
+}  // namespace
+
+void Log::Write(LogType type, std::string_view msg) {
+  LogState& s = State();
+  std::vector<Listener> listeners;
+  {
+    std::lock_guard lock(s.mutex);
+    if (!s.logger) RebuildLogger(s, FileSink());
+    switch (type) {
+      case LogType::Log: s.logger->info("{}", msg); break;
+      case LogType::Warning: s.logger->warn("{}", msg); break;
+      default: s.logger->error("{}", msg); break;
+    }
+    s.history.emplace_back(msg);
+    if (s.history.size() > kHistoryLimit) s.history.pop_front();
+    listeners.reserve(s.listeners.size());
+    for (auto& [id, l] : s.listeners) listeners.push_back(l);
+  }
+  for (auto& l : listeners) l(msg, "", type);
+}
+
+int Log::AddListener(Listener l) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.listeners.emplace_back(s.nextId, std::move(l));
+  return s.nextId++;
+}
+
+void Log::RemoveListener(int id) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  std::erase_if(s.listeners, [id](const auto& p) { return p.first == id; });
+}
+
+bool Log::SetLevel(std::string_view level) {
+  static const std::pair<std::string_view, spdlog::level::level_enum> kLevels[] = {
+      {"trace", spdlog::level::trace}, {"debug", spdlog::level::debug}, {"info", spdlog::level::info},
+      {"warn", spdlog::level::warn},   {"error", spdlog::level::err},   {"off", spdlog::level::off}};
+  for (auto& [name, lvl] : kLevels) {
+    if (name == level) {
+      LogState& s = State();
+      std::lock_guard lock(s.mutex);
+      s.level = lvl;
+      if (s.logger) s.logger->set_level(lvl);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Log::SetConsole(bool on) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.console = on;
+  RebuildLogger(s, FileSink());
+}
+
+void Log::OpenFile(const std::string& path) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  try {
+    FileSink() = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
+  } catch (const spdlog::spdlog_ex&) {
+    FileSink().reset();  // the log file is a convenience; play goes on without it
+  }
+  RebuildLogger(s, FileSink());
+}
+
+bool Log::Contains(std::string_view text) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  for (const auto& line : s.history) {
+    if (line.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> Log::Lines() {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  return {s.history.begin(), s.history.end()};
+}
+
+void Log::ClearHistory() {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.history.clear();
+}
+
+}  // namespace engine

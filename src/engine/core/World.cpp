@@ -1,0 +1,308 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+std::unique_ptr<World>& Instance() {
+  static std::unique_ptr<World> w;
+  return w;
+}
+}  // namespace
+
+World& World::Get() {
+  auto& w = Instance();
+  if (!w) w = std::make_unique<World>();
+  return *w;
+}
+
+void World::ResetForTests() {
+  auto& w = Instance();
+  if (w) {
+    // Systems outlive the objects; let them drop what they hold first.
+    for (WorldSystem* s : w->systems_) s->Reset();
+    w->Teardown();  // while Get() still answers this world
+    w.reset();
+  }
+  Time::Reset();
+  MainThreadQueue::Clear();
+}
+
+World::World()
+    : activeOwned_(std::make_unique<Scene>("Untitled")),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
+      active_(activeOwned_.get()) {}
+
+World::~World() { Teardown(); }
+
+void World::Teardown() {
+  routines_.Clear();
+  delayed_.Clear();
+  // Tear down as a scene unload would: hooks first, then memory.
+  for (auto& o : objects_) o->destroying_ = true;
+  for (Component* c : components_) {
+    if (c->destroyed_) continue;
+    c->destroyed_ = true;
+    if (c->awoken_) c->OnDestroy();
+  }
+  components_.clear();
+  roots_.clear();
+  objects_.clear();
+}
+
+void World::AddSystem(WorldSystem* system) {
+  if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
+}
+
+void World::RemoveSystem(WorldSystem* system) { std::erase(systems_, system); }
+
+GameObject* World::CreateObject(std::string name, Transform* parent) {
+  auto go = std::make_unique<GameObject>(std::move(name));
+  GameObject* raw = go.get();
+  objects_.push_back(std::move(go));
+  if (parent) {
+    raw->transform_.parent_ = parent;
+    parent->children_.push_back(&raw->transform_);
+    raw->activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
+  } else {
+    raw->scene_ = active_;
+    roots_.push_back(raw);
+  }
+  return raw;
+}
+
+void World::SetRootOrderChanged(GameObject* go, bool isRoot) {
+  const bool listed = std::find(roots_.begin(), roots_.end(), go) != roots_.end();
+  if (isRoot && !listed) {
+    if (!go->scene_) go->scene_ = active_;
+    roots_.push_back(go);
+  } else if (!isRoot && listed) {
+    std::erase(roots_, go);
+  }
+}
+
+GameObject* World::FindRoot(std::string_view name) const {
+  for (GameObject* r : roots_) {
+    if (!r->destroying_ && r->name == name) return r;
+  }
+  return nullptr;
+}
+
+void World::DontDestroyOnLoad(GameObject* go) {
+  if (!go) return;
+  GameObject& root = go->transform().root()->gameObject();
+  root.scene_ = persistent_.get();
+}
+
+void World::Register(Component* c) { components_.push_back(c); }
+
+void World::ComponentBecameLive(Component* c) {
+  if (batch_ > 0) {
+    batchPending_.push_back(c);
+  } else {
+    DoAwakeEnable(c);
+  }
+}
+
+void World::DoAwakeEnable(Component* c) {
+  if (c->destroyed_ || !c->gameObject_->activeInHierarchy() || c->gameObject_->destroying_) return;
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    c->Awake();
+  }
+  if (c->enabled_ && !c->enableNotified_ && !c->destroyed_ && c->gameObject_->activeInHierarchy()) {
+    c->enableNotified_ = true;
+    c->OnEnable();
+  }
+}
+
+void World::EndBatch() {
+  if (batch_ == 0 || --batch_ > 0) return;
+  // Awakes may build more objects; those join this flush.
+  for (size_t i = 0; i < batchPending_.size(); ++i) DoAwakeEnable(batchPending_[i]);
+  batchPending_.clear();
+}
+
+void World::NotifyActiveChanged(GameObject& go, bool nowActive) {
+  // Copy: hooks may add components to this object.
+  std::vector<Component*> comps;
+  comps.reserve(go.components_.size());
+  for (auto& c : go.components_) comps.push_back(c.get());
+  for (Component* c : comps) {
+    if (c->destroyed_) continue;
+    if (nowActive) {
+      ComponentBecameLive(c);
+    } else {
+      routines_.StopAll(c);
+      if (c->enableNotified_) {
+        c->enableNotified_ = false;
+        c->OnDisable();
+      }
+    }
+  }
+}
+
+void World::ScheduleDestroy(GameObject* go) {
+  if (!go || go->destroying_) return;
+  std::vector<GameObject*> stack{go};
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    g->destroying_ = true;
+    for (Transform* ch : g->transform_.children()) stack.push_back(&ch->gameObject());
+  }
+  pendingDestroy_.push_back(go);
+}
+
+void World::ScheduleDestroy(Component* c) {
+  if (!c || c->destroyed_) return;
+  pendingComponentDestroy_.push_back(c);
+}
+
+void World::DestroyNow(GameObject* go) {
+  // Children first, so a parent's OnDestroy still sees a consistent tree above it.
+  std::vector<Transform*> kids = go->transform_.children();
+  for (Transform* ch : kids) DestroyNow(&ch->gameObject());
+  go->destroying_ = true;
+  for (auto& c : go->components_) {
+    Component* comp = c.get();
+    if (comp->destroyed_) continue;
+    routines_.StopAll(comp);
+    delayed_.Cancel(comp);
+    if (comp->enableNotified_) {
+      comp->enableNotified_ = false;
+      comp->OnDisable();
+    }
+    comp->destroyed_ = true;
+    if (comp->awoken_) comp->OnDestroy();
+    comp->MarkDead();
+  }
+  go->transform_.DetachFromParent();
+  std::erase(roots_, go);
+  go->MarkDead();
+}
+
+void World::FlushDestroys() {
+  for (size_t i = 0; i < pendingComponentDestroy_.size(); ++i) {
+    Component* c = pendingComponentDestroy_[i];
+    if (c->destroyed_) continue;
+    routines_.StopAll(c);
+    delayed_.Cancel(c);
+    if (c->enableNotified_) {
+      c->enableNotified_ = false;
+      c->OnDisable();
+    }
+    c->destroyed_ = true;
+    if (c->awoken_) c->OnDestroy();
+    c->MarkDead();
+  }
+  // OnDestroy hooks may destroy more; loop until quiet.
+  while (!pendingDestroy_.empty()) {
+    std::vector<GameObject*> batch;
+    batch.swap(pendingDestroy_);
+    for (GameObject* go : batch) {
+      if (go->IsAlive()) DestroyNow(go);
+    }
+  }
+  const bool anyDead = std::any_of(components_.begin(), components_.end(),
+                                   [](Component* c) { return c->destroyed_; });
+  if (!anyDead && pendingComponentDestroy_.empty()) return;
+  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+  for (auto& o : objects_) {
+    std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
+  }
+  pendingComponentDestroy_.clear();
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->IsAlive(); });
+}
+
+void World::SwitchScene(std::string name, std::function<void()> build) {
+  for (WorldSystem* s : systems_) s->BeforeSceneSwitch();
+  for (GameObject* r : std::vector<GameObject*>(roots_)) {
+    if (r->scene_ != persistent_.get()) ScheduleDestroy(r);
+  }
+  FlushDestroys();
+  activeOwned_ = std::make_unique<Scene>(std::move(name));
+  active_ = activeOwned_.get();
+  BeginBatch();
+  if (build) build();
+  EndBatch();
+}
+
+void World::RequestSceneSwitch(std::string name, std::function<void()> build) {
+  switchPending_ = true;
+  switchName_ = std::move(name);
+  switchBuild_ = std::move(build);
+}
+
+void World::RunFixedSteps(float dt) {
+  constexpr int kMaxSteps = 5;
+  fixedAccumulator_ += dt;
+  int steps = 0;
+  while (fixedAccumulator_ + 1e-7 >= Time::fixedDeltaTime && steps < kMaxSteps) {
+    fixedAccumulator_ -= Time::fixedDeltaTime;
+    ++steps;
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = components_[i];
+      if (!c->awoken_ || !c->isActiveAndEnabled() || c->gameObject_->destroying_) continue;
+      if (!c->started_) {
+        c->started_ = true;
+        c->Start();
+        if (!c->isActiveAndEnabled()) continue;
+      }
+      c->FixedUpdate();
+    }
+    for (WorldSystem* s : systems_) s->PhysicsStep(Time::fixedDeltaTime);
+  }
+  // A long stall is not made up for; the game simply runs slower for that frame.
+  if (steps == kMaxSteps && fixedAccumulator_ > Time::fixedDeltaTime) fixedAccumulator_ = 0;
+}
+
+void World::RunUpdate() {
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c->awoken_ || !c->isActiveAndEnabled() || c->gameObject_->destroying_) continue;
+    if (!c->started_) {
+      c->started_ = true;
+      c->Start();
+      if (!c->isActiveAndEnabled()) continue;
+    }
+    c->Update();
+  }
+}
+
+void World::RunLateUpdate() {
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c->started_ || !c->isActiveAndEnabled() || c->gameObject_->destroying_) continue;
+    c->LateUpdate();
+  }
+}
+
+void World::Frame(float dt) {
+  Time::BeginFrame(dt);
+  MainThreadQueue::Drain();
+  for (WorldSystem* s : systems_) s->AfterInput();
+  RunFixedSteps(Time::deltaTime());
+  RunUpdate();
+  routines_.ResumeFrame();
+  delayed_.Advance();
+  for (WorldSystem* s : systems_) s->AdvanceTweens(Time::deltaTime(), Time::unscaledDeltaTime());
+  RunLateUpdate();
+  for (WorldSystem* s : systems_) s->Render();
+  routines_.ResumeEndOfFrame();
+  FlushDestroys();
+  if (switchPending_) {
+    switchPending_ = false;
+    SwitchScene(std::move(switchName_), std::move(switchBuild_));
+  }
+}
+
+}  // namespace engine

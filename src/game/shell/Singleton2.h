@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "game/shell/SingletonRegistry.h"
+
+namespace game {
+
+// Kind A: a plain object created when the type is first touched and kept for the process.
+template <class T>
+class Singleton2 {
+ public:
+  static T& Instance() {
+    auto& p = Slot();
+    if (!p) {
+      p = std::make_unique<T>();
+      static bool registered = (SingletonRegistry::Add([] { Slot().reset(); }), true);
+      (void)registered;
+    }
+    return *p;
+  }
+
+ protected:
+  Singleton2() = default;
+
+ private:
+  static std::unique_ptr<T>& Slot() {
+    static std::unique_ptr<T> p;
+    return p;
+  }
+};
+
+}  // namespace game
