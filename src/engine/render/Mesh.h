@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// Triangle mesh data; the renderer uploads it again whenever version changes.
+class Mesh {
+ public:
+  std::string name;
+  std::vector<Vec3> positions;
+  std::vector<Vec3> normals;
+  std::vector<Vec2> uvs;
+  std::vector<uint32_t> indices;
+  // Optional sub-meshes: index ranges drawn with the renderer's material of the same slot.
+  struct SubMesh {
+    uint32_t first = 0, count = 0;
+  };
+  std::vector<SubMesh> subMeshes;
+
+  void MarkChanged() { ++version_; }
+  unsigned version() const { return version_; }
+  Vec3 boundsMin() const;
+  Vec3 boundsMax() const;
+
+ private:
+  unsigned version_ = 1;
+};
+
+}  // namespace engine
