@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+// The main loop: headless at a fixed 1/60 s step, or windowed in real time; optionally playing a scenario.
+class AppLoop {
+ public:
+  struct Config {
+    bool headless = false;
+    int frames = -1;  // headless: stop after this many frames
+    std::filesystem::path script;
+    std::filesystem::path dataFolder;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::string title = "Number Merge";
+    std::string fontFile;
+  };
+
+  // startGame runs once the backend is ready (it loads the first scene). Returns the exit status.
+  static int Run(const Config& config, const std::function<void()>& startGame);
+  // Ends the loop after the current frame.
+  static void RequestQuit(int status = 0);
+  static bool QuitRequested();
+  static bool IsHeadless();
+
+ private:
+  static int RunHeadless(const Config& config, const std::function<void()>& startGame);
+  static int RunWindowed(const Config& config, const std::function<void()>& startGame);
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// Plays a scenario script, one step per frame: the game's end-to-end test language.
+class ScenarioRunner {
+ public:
+  enum class Status { Running, Finished, Failed };
+
+  struct Hooks {
+    // Saves the rendered frame; false with a reason when it cannot (headless: no hook).
+    std::function<bool(const std::string& png, std::string* error)> screenshot;
+    std::filesystem::path dataFolder;
+    float frameSeconds = 1.0f / 60.0f;  // what one frame advances in game time (headless)
+  };
+
+  bool Load(const std::filesystem::path& file, std::string* error);
+  void LoadText(std::string text, std::string name = "<script>");
+  void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+
+  // Called before each frame: runs commands until one needs frames to pass.
+  Status BeforeFrame();
+  const std::string& failure() const { return failure_; }
+  size_t commandsRun() const { return commandsRun_; }
+
+ private:
+  struct Line {
+    int number;
+    std::string text;
+  };
+  enum class WaitKind { None, Frames, GameTime, Drag };
+  Status Fail(const Line& line, const std::string& why);
+  // Returns false (with failure set) on a failing command; sets waits for ones that take time.
+  bool Execute(const Line& line, bool* quit);
+  bool Expect(const Line& line, const std::vector<std::string>& args);
+  std::optional<std::string> ReadProperty(GameObject& go, const std::string& prop, std::string* error);
+
+  std::string name_;
+  std::vector<Line> lines_;
+  size_t next_ = 0;
+  Hooks hooks_;
+  WaitKind wait_ = WaitKind::None;
+  int framesLeft_ = 0;
+  double waitUntil_ = 0;
+  // A drag in progress: from, to, duration, start time.
+  float dragX1_ = 0, dragY1_ = 0, dragX2_ = 0, dragY2_ = 0, dragSeconds_ = 0;
+  double dragStart_ = 0;
+  bool releasePending_ = false;
+  std::string failure_;
+  size_t commandsRun_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// The windowed platform behind the main loop (SDL2 + OpenGL); the render layer installs the real one.
+class WindowBackend {
+ public:
+  virtual ~WindowBackend() = default;
+  virtual bool Open(int width, int height, const std::string& title, const std::string& fontFile,
+                    std::string* error) = 0;
+  // Feeds Input and Screen; false once the window was closed.
+  virtual bool PumpEvents() = 0;
+  virtual void Present() = 0;
+  virtual bool SaveScreenshot(const std::string& png, std::string* error) = 0;
+  virtual void Close() = 0;
+
+  static std::unique_ptr<WindowBackend> Create();
+  static void SetFactory(std::function<std::unique_ptr<WindowBackend>()> factory);
+};
+
+}  // namespace engine

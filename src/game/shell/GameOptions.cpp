@@ -1,0 +1,30 @@
+#include "game/shell/GameOptions.h"
+
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace game {
+
+bool GameOptions::IsHostSimMode(std::string_view mode) {
+  return mode == "ok" || mode == "videos-close" || mode == "videos-fail" || mode == "login-fail" ||
+         mode == "withdraw-fail";
+}
+
+bool GameOptions::Apply(std::filesystem::path* dataFolder, std::string* error) const {
+  std::filesystem::path folder = dataDir;
+  if (!folder.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+      *error = "cannot use data folder " + folder.string() + ": " + ec.message();
+      return false;
+    }
+    std::filesystem::create_directories(folder / "logs", ec);
+    if (!ec) engine::Log::OpenFile((folder / "logs" / "numbermerge.log").string());
+  }
+  *dataFolder = folder;
+  return true;
+}
+
+}  // namespace game
