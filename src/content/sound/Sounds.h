@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+namespace engine {
+class AudioClip;
+}
+
+namespace content {
+
+// The effect clips in sound-type order (index = the game's SoundType value).
+inline constexpr std::array<std::string_view, 12> kSoundEffectPaths = {
+    "Music/ball_spring", "Music/ball_boom", "Music/ball_hitBall", "Music/ball_merge",
+    "Music/CheckPoint",  "Music/FFD",       "Music/Failed",       "Music/Bomb",
+    "Music/GoToLock",    "Music/Nuclear",   "Music/excellent",    "Music/good"};
+
+// The looping background music the play field's music source carries.
+inline constexpr std::string_view kBackgroundMusicPath = "Music/bg";
+
+// Makes the clip for one of the paths above (nullptr for any other path).
+std::shared_ptr<engine::AudioClip> MakeSound(std::string_view path);
+
+// Registers every clip as a resource made on first load.
+void RegisterSounds();
+
+}  // namespace content
