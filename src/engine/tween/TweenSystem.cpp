@@ -1,0 +1,101 @@
+#include "engine/tween/TweenSystem.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+TweenSystem& TweenSystem::Get() {
+  static TweenSystem instance;
+  World::Get().AddSystem(&instance);
+  return instance;
+}
+
+TweenSystem::~TweenSystem() {
+  // Callbacks may hold their own tween; break those loops before the memory goes.
+  for (TweenRef& t : tweens_) t->Release();
+}
+
+void TweenSystem::Add(TweenRef t) {
+  if (!t) return;
+  t->addedFrame_ = Time::frameCount();
+  tweens_.push_back(std::move(t));
+}
+
+void TweenSystem::AdvanceTweens(float dt, float realDt) {
+  const int frame = Time::frameCount();
+  // Only the tweens present now: ones made by callbacks wait for the next frame.
+  const size_t n = tweens_.size();
+  size_t kept = 0;
+  for (size_t i = 0; i < n; ++i) {
+    Tween* t = tweens_[i].get();
+    if (t->active_ && !t->nested_) {
+      const float step = t->addedFrame_ == frame ? 0.0f : (t->realTime_ ? realDt : dt);
+      t->Tick(step);
+    }
+    if (t->active_ && !t->nested_) {
+      if (kept != i) tweens_[kept] = std::move(tweens_[i]);
+      ++kept;
+    } else if (!t->nested_) {
+      t->Release();
+    }
+  }
+  // Keep the ones added during the pass, after the survivors.
+  for (size_t i = n; i < tweens_.size(); ++i) {
+    if (kept != i) tweens_[kept] = std::move(tweens_[i]);
+    ++kept;
+  }
+  tweens_.resize(kept);
+}
+
+void TweenSystem::Reset() {
+  std::vector<TweenRef> all;
+  all.swap(tweens_);
+  for (TweenRef& t : all) {
+    t->Die(false);
+    t->Release();
+  }
+}
+
+int TweenSystem::KillAll(const Object* target, bool complete) {
+  int killed = 0;
+  // By index: completing a tween may start others.
+  for (size_t i = 0; i < tweens_.size(); ++i) {
+    Tween* t = tweens_[i].get();
+    if (t->active_ && !t->nested_ && t->target_ == target && target) {
+      t->Kill(complete);
+      ++killed;
+    }
+  }
+  return killed;
+}
+
+int TweenSystem::KillAll(bool complete) {
+  int killed = 0;
+  for (size_t i = 0; i < tweens_.size(); ++i) {
+    Tween* t = tweens_[i].get();
+    if (t->active_ && !t->nested_) {
+      t->Kill(complete);
+      ++killed;
+    }
+  }
+  return killed;
+}
+
+int TweenSystem::CountOf(const Object* target) const {
+  int n = 0;
+  for (const TweenRef& t : tweens_) {
+    if (t->active_ && !t->nested_ && !t->TargetDead() && t->target_ == target) ++n;
+  }
+  return n;
+}
+
+int TweenSystem::Count() const {
+  int n = 0;
+  for (const TweenRef& t : tweens_) {
+    if (t->active_ && !t->nested_ && !t->TargetDead()) ++n;
+  }
+  return n;
+}
+
+}  // namespace engine
