@@ -10,6 +10,8 @@
 #include "engine/app/AppLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/data/ConfigError.h"
+#include "game/data/StaticData.h"
 #include "game/shell/GameOptions.h"
 
 namespace {
@@ -97,5 +99,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   content::RegisterAll();
+  // The tables ship with the game: a broken one is a packaging fault, reported before anything is shown.
+  try {
+    game::StaticData::Instance().LoadInfo();
+  } catch (const game::ConfigError& e) {
+    std::fprintf(stderr, "numbermerge: %s\n", e.what());
+    return 1;
+  }
   return engine::AppLoop::Run(config, [] { content::StartGame(); });
 }

@@ -1,11 +1,34 @@
 #include "content/Content.h"
 
+#include "content/art/RegisterArt.h"
+#include "content/scenes/MainScene.h"
+#include "content/scenes/SplashScene.h"
+#include "content/sound/Sounds.h"
+#include "engine/app/AppLoop.h"
+#include "engine/app/sdl/SdlWindow.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/resources/SceneLoader.h"
+#include "engine/ui/UIEventSystem.h"
+#include "game/platform/wechat/WeChat_AndroidHelps.h"
+#include "game/shell/GameClock.h"
 
 namespace content {
 
-void RegisterAll() {}
+void RegisterAll() {
+  engine::SdlWindow::InstallAsBackend();
+  RegisterArt();
+  RegisterSounds();
+  engine::SceneLoader::RegisterScene("Splash", {{}, BuildSplashScene});
+  engine::SceneLoader::RegisterScene("Main", {MainScenePreparation(), BuildMainScene});
+}
 
-void StartGame() { engine::SceneLoader::LoadScene("Splash"); }
+void StartGame() {
+  engine::AudioSystem::Get().Init(!engine::AppLoop::IsHeadless());
+  engine::UIEventSystem::Get();  // pointer routing to the UI from the first frame
+  // The start-up hooks that run before the first scene.
+  game::GameClock::Init();
+  game::WeChat_AndroidHelps::AutoInit();
+  engine::SceneLoader::LoadScene("Splash");
+}
 
 }  // namespace content

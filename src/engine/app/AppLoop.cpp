@@ -59,7 +59,9 @@ bool AppLoop::IsHeadless() { return gHeadless; }
 int AppLoop::Run(const Config& config, const std::function<void()>& startGame) {
   gQuit = false;
   MainThreadQueue::SetMainThread();
-  return config.headless ? RunHeadless(config, startGame) : RunWindowed(config, startGame);
+  const int status = config.headless ? RunHeadless(config, startGame) : RunWindowed(config, startGame);
+  World::Shutdown();
+  return status;
 }
 
 int AppLoop::RunHeadless(const Config& config, const std::function<void()>& startGame) {

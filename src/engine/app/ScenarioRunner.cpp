@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -70,9 +71,8 @@ bool Compare(const std::string& actual, const std::string& op, const std::string
   return ok;
 }
 
-Vec2 RefToPixels(float x, float y) {
-  return {x * static_cast<float>(Screen::width()) / 720.0f, y * static_cast<float>(Screen::height()) / 1280.0f};
-}
+// Reference units are the canvas's, measured from its bottom-left corner.
+Vec2 RefToPixels(float x, float y) { return Canvas::CanvasToScreen({x - 360.0f, y - 640.0f}); }
 
 }  // namespace
 
@@ -226,7 +226,7 @@ bool ScenarioRunner::Execute(const Line& line, bool* quit) {
   }
   if (cmd == "click" || cmd == "click?") {
     if (!need(1)) return false;
-    GameObject* go = GameObject::Find(a[1]);
+    GameObject* go = GameObject::FindPath(a[1]);
     std::string err;
     const bool strict = cmd == "click";
     if (!go) {
@@ -287,7 +287,7 @@ bool ScenarioRunner::Expect(const Line& line, const std::vector<std::string>& a)
     return Fail(line, why), false;
   }
   if (a.size() < 5) return Fail(line, "expect PATH PROP OP VALUE"), false;
-  GameObject* go = GameObject::Find(a[1]);
+  GameObject* go = GameObject::FindPath(a[1]);
   if (!go) return Fail(line, "no object at " + a[1]), false;
   std::string err;
   auto actual = ReadProperty(*go, a[2], &err);

@@ -78,6 +78,27 @@ GameObject* GameObject::Find(std::string_view path) {
   return t ? &t->gameObject() : nullptr;
 }
 
+static GameObject* FindNamed(Transform& t, std::string_view first, std::string_view rest) {
+  if (t.gameObject().name == first && !t.gameObject().IsDestroying()) {
+    if (rest.empty()) return &t.gameObject();
+    if (Transform* r = t.Find(rest)) return &r->gameObject();
+  }
+  for (Transform* c : t.children()) {
+    if (GameObject* g = FindNamed(*c, first, rest)) return g;
+  }
+  return nullptr;
+}
+
+GameObject* GameObject::FindPath(std::string_view path) {
+  const size_t slash = path.find('/');
+  const std::string_view first = path.substr(0, slash);
+  const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  for (GameObject* root : World::Get().roots()) {
+    if (GameObject* g = FindNamed(root->transform(), first, rest)) return g;
+  }
+  return nullptr;
+}
+
 Scene* GameObject::scene() const {
   const Transform* t = &transform_;
   while (t->parent()) t = t->parent();

@@ -22,6 +22,8 @@ class World {
   static World& Get();
   // Empties everything: objects, routines, systems' state, time. Each test starts from this.
   static void ResetForTests();
+  // The same at the end of a run, while every other static is still alive.
+  static void Shutdown() { ResetForTests(); }
 
   World();
   ~World();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/ResourceId.h"
 
 namespace engine {
 
@@ -24,11 +25,13 @@ class Mesh {
 
   void MarkChanged() { ++version_; }
   unsigned version() const { return version_; }
+  uint64_t uid() const { return uid_.value(); }
   Vec3 boundsMin() const;
   Vec3 boundsMax() const;
 
  private:
   unsigned version_ = 1;
+  ResourceId uid_;
 };
 
 }  // namespace engine

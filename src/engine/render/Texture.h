@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/ResourceId.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ class Texture {
   Color GetPixel(int x, int y) const;
   void MarkChanged() { ++version_; }
   unsigned version() const { return version_; }
+  uint64_t uid() const { return uid_.value(); }
 
   std::string name;
   bool repeat = false;  // wrap mode; scrolled textures repeat
@@ -33,6 +35,7 @@ class Texture {
   int height_ = 0;
   std::vector<uint8_t> pixels_;
   unsigned version_ = 1;
+  ResourceId uid_;
 };
 
 }  // namespace engine

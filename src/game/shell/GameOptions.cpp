@@ -3,6 +3,9 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Application.h"
+#include "game/platform/android/SimulatedHost.h"
+#include "game/shell/GameClock.h"
 
 namespace game {
 
@@ -12,18 +15,19 @@ bool GameOptions::IsHostSimMode(std::string_view mode) {
 }
 
 bool GameOptions::Apply(std::filesystem::path* dataFolder, std::string* error) const {
-  std::filesystem::path folder = dataDir;
-  if (!folder.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-      *error = "cannot use data folder " + folder.string() + ": " + ec.message();
-      return false;
-    }
-    std::filesystem::create_directories(folder / "logs", ec);
-    if (!ec) engine::Log::OpenFile((folder / "logs" / "numbermerge.log").string());
+  if (!dataDir.empty()) engine::Application::SetPersistentDataPath(dataDir);
+  const std::filesystem::path folder = engine::Application::persistentDataPath();
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) {
+    *error = "cannot use data folder " + folder.string() + ": " + ec.message();
+    return false;
   }
+  std::filesystem::create_directories(folder / "logs", ec);
+  if (!ec) engine::Log::OpenFile((folder / "logs" / "numbermerge.log").string());
   *dataFolder = folder;
+  if (!timeEndpoint.empty()) GameClock::SetEndpoint(timeEndpoint);
+  SimulatedHost::SetMode(hostSim);
   return true;
 }
 

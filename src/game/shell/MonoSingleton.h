@@ -50,9 +50,10 @@ class MonoSingleton : public engine::Component {
     (void)registered;
     Slot() = engine::Ref<T>(t);
   }
+  // Never destroyed: components torn down at exit may still ask for it.
   static engine::Ref<T>& Slot() {
-    static engine::Ref<T> r;
-    return r;
+    static auto* r = new engine::Ref<T>();
+    return *r;
   }
   bool duplicate_ = false;
 };

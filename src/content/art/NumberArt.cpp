@@ -1,0 +1,71 @@
+#include "content/art/NumberArt.h"
+
+#include <array>
+
+#include "content/art/Painter.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "game/modes/field/PieceColors.h"
+
+namespace content {
+
+namespace {
+constexpr std::array<const char*, 20> kSuffixes = {"k", "M", "B", "T", "R", "S", "F", "X", "Z", "G",
+                                                   "H", "I", "KK", "L", "N", "Y", "U", "V", "W", "Q"};
+}
+
+std::string NumberArt::LevelText(int level) {
+  if (level < 1 || level > kLevels) return {};
+  if (level <= 12) return std::to_string(1 << level);
+  const int k = level - 13;  // 0-based past the plain numbers
+  return std::to_string(1 << (k % 10 + 3)) + kSuffixes[static_cast<size_t>(k / 10)];
+}
+
+int NumberArt::LevelOfText(std::string_view text) {
+  for (int l = 1; l <= kLevels; ++l) {
+    if (LevelText(l) == text) return l;
+  }
+  return 0;
+}
+
+std::shared_ptr<engine::Texture> NumberArt::NumberTexture(std::string_view text, int size) {
+  auto tex = std::make_shared<engine::Texture>(size, size, engine::Color(1, 1, 1, 0));
+  tex->name = std::string(text);
+  Painter p(*tex);
+  engine::TextStyle s;
+  s.fontSize = size * 3 / 4;
+  s.outline = std::max(2, size / 28);
+  s.outlineColor = engine::Color(0.12f, 0.12f, 0.18f);
+  p.DrawTextFit(text, {size / 2.0f, size / 2.0f}, size * 0.9f, size * 0.8f, s);
+  return tex;
+}
+
+std::shared_ptr<engine::Texture> NumberArt::FaceTexture(int level, int size) {
+  auto tex = std::make_shared<engine::Texture>(size, size, engine::Color(1, 1, 1, 0));
+  tex->name = LevelText(level);
+  const engine::Color base = game::PieceColors::ForLevel(level, false);
+  Painter p(*tex);
+  const float c = size / 2.0f, r = size * 0.48f;
+  // A lit disc: darker rim, brighter upper-left.
+  p.FillShaded([=](engine::Vec2 q) { return glm::length(q - engine::Vec2(c)) - r; },
+               [=](engine::Vec2 q) {
+                 const float d = glm::length(q - engine::Vec2(c * 0.75f)) / (r * 1.6f);
+                 return Painter::Shade(base, 1.25f - std::min(1.0f, d) * 0.45f);
+               });
+  p.FillRing({c, c}, r * 0.92f, size * 0.025f, engine::Color(1, 1, 1, 0.55f));
+  engine::TextStyle s;
+  s.fontSize = size * 3 / 5;
+  s.outline = std::max(2, size / 40);
+  s.outlineColor = Painter::Shade(base, 0.45f);
+  p.DrawTextFit(LevelText(level), {c, c}, r * 1.6f, r * 1.1f, s);
+  return tex;
+}
+
+std::shared_ptr<engine::Sprite> NumberArt::FaceSprite(int level, int size) {
+  auto tex = FaceTexture(level, size);
+  auto s = engine::Sprite::FromOwnedTexture(tex);
+  s->pixelsPerUnit = static_cast<float>(size);  // one unit wide, like the piece's base size
+  return s;
+}
+
+}  // namespace content

@@ -1,0 +1,165 @@
+#include "content/art/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/render/TextRasterizer.h"
+#include "engine/render/Texture.h"
+
+namespace content {
+
+using engine::Color;
+using engine::Vec2;
+
+Color Painter::Lerp(Color a, Color b, float t) { return Color::FromVec4(glm::mix(a.ToVec4(), b.ToVec4(), t)); }
+
+Color Painter::Shade(Color c, float k) {
+  if (k <= 1) return {c.r * k, c.g * k, c.b * k, c.a};
+  const float f = k - 1;
+  return {c.r + (1 - c.r) * f, c.g + (1 - c.g) * f, c.b + (1 - c.b) * f, c.a};
+}
+
+void Painter::Blend(int x, int y, Color c, float coverage) {
+  if (x < 0 || y < 0 || x >= t_.width() || y >= t_.height()) return;
+  const float sa = c.a * std::clamp(coverage, 0.0f, 1.0f);
+  if (sa <= 0) return;
+  uint8_t* d = &t_.pixels()[(static_cast<size_t>(y) * t_.width() + x) * 4];
+  const float da = d[3] / 255.0f;
+  const float oa = sa + da * (1 - sa);
+  const float src[3] = {c.r, c.g, c.b};
+  for (int k = 0; k < 3; ++k) {
+    const float v = (src[k] * sa + d[k] / 255.0f * da * (1 - sa)) / oa;
+    d[k] = static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+  }
+  d[3] = static_cast<uint8_t>(oa * 255.0f + 0.5f);
+}
+
+void Painter::FillShaded(const std::function<float(Vec2)>& distance, const std::function<Color(Vec2)>& shade) {
+  for (int y = 0; y < t_.height(); ++y) {
+    for (int x = 0; x < t_.width(); ++x) {
+      const Vec2 p(x + 0.5f, y + 0.5f);
+      const float cov = std::clamp(0.5f - distance(p), 0.0f, 1.0f);
+      if (cov > 0) Blend(x, y, shade(p), cov);
+    }
+  }
+  t_.MarkChanged();
+}
+
+void Painter::FillSdf(const std::function<float(Vec2)>& distance, Color color) {
+  FillShaded(distance, [color](Vec2) { return color; });
+}
+
+float Painter::SdRoundedRect(Vec2 p, Vec2 centre, Vec2 half, float r) {
+  r = std::min({r, half.x, half.y});
+  const Vec2 q = glm::abs(p - centre) - half + Vec2(r);
+  return glm::length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - r;
+}
+
+float Painter::SdPolygon(Vec2 p, const std::vector<Vec2>& v) {
+  if (v.size() < 3) return 1e9f;
+  float d = glm::dot(p - v[0], p - v[0]);
+  float s = 1;
+  for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
+    const Vec2 e = v[j] - v[i], w = p - v[i];
+    const Vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
+    d = std::min(d, glm::dot(b, b));
+    const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+    if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
+  }
+  return s * std::sqrt(d);
+}
+
+void Painter::FillRect(float x, float y, float w, float h, Color c) {
+  FillSdf([=](Vec2 p) { return SdRoundedRect(p, {x + w / 2, y + h / 2}, {w / 2, h / 2}, 0); }, c);
+}
+
+void Painter::FillRoundedRect(float x, float y, float w, float h, float r, Color c) {
+  FillSdf([=](Vec2 p) { return SdRoundedRect(p, {x + w / 2, y + h / 2}, {w / 2, h / 2}, r); }, c);
+}
+
+void Painter::FillCircle(Vec2 centre, float radius, Color c) {
+  FillSdf([=](Vec2 p) { return glm::length(p - centre) - radius; }, c);
+}
+
+void Painter::FillRing(Vec2 centre, float radius, float thickness, Color c) {
+  FillSdf([=](Vec2 p) { return std::abs(glm::length(p - centre) - radius) - thickness / 2; }, c);
+}
+
+void Painter::FillPolygon(const std::vector<Vec2>& points, Color c) {
+  FillSdf([&points](Vec2 p) { return SdPolygon(p, points); }, c);
+}
+
+void Painter::FillStar(Vec2 centre, float outer, float inner, int points, Color c) {
+  std::vector<Vec2> v;
+  for (int i = 0; i < points * 2; ++i) {
+    const float a = -1.5707963f + 3.14159265f * i / points;
+    const float r = i % 2 ? inner : outer;
+    v.push_back(centre + Vec2(std::cos(a), std::sin(a)) * r);
+  }
+  FillPolygon(v, c);
+}
+
+void Painter::FillCapsule(Vec2 a, Vec2 b, float radius, Color c) {
+  FillSdf(
+      [=](Vec2 p) {
+        const Vec2 pa = p - a, ba = b - a;
+        const float h = std::clamp(glm::dot(pa, ba) / std::max(1e-6f, glm::dot(ba, ba)), 0.0f, 1.0f);
+        return glm::length(pa - ba * h) - radius;
+      },
+      c);
+}
+
+void Painter::VerticalGradient(Color top, Color bottom) {
+  const int h = t_.height();
+  for (int y = 0; y < h; ++y) {
+    const Color c = Lerp(top, bottom, h > 1 ? static_cast<float>(y) / (h - 1) : 0);
+    for (int x = 0; x < t_.width(); ++x) Blend(x, y, c, 1);
+  }
+  t_.MarkChanged();
+}
+
+void Painter::DrawImage(const engine::Texture& src, float x, float y, float w, float h, Color tint) {
+  if (src.width() <= 0 || w <= 0 || h <= 0) return;
+  const int x0 = std::max(0, static_cast<int>(std::floor(x))), y0 = std::max(0, static_cast<int>(std::floor(y)));
+  const int x1 = std::min(t_.width(), static_cast<int>(std::ceil(x + w)));
+  const int y1 = std::min(t_.height(), static_cast<int>(std::ceil(y + h)));
+  for (int py = y0; py < y1; ++py) {
+    for (int px = x0; px < x1; ++px) {
+      const float u = (px + 0.5f - x) / w * src.width() - 0.5f, v = (py + 0.5f - y) / h * src.height() - 0.5f;
+      const int iu = static_cast<int>(std::floor(u)), iv = static_cast<int>(std::floor(v));
+      const float fu = u - iu, fv = v - iv;
+      auto at = [&src](int a, int b) {
+        return src.GetPixel(std::clamp(a, 0, src.width() - 1), std::clamp(b, 0, src.height() - 1)).ToVec4();
+      };
+      // Premultiplied filtering keeps transparent neighbours from darkening edges.
+      auto pm = [](engine::Vec4 c) { return engine::Vec4(c.x * c.w, c.y * c.w, c.z * c.w, c.w); };
+      const engine::Vec4 c = glm::mix(glm::mix(pm(at(iu, iv)), pm(at(iu + 1, iv)), fu),
+                                      glm::mix(pm(at(iu, iv + 1)), pm(at(iu + 1, iv + 1)), fu), fv);
+      if (c.w <= 0) continue;
+      Blend(px, py, Color(c.x / c.w * tint.r, c.y / c.w * tint.g, c.z / c.w * tint.b, tint.a), c.w);
+    }
+  }
+  t_.MarkChanged();
+}
+
+void Painter::DrawTextFit(std::string_view text, Vec2 centre, float maxWidth, float maxHeight,
+                          const engine::TextStyle& style) {
+  engine::TextStyle s = style;
+  const Vec2 probe = engine::TextRasterizer::Measure(text, s);
+  if (probe.x <= 0 || probe.y <= 0) return;
+  const float k = std::min({1.0f, maxWidth / probe.x, maxHeight / probe.y});
+  if (k < 1) {
+    s.fontSize = std::max(4, static_cast<int>(style.fontSize * k));
+    s.outline = std::max(style.outline > 0 ? 1 : 0, static_cast<int>(std::lround(style.outline * k)));
+  }
+  auto tex = engine::TextRasterizer::Rasterize(text, s);
+  if (!tex) return;
+  float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
+  const float k2 = std::min({1.0f, maxWidth / w, maxHeight / h});
+  w *= k2;
+  h *= k2;
+  DrawImage(*tex, centre.x - w / 2, centre.y - h / 2, w, h);
+}
+
+}  // namespace content

@@ -1,0 +1,68 @@
+#include "content/scenes/MainScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UI.h"
+#include "game/shell/ADPanel.h"
+#include "game/shell/CameraAuto.h"
+#include "game/shell/Main.h"
+#include "game/shell/UIManager.h"
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+using engine::UI;
+
+namespace {
+
+game::ADPanel* BuildAdPanel(GameObject* root) {
+  GameObject* go = UI::CreateStretched("ADPanel", root);
+  UI::AddGroup(go, false);
+  UI::AddImage(go, Color(0, 0, 0, 0.6f));
+  auto* panel = go->AddComponent<game::ADPanel>();
+  engine::Image* box = UI::CreateImage("Box", go, {0, 0}, {560, 360}, Color::FromBytes(255, 247, 230));
+  GameObject* boxGo = &box->gameObject();
+  UI::CreateText("Text", boxGo, {0, 60}, {500, 120}, "暂无可播放的视频，请稍后再试", 32, Color::FromBytes(120, 60, 20));
+  panel->yes = UI::CreateButton("yes", boxGo, {0, -100}, {240, 80}, Color::FromBytes(255, 170, 40), "确定", 34);
+  panel->close = UI::CreateButton("close", boxGo, {250, 150}, {64, 64}, Color::FromBytes(200, 120, 80), "X", 34);
+  return panel;
+}
+
+}  // namespace
+
+void BuildMainScene() {
+  GameObject::Create("Main")->AddComponent<game::Main>();
+
+  GameObject* camGo = GameObject::Create("Main Camera");
+  camGo->tag = "MainCamera";
+  camGo->transform().SetPosition({0, 3, -25});
+  auto* cam = camGo->AddComponent<engine::Camera>();
+  cam->fieldOfView = 60;
+  cam->backgroundColor = Color::FromBytes(250, 226, 170);
+  auto* fit = camGo->AddComponent<game::CameraAuto>();
+  fit->camInitSize = 60;
+
+  GameObject* lightGo = GameObject::Create("Directional Light");
+  lightGo->transform().SetEulerAngles({50, -30, 0});
+  lightGo->AddComponent<engine::Light>();
+
+  GameObject* canvasGo = UI::CreateCanvas("Canvas");
+  auto* ui = canvasGo->AddComponent<game::UIManager>();
+  ui->canvas = canvasGo->GetComponent<engine::Canvas>();
+  GameObject* uiRoot = UI::CreateStretched("UIRoot", canvasGo);
+  ui->adPanel = BuildAdPanel(uiRoot);
+}
+
+std::vector<std::function<void()>> MainScenePreparation() {
+  // Each step makes a share of the generated resources, so the bar moves while they are made.
+  return {[] {}, [] {}, [] {}};
+}
+
+}  // namespace content

@@ -1,0 +1,219 @@
+#include "engine/app/sdl/SdlWindow.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+bool MapKey(SDL_Scancode sc, Key* out) {
+  switch (sc) {
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK: *out = Key::Escape; return true;
+    case SDL_SCANCODE_LEFT: *out = Key::Left; return true;
+    case SDL_SCANCODE_RIGHT: *out = Key::Right; return true;
+    case SDL_SCANCODE_UP: *out = Key::Up; return true;
+    case SDL_SCANCODE_DOWN: *out = Key::Down; return true;
+    case SDL_SCANCODE_SPACE: *out = Key::Space; return true;
+    case SDL_SCANCODE_RETURN: *out = Key::Return; return true;
+    case SDL_SCANCODE_W: *out = Key::W; return true;
+    case SDL_SCANCODE_A: *out = Key::A; return true;
+    case SDL_SCANCODE_S: *out = Key::S; return true;
+    case SDL_SCANCODE_D: *out = Key::D; return true;
+    default: return false;
+  }
+}
+}  // namespace
+
+SdlWindow::~SdlWindow() { Close(); }
+
+void SdlWindow::InstallAsBackend() {
+  WindowBackend::SetFactory([] { return std::make_unique<SdlWindow>(); });
+}
+
+bool SdlWindow::Open(int width, int height, const std::string& title, const std::string& fontFile, std::string* error) {
+  Options o;
+  o.width = width;
+  o.height = height;
+  o.title = title;
+  o.fontFile = fontFile;
+  return Open(o, error);
+}
+
+bool SdlWindow::Open(const Options& options, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    Close();
+    return false;
+  };
+  if (window_) return true;
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      return fail(std::string("no display (") + SDL_GetError() + ")");
+    }
+    videoInitHere_ = true;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             std::max(1, options.width), std::max(1, options.height), flags);
+  if (!window_) return fail(std::string("cannot create a window (") + SDL_GetError() + ")");
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) return fail(std::string("no OpenGL 3.3 core context (") + SDL_GetError() + ")");
+  SDL_GL_MakeCurrent(window_, context_);
+  if (epoxy_gl_version() < 33) return fail("OpenGL 3.3 is not available");
+  vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
+  if (!options.vsync) SDL_GL_SetSwapInterval(0);
+
+  if (!options.fontFile.empty()) FontLibrary::SetFontFile(options.fontFile);
+  renderer_ = std::make_unique<Renderer>();
+  std::string why;
+  if (!renderer_->Init(&why)) return fail(why);
+  UpdateScreenSize();
+  EnsureRendererInWorld();
+  lastPresentTicks_ = SDL_GetPerformanceCounter();
+  return true;
+}
+
+void SdlWindow::UpdateScreenSize() {
+  SDL_GetWindowSize(window_, &windowW_, &windowH_);
+  SDL_GL_GetDrawableSize(window_, &drawW_, &drawH_);
+  if (drawW_ > 0 && drawH_ > 0) Screen::SetSize(drawW_, drawH_);
+}
+
+void SdlWindow::EnsureRendererInWorld() {
+  // A reset world starts without systems; the window's renderer rejoins it.
+  if (renderer_ && !World::Get().FindSystem<Renderer>()) World::Get().AddSystem(renderer_.get());
+}
+
+bool SdlWindow::PumpEvents() {
+  if (!window_) return false;
+  EnsureRendererInWorld();
+  // Window points → drawable pixels, origin moved to the bottom-left once here.
+  auto toPixels = [this](int x, int y) {
+    const float sx = windowW_ > 0 ? static_cast<float>(drawW_) / windowW_ : 1;
+    const float sy = windowH_ > 0 ? static_cast<float>(drawH_) / windowH_ : 1;
+    return Vec2(x * sx, drawH_ - y * sy);
+  };
+  bool running = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: running = false; break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) UpdateScreenSize();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) Input::PointerDown(toPixels(e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEMOTION: Input::PointerMove(toPixels(e.motion.x, e.motion.y)); break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) Input::PointerUp(toPixels(e.button.x, e.button.y));
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        Key k;
+        if (e.key.repeat == 0 && MapKey(e.key.keysym.scancode, &k)) {
+          if (e.type == SDL_KEYDOWN) {
+            Input::KeyDown(k);
+          } else {
+            Input::KeyUp(k);
+          }
+        }
+        break;
+      }
+      default: break;
+    }
+  }
+  return running;
+}
+
+void SdlWindow::Present() {
+  if (!window_) return;
+  SDL_GL_SwapWindow(window_);
+  // Without vsync, hold the frame rate at the target instead of spinning.
+  const int fps = Time::targetFrameRate();
+  if (!vsync_ && fps > 0) {
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    const Uint64 frameTicks = freq / static_cast<Uint64>(fps);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const Uint64 elapsed = now - lastPresentTicks_;
+    if (elapsed < frameTicks) {
+      const Uint32 ms = static_cast<Uint32>((frameTicks - elapsed) * 1000 / freq);
+      if (ms > 0) SDL_Delay(ms);
+    }
+  }
+  lastPresentTicks_ = SDL_GetPerformanceCounter();
+}
+
+bool SdlWindow::SaveScreenshot(const std::string& png, std::string* error) {
+  if (!window_ || !renderer_) {
+    if (error) *error = "no window";
+    return false;
+  }
+  // The last frame has been swapped away; draw the same world again and read the back buffer.
+  UpdateScreenSize();
+  renderer_->Render();
+  glFinish();
+  const int w = drawW_, h = drawH_;
+  std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  std::vector<uint8_t> rows(px.size());
+  for (int y = 0; y < h; ++y) {
+    std::copy_n(px.begin() + static_cast<long>(y) * w * 4, static_cast<long>(w) * 4,
+                rows.begin() + static_cast<long>(h - 1 - y) * w * 4);
+  }
+  for (size_t i = 3; i < rows.size(); i += 4) rows[i] = 255;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  const bool ok = IMG_SavePNG(s, png.c_str()) == 0;
+  if (!ok && error) *error = std::string("cannot write ") + png + ": " + IMG_GetError();
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+void SdlWindow::Close() {
+  if (renderer_) {
+    World::Get().RemoveSystem(renderer_.get());
+    if (context_) SDL_GL_MakeCurrent(window_, context_);
+    renderer_.reset();
+  }
+  if (context_) {
+    SDL_GL_DeleteContext(context_);
+    context_ = nullptr;
+  }
+  if (window_) {
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+  }
+  if (videoInitHere_) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    videoInitHere_ = false;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/app/WindowBackend.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class Renderer;
+
+// The desktop window: SDL2 with an OpenGL 3.3 core context, the mouse as the single touch, Escape and
+// the Android back key as the back key. It owns the renderer and keeps it in the world.
+class SdlWindow : public WindowBackend {
+ public:
+  struct Options {
+    int width = 540;
+    int height = 960;
+    std::string title = "Number Merge";
+    std::string fontFile;  // empty: the fontconfig choice
+    bool vsync = true;
+    bool hidden = false;  // tests and benchmarks draw without showing a window
+  };
+
+  SdlWindow() = default;
+  ~SdlWindow() override;
+
+  // False with a one-line reason when there is no display or no GL 3.3; never crashes.
+  bool Open(const Options& options, std::string* error);
+  bool Open(int width, int height, const std::string& title, const std::string& fontFile, std::string* error) override;
+  bool PumpEvents() override;
+  void Present() override;
+  // Draws the current frame again into the back buffer and writes it as PNG.
+  bool SaveScreenshot(const std::string& png, std::string* error) override;
+  void Close() override;
+
+  bool isOpen() const { return window_ != nullptr; }
+  Renderer* renderer() const { return renderer_.get(); }
+  // Makes WindowBackend::Create answer with an SdlWindow.
+  static void InstallAsBackend();
+
+ private:
+  void UpdateScreenSize();
+  void EnsureRendererInWorld();
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+  bool vsync_ = false;
+  bool videoInitHere_ = false;
+  unsigned long long lastPresentTicks_ = 0;
+  int windowW_ = 0, windowH_ = 0, drawW_ = 0, drawH_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "engine/physics/ContactTracker.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+// Solid contacts count within Unity-like contact offset, so resting pairs do not flicker;
+// trigger volumes need a real overlap.
+constexpr float kTouchDistance = 0.01f;
+constexpr float kOverlapDistance = 0.0f;
+}  // namespace
+
+void ContactTracker::Collect(btDispatcher& dispatcher) {
+  current_.clear();
+  currentKeys_.clear();
+  const int n = dispatcher.getNumManifolds();
+  for (int i = 0; i < n; ++i) {
+    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    const int points = m->getNumContacts();
+    if (points == 0) continue;
+    const btCollisionObject* o0 = m->getBody0();
+    const btCollisionObject* o1 = m->getBody1();
+    const bool eitherTrigger = !o0->hasContactResponse() || !o1->hasContactResponse();
+    for (int p = 0; p < points; ++p) {
+      const btManifoldPoint& pt = m->getContactPoint(p);
+      Collider* a = PhysicsWorld::ColliderOf(o0, pt.m_index0);
+      Collider* b = PhysicsWorld::ColliderOf(o1, pt.m_index1);
+      if (!a || !b || a == b) continue;
+      const bool trigger = eitherTrigger || a->isTrigger || b->isTrigger;
+      if (pt.getDistance() > (trigger ? kOverlapDistance : kTouchDistance)) continue;
+      const uint32_t ia = a->state_.id, ib = b->state_.id;
+      const uint64_t key = ia < ib ? (uint64_t(ia) << 32 | ib) : (uint64_t(ib) << 32 | ia);
+      if (!currentKeys_.insert(key).second) continue;
+      current_.push_back({a, b, key, trigger});
+    }
+  }
+}
+
+bool ContactTracker::Usable(const Collider* c) {
+  if (!c || !c->isActiveAndEnabled() || c->gameObject().IsDestroying()) return false;
+  const Rigidbody* rb = c->attachedRigidbody();
+  return !rb || !rb->gameObject().IsDestroying();
+}
+
+void ContactTracker::DeliverTo(GameObject& target, Collider* self, Collider* other, bool trigger, Event e) {
+  // Hooks may add components; those hear from the next step on.
+  const size_t n = target.components().size();
+  for (size_t i = 0; i < n && i < target.components().size(); ++i) {
+    if (!Usable(self) || !Usable(other)) return;
+    Component* comp = target.components()[i].get();
+    if (!comp->isActiveAndEnabled() || target.IsDestroying()) continue;
+    if (trigger) {
+      if (e == Event::Enter) comp->OnTriggerEnter(*other);
+      else if (e == Event::Stay) comp->OnTriggerStay(*other);
+      else comp->OnTriggerExit(*other);
+    } else {
+      if (e == Event::Enter) comp->OnCollisionEnter(*other);
+      else if (e == Event::Stay) comp->OnCollisionStay(*other);
+      else comp->OnCollisionExit(*other);
+    }
+  }
+}
+
+void ContactTracker::DeliverSide(Collider* self, Collider* other, bool trigger, Event e) {
+  if (!Usable(self) || !Usable(other)) return;
+  GameObject& own = self->gameObject();
+  DeliverTo(own, self, other, trigger, e);
+  // A child collider's contacts are also the body's: the piece logic lives on the body's object.
+  Rigidbody* rb = self->attachedRigidbody();
+  if (rb && &rb->gameObject() != &own && Usable(self)) DeliverTo(rb->gameObject(), self, other, trigger, e);
+}
+
+void ContactTracker::Deliver() {
+  exits_.clear();
+  for (const Pair& p : previous_) {
+    if (!p.a || !p.b) continue;
+    if (!currentKeys_.count(p.key)) exits_.push_back(p);
+  }
+  // Indexes, not iterators: Forget() may clear entries while callbacks run.
+  for (size_t i = 0; i < current_.size(); ++i) {
+    const Pair p = current_[i];
+    if (!p.a || !p.b) continue;
+    auto it = previousKeys_.find(p.key);
+    if (it != previousKeys_.end() && it->second != p.trigger) {
+      // Trigger flag switched while touching: the old kind of contact ends, the new one starts.
+      Pair old = p;
+      old.trigger = it->second;
+      exits_.push_back(old);
+    }
+    const Event e = (it != previousKeys_.end() && it->second == p.trigger) ? Event::Stay : Event::Enter;
+    DeliverSide(p.a, p.b, p.trigger, e);
+    if (current_[i].a && current_[i].b) DeliverSide(p.b, p.a, p.trigger, e);
+  }
+  for (size_t i = 0; i < exits_.size(); ++i) {
+    const Pair p = exits_[i];
+    if (!p.a || !p.b) continue;
+    DeliverSide(p.a, p.b, p.trigger, Event::Exit);
+    if (exits_[i].a && exits_[i].b) DeliverSide(p.b, p.a, p.trigger, Event::Exit);
+  }
+  // Pairs whose objects went away during the callbacks are forgotten, never reported again.
+  previous_.clear();
+  previousKeys_.clear();
+  for (const Pair& p : current_) {
+    if (!p.a || !p.b || !Usable(p.a) || !Usable(p.b)) continue;
+    previous_.push_back(p);
+    previousKeys_.emplace(p.key, p.trigger);
+  }
+  current_.clear();
+  exits_.clear();
+}
+
+void ContactTracker::Forget(const Collider* c) {
+  for (auto* list : {&previous_, &current_, &exits_}) {
+    for (Pair& p : *list) {
+      if (p.a == c || p.b == c) {
+        previousKeys_.erase(p.key);
+        p.a = p.b = nullptr;
+      }
+    }
+  }
+}
+
+void ContactTracker::Clear() {
+  previous_.clear();
+  current_.clear();
+  exits_.clear();
+  previousKeys_.clear();
+  currentKeys_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/physics/ContactTracker.h"
+
+class btCollisionObject;
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+struct RaycastHit;
+
+// The Bullet world behind the scene's rigid bodies and colliders. Stepped by the engine world once per
+// fixed step; contacts are delivered after each step. Bullet objects exist only for enabled components
+// on active objects and are all freed on Reset.
+class PhysicsWorld : public WorldSystem {
+ public:
+  // Joins the current engine world on every call (a reset world starts without systems).
+  static PhysicsWorld& Get();
+
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  void PhysicsStep(float fixedDt) override;
+  void Reset() override;
+
+  Vec3 gravity() const { return gravity_; }
+  void SetGravity(const Vec3& g);
+
+  // Nearest hit on layers in layerMask; maxDistance infinity means no limit.
+  bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
+               float maxDistance = std::numeric_limits<float>::infinity(), int layerMask = ~(1 << 2),
+               bool hitTriggers = true);
+  // Moves Bullet objects to where code has put their transforms (done before every step and query).
+  void SyncTransforms();
+
+  // Bullet objects currently in the world (for tests and the benchmark).
+  int objectCount() const;
+
+  // Components report their life here.
+  void ColliderLive(Collider* c);
+  void ColliderGone(Collider* c);
+  void BodyLive(Rigidbody* rb);
+  void BodyGone(Rigidbody* rb);
+  bool PrepareBody(Rigidbody* rb);
+
+  // The collider behind a Bullet object (a static collider's own object, or a body's compound child).
+  static Collider* ColliderOf(const btCollisionObject* obj, int childIndex);
+
+ private:
+  struct Bullet;
+
+  Bullet& EnsureBullet();
+  void FreeAll();
+  void PlaceColliders();
+  Rigidbody* FindBodyFor(const Collider* c) const;
+  void Attach(Collider* c, Rigidbody* rb);
+  void Detach(Collider* c);
+  void MakeStatic(Collider* c);
+  void RemoveStatic(Collider* c);
+  void SyncCollider(Collider* c);
+  void SyncBody(Rigidbody* rb);
+  void ApplyBodySettings(Rigidbody* rb);
+  void RebuildBodyShape(Rigidbody* rb);
+  void Reinsert(Rigidbody* rb);
+  void UpdateMassProps(Rigidbody* rb);
+  void RemoveBodyFromWorld(Rigidbody* rb);
+  void AddBodyToWorld(Rigidbody* rb);
+  void WakeAround(btCollisionObject* obj);
+  void WriteBack();
+  void RefilterAll();
+
+  std::unique_ptr<Bullet> bullet_;
+  std::vector<Collider*> colliders_;
+  std::vector<Rigidbody*> bodies_;
+  ContactTracker contacts_;
+  Vec3 gravity_{0, -9.81f, 0};
+  uint32_t nextColliderId_ = 1;
+  unsigned matrixVersion_ = 0;
+  bool placementDirty_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+Camera* Camera::main() {
+  Camera* first = nullptr;
+  for (Camera* c : World::Get().FindObjectsOfType<Camera>()) {
+    if (!c->enabled()) continue;
+    if (c->gameObject().CompareTag("MainCamera")) return c;
+    if (!first) first = c;
+  }
+  return first;
+}
+
+std::vector<Camera*> Camera::allCameras() {
+  std::vector<Camera*> out;
+  for (Camera* c : World::Get().FindObjectsOfType<Camera>()) {
+    if (c->enabled()) out.push_back(c);
+  }
+  std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  return out;
+}
+
+int Camera::pixelWidth() const {
+  return std::max(1, static_cast<int>(std::lround(Screen::width() * std::clamp(rect.z, 0.0f, 1.0f))));
+}
+
+int Camera::pixelHeight() const {
+  return std::max(1, static_cast<int>(std::lround(Screen::height() * std::clamp(rect.w, 0.0f, 1.0f))));
+}
+
+float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
+
+Mat4 Camera::viewMatrix() const {
+  // Scale is ignored, as a camera's view never stretches with its object.
+  const Transform& t = transform();
+  Mat4 camToWorld = glm::translate(Mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+  return glm::inverse(camToWorld);
+}
+
+Mat4 Camera::projectionMatrix() const {
+  const float a = aspect();
+  if (orthographic) {
+    const float h = orthographicSize;
+    return glm::orthoLH_NO(-h * a, h * a, -h, h, nearClipPlane, farClipPlane);
+  }
+  return glm::perspectiveLH_NO(glm::radians(fieldOfView), a, nearClipPlane, farClipPlane);
+}
+
+Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
+  const Vec4 view = viewMatrix() * Vec4(world, 1);
+  const Vec4 clip = projectionMatrix() * view;
+  // Points behind a perspective camera still get a finite (mirrored) answer, as callers only check z.
+  const float w = std::abs(clip.w) > 1e-8f ? clip.w : 1e-8f;
+  return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, view.z};
+}
+
+Vec3 Camera::ViewportToWorldPoint(const Vec3& vp) const {
+  const float nx = vp.x * 2 - 1, ny = vp.y * 2 - 1, d = vp.z;
+  Vec3 local;
+  if (orthographic) {
+    local = {nx * orthographicSize * aspect(), ny * orthographicSize, d};
+  } else {
+    const float halfH = std::tan(glm::radians(fieldOfView) * 0.5f);
+    local = {nx * halfH * aspect() * d, ny * halfH * d, d};
+  }
+  const Transform& t = transform();
+  return t.position() + t.rotation() * local;
+}
+
+Vec3 Camera::ViewportToScreenPoint(const Vec3& vp) const {
+  return {rect.x * Screen::width() + vp.x * pixelWidth(), rect.y * Screen::height() + vp.y * pixelHeight(), vp.z};
+}
+
+Vec3 Camera::ScreenToViewportPoint(const Vec3& s) const {
+  return {(s.x - rect.x * Screen::width()) / pixelWidth(), (s.y - rect.y * Screen::height()) / pixelHeight(), s.z};
+}
+
+Vec3 Camera::WorldToScreenPoint(const Vec3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+
+Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
+  return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+Ray Camera::ViewportPointToRay(const Vec3& vp) const {
+  const Vec3 nearPoint = ViewportToWorldPoint(Vec3(vp.x, vp.y, nearClipPlane));
+  const Vec3 farPoint = ViewportToWorldPoint(Vec3(vp.x, vp.y, farClipPlane));
+  return {nearPoint, glm::normalize(farPoint - nearPoint)};
+}
+
+Ray Camera::ScreenPointToRay(const Vec3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+
+}  // namespace engine

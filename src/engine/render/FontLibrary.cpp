@@ -1,0 +1,134 @@
+#include "engine/render/FontLibrary.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+struct FontState {
+  std::string requested;
+  std::string resolved;
+  long faceIndex = 0;
+  bool resolvedOnce = false;
+  std::map<std::pair<int, int>, TTF_Font*> open;
+};
+FontState& State() {
+  static FontState s;
+  return s;
+}
+
+bool CoversChinese(const std::string& file, long index) {
+  TTF_Font* f = TTF_OpenFontIndex(file.c_str(), 16, index);
+  if (!f) return false;
+  const bool ok = TTF_GlyphIsProvided32(f, 0x4E2D) && TTF_GlyphIsProvided32(f, 0x7EA2);  // 中 红
+  TTF_CloseFont(f);
+  return ok;
+}
+}  // namespace
+
+std::string FontLibrary::FindWithFontconfig() {
+  std::string out;
+  if (!FcInit()) return out;
+  FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=zh-cn"));
+  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcDefaultSubstitute(pat);
+  FcResult res = FcResultNoMatch;
+  if (FcPattern* match = FcFontMatch(nullptr, pat, &res)) {
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
+      out = reinterpret_cast<const char*>(file);
+      if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) State().faceIndex = index;
+    }
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(pat);
+  return out;
+}
+
+void FontLibrary::SetFontFile(std::string path) {
+  CloseAll();
+  FontState& s = State();
+  s.requested = std::move(path);
+  s.resolvedOnce = false;
+}
+
+const std::string& FontLibrary::FontFile() {
+  FontState& s = State();
+  if (s.resolvedOnce) return s.resolved;
+  s.resolvedOnce = true;
+  s.resolved.clear();
+  s.faceIndex = 0;
+  if (!TTF_WasInit()) {
+    if (TTF_Init() != 0) {
+      Log::Error(std::string("text: SDL_ttf cannot start: ") + TTF_GetError());
+      return s.resolved;
+    }
+    // Fonts and fontconfig's caches go back at exit, so leak checks see only our own mistakes.
+    std::atexit([] {
+      CloseAll();
+      TTF_Quit();
+      FcFini();
+    });
+  }
+  if (!s.requested.empty()) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(s.requested, ec)) {
+      s.resolved = s.requested;
+      return s.resolved;
+    }
+    Log::Warn("text: font file not found, using the system font: " + s.requested);
+  }
+  // fontconfig's choice first, then the fonts the setup script installs.
+  std::string candidate = FindWithFontconfig();
+  if (!candidate.empty() && CoversChinese(candidate, s.faceIndex)) {
+    s.resolved = candidate;
+    return s.resolved;
+  }
+  for (const char* known : {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+                            "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"}) {
+    if (CoversChinese(known, 0)) {
+      s.faceIndex = 0;
+      s.resolved = known;
+      return s.resolved;
+    }
+  }
+  s.resolved = candidate;  // no Chinese, but better than no text
+  if (s.resolved.empty()) Log::Error("text: no font found; texts will not be drawn");
+  return s.resolved;
+}
+
+TTF_Font* FontLibrary::Get(int pixelSize, int outline) {
+  pixelSize = std::clamp(pixelSize, 1, 512);
+  outline = std::clamp(outline, 0, 32);
+  FontState& s = State();
+  const auto key = std::make_pair(pixelSize, outline);
+  if (auto it = s.open.find(key); it != s.open.end()) return it->second;
+  const std::string& file = FontFile();
+  if (file.empty()) return nullptr;
+  TTF_Font* f = TTF_OpenFontIndex(file.c_str(), pixelSize, s.faceIndex);
+  if (!f) {
+    Log::Error(std::string("text: cannot open font: ") + TTF_GetError());
+    return nullptr;
+  }
+  TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  if (outline > 0) TTF_SetFontOutline(f, outline);
+  s.open[key] = f;
+  return f;
+}
+
+void FontLibrary::CloseAll() {
+  for (auto& [k, f] : State().open) TTF_CloseFont(f);
+  State().open.clear();
+}
+
+}  // namespace engine

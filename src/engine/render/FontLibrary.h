@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+struct _TTF_Font;
+
+namespace engine {
+
+// The one UI font (with Chinese coverage): found through fontconfig unless a file is named
+// (--font FILE). Opened faces are kept per pixel size and outline width.
+class FontLibrary {
+ public:
+  static void SetFontFile(std::string path);  // empty: back to the fontconfig choice
+  // The file in use, resolved on first call; empty when no usable font exists.
+  static const std::string& FontFile();
+  // Null when no font can be opened (callers then draw no text).
+  static _TTF_Font* Get(int pixelSize, int outline = 0);
+  static void CloseAll();
+
+ private:
+  static std::string FindWithFontconfig();
+};
+
+}  // namespace engine

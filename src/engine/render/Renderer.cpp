@@ -1,0 +1,756 @@
+#include "engine/render/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+const char* kLitVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uMvp;
+uniform mat4 uModel;
+uniform mat3 uNormal;
+uniform vec4 uSt;
+out vec3 vN;
+out vec2 vUv;
+out vec3 vW;
+void main() {
+  vW = (uModel * vec4(aPos, 1.0)).xyz;
+  vN = uNormal * aNormal;
+  vUv = aUv * uSt.xy + uSt.zw;
+  gl_Position = uMvp * vec4(aPos, 1.0);
+}
+)";
+
+const char* kLitFs = R"(#version 330 core
+in vec3 vN;
+in vec2 vUv;
+in vec3 vW;
+uniform sampler2D uTex;
+uniform int uUseTex;
+uniform int uUnlit;
+uniform int uOpaque;
+uniform vec4 uColor;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uEye;
+out vec4 frag;
+void main() {
+  vec4 base = uColor;
+  if (uUseTex == 1) {
+    vec4 t = texture(uTex, vUv);
+    // Opaque materials wear their texture as a decal over the colour (number faces on coloured bodies).
+    if (uOpaque == 1) base = vec4(mix(base.rgb, t.rgb, t.a), base.a); else base *= t;
+  }
+  if (uUnlit == 0) {
+    vec3 n = normalize(vN);
+    vec3 l = -uLightDir;
+    float d = max(dot(n, l), 0.0);
+    vec3 v = normalize(uEye - vW);
+    vec3 h = normalize(l + v);
+    float s = d > 0.0 ? pow(max(dot(n, h), 0.0), 40.0) * 0.35 : 0.0;
+    base.rgb = base.rgb * (uAmbient + uLightColor * d) + uLightColor * s;
+  }
+  frag = base;
+}
+)";
+
+const char* kQuadVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uMvp;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uMvp * vec4(aPos, 1.0);
+}
+)";
+
+const char* kQuadFs = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 frag;
+void main() { frag = texture(uTex, vUv) * vColor; }
+)";
+
+unsigned Compile(GLenum type, const char* src, std::string* error) {
+  const GLuint s = glCreateShader(type);
+  glShaderSource(s, 1, &src, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024];
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    if (error) *error = std::string("shader compile failed: ") + log;
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+unsigned Link(const char* vs, const char* fs, std::string* error) {
+  const GLuint v = Compile(GL_VERTEX_SHADER, vs, error);
+  const GLuint f = v ? Compile(GL_FRAGMENT_SHADER, fs, error) : 0;
+  if (!v || !f) return 0;
+  const GLuint p = glCreateProgram();
+  glAttachShader(p, v);
+  glAttachShader(p, f);
+  glLinkProgram(p);
+  glDeleteShader(v);
+  glDeleteShader(f);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[1024];
+    glGetProgramInfoLog(p, sizeof log, nullptr, log);
+    if (error) *error = std::string("shader link failed: ") + log;
+    glDeleteProgram(p);
+    return 0;
+  }
+  return p;
+}
+
+Vec4 Premul(Color c) { return {c.r, c.g, c.b, c.a}; }
+
+Vec3 AnchorOffset(TextAnchor a, float w, float h) {
+  const int col = static_cast<int>(a) % 3, row = static_cast<int>(a) / 3;
+  return {-w * 0.5f * col, -h + h * 0.5f * row, 0};
+}
+
+}  // namespace
+
+struct Renderer::Item {
+  enum class Kind { Mesh, Quads } kind = Kind::Mesh;
+  float depth = 0;
+  int order = 0;
+  const Mesh* mesh = nullptr;
+  const Material* material = nullptr;
+  int sub = 0;
+  Mat4 model{1.0f};
+  int first = 0, count = 0;
+  unsigned texture = 0;
+  bool additive = false;
+};
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() {
+  if (!ready_) return;
+  for (auto& [m, g] : meshes_) {
+    glDeleteVertexArrays(1, &g.vao);
+    glDeleteBuffers(1, &g.vbo);
+    glDeleteBuffers(1, &g.ebo);
+  }
+  for (auto& [t, g] : textures_) glDeleteTextures(1, &g.id);
+  glDeleteTextures(1, &white_);
+  glDeleteVertexArrays(1, &quadVao_);
+  glDeleteBuffers(1, &quadVbo_);
+  glDeleteProgram(litProgram_);
+  glDeleteProgram(quadProgram_);
+}
+
+bool Renderer::Init(std::string* error) {
+  litProgram_ = Link(kLitVs, kLitFs, error);
+  if (!litProgram_) return false;
+  quadProgram_ = Link(kQuadVs, kQuadFs, error);
+  if (!quadProgram_) return false;
+  uLitMvp_ = glGetUniformLocation(litProgram_, "uMvp");
+  uLitModel_ = glGetUniformLocation(litProgram_, "uModel");
+  uLitNormal_ = glGetUniformLocation(litProgram_, "uNormal");
+  uLitColor_ = glGetUniformLocation(litProgram_, "uColor");
+  uLitTex_ = glGetUniformLocation(litProgram_, "uTex");
+  uLitUseTex_ = glGetUniformLocation(litProgram_, "uUseTex");
+  uLitSt_ = glGetUniformLocation(litProgram_, "uSt");
+  uLitUnlit_ = glGetUniformLocation(litProgram_, "uUnlit");
+  uLitLightDir_ = glGetUniformLocation(litProgram_, "uLightDir");
+  uLitLightColor_ = glGetUniformLocation(litProgram_, "uLightColor");
+  uLitAmbient_ = glGetUniformLocation(litProgram_, "uAmbient");
+  uLitEye_ = glGetUniformLocation(litProgram_, "uEye");
+  uLitOpaque_ = glGetUniformLocation(litProgram_, "uOpaque");
+  uQuadMvp_ = glGetUniformLocation(quadProgram_, "uMvp");
+  uQuadTex_ = glGetUniformLocation(quadProgram_, "uTex");
+
+  glGenVertexArrays(1, &quadVao_);
+  glGenBuffers(1, &quadVbo_);
+  glBindVertexArray(quadVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, pos)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, color)));
+  glBindVertexArray(0);
+
+  const uint8_t whitePx[4] = {255, 255, 255, 255};
+  glGenTextures(1, &white_);
+  glBindTexture(GL_TEXTURE_2D, white_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, whitePx);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+  // Particles without a texture are soft round dots.
+  dot_ = std::make_unique<Texture>(32, 32);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      const float d = std::hypot(x - 15.5f, y - 15.5f) / 15.5f;
+      const float a = std::clamp(1.0f - d, 0.0f, 1.0f);
+      dot_->SetPixel(x, y, Color(1, 1, 1, a * a * (3 - 2 * a)));
+    }
+  }
+  ready_ = true;
+  return true;
+}
+
+void Renderer::Reset() {
+  // GPU copies are keyed by unique ids, so stale entries are harmless; the sweep frees them.
+}
+
+Renderer::GpuMesh* Renderer::Upload(const Mesh& mesh) {
+  GpuMesh& g = meshes_[&mesh];
+  g.lastUsed = frame_;
+  if (g.vao && g.uid == mesh.uid() && g.version == mesh.version()) return &g;
+  if (!g.vao) {
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vbo);
+    glGenBuffers(1, &g.ebo);
+  }
+  g.uid = mesh.uid();
+  g.version = mesh.version();
+  std::vector<float> data;
+  data.reserve(mesh.positions.size() * 8);
+  for (size_t i = 0; i < mesh.positions.size(); ++i) {
+    const Vec3& p = mesh.positions[i];
+    const Vec3 n = i < mesh.normals.size() ? mesh.normals[i] : Vec3(0, 1, 0);
+    const Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0);
+    data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+  }
+  glBindVertexArray(g.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+               mesh.indices.data(), GL_STATIC_DRAW);
+  const GLsizei stride = 8 * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+  glBindVertexArray(0);
+  return &g;
+}
+
+unsigned Renderer::TextureId(const Texture* tex) {
+  if (!tex || tex->width() <= 0 || tex->height() <= 0) return white_;
+  GpuTexture& g = textures_[tex];
+  g.lastUsed = frame_;
+  const bool fresh = !g.id || g.uid != tex->uid() || g.version != tex->version();
+  if (!g.id) glGenTextures(1, &g.id);
+  glBindTexture(GL_TEXTURE_2D, g.id);
+  if (fresh) {
+    g.uid = tex->uid();
+    g.version = tex->version();
+    // Our rows run top-down; GL's v = 0 is the bottom row.
+    const int w = tex->width(), h = tex->height();
+    std::vector<uint8_t> flipped(static_cast<size_t>(w) * h * 4);
+    const auto& src = tex->pixels();
+    for (int y = 0; y < h; ++y) {
+      std::copy_n(src.begin() + static_cast<long>(y) * w * 4, static_cast<long>(w) * 4,
+                  flipped.begin() + static_cast<long>(h - 1 - y) * w * 4);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    if (tex->smooth) glGenerateMipmap(GL_TEXTURE_2D);
+    ++stats_.textureUploads;
+    g.repeat = !tex->repeat;  // force the parameters below
+  }
+  if (fresh || g.repeat != tex->repeat || g.smooth != tex->smooth) {
+    g.repeat = tex->repeat;
+    g.smooth = tex->smooth;
+    const GLint wrap = tex->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, tex->smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, tex->smooth ? GL_LINEAR : GL_NEAREST);
+  }
+  return g.id;
+}
+
+void Renderer::Sweep() {
+  // Resources not drawn for a while are freed; they upload again if they come back.
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    if (frame_ - it->second.lastUsed > 600) {
+      glDeleteVertexArrays(1, &it->second.vao);
+      glDeleteBuffers(1, &it->second.vbo);
+      glDeleteBuffers(1, &it->second.ebo);
+      it = meshes_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (frame_ - it->second.lastUsed > 600) {
+      glDeleteTextures(1, &it->second.id);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Renderer::Render() {
+  if (!ready_) return;
+  ++frame_;
+  stats_ = Stats{};
+  const int w = Screen::width(), h = Screen::height();
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, w, h);
+  glClearColor(0, 0, 0, 1);
+  glClearDepth(1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  for (Camera* cam : Camera::allCameras()) DrawCamera(*cam);
+  glViewport(0, 0, w, h);
+  DrawUI();
+  if (frame_ % 120 == 0) Sweep();
+}
+
+void Renderer::DrawCamera(Camera& cam) {
+  const int sw = Screen::width(), sh = Screen::height();
+  const int vx = static_cast<int>(std::lround(cam.rect.x * sw)), vy = static_cast<int>(std::lround(cam.rect.y * sh));
+  const int vw = cam.pixelWidth(), vh = cam.pixelHeight();
+  glViewport(vx, vy, vw, vh);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(vx, vy, vw, vh);
+  if (cam.clearFlags == CameraClearFlags::SolidColor) {
+    const Color c = cam.backgroundColor;
+    glClearColor(c.r, c.g, c.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (cam.clearFlags == CameraClearFlags::Depth) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  glDisable(GL_SCISSOR_TEST);
+
+  const Mat4 view = cam.viewMatrix();
+  const Mat4 viewProj = cam.projectionMatrix() * view;
+  const Vec3 eye = cam.transform().position();
+  const Quat camRot = cam.transform().rotation();
+  const Vec3 camRight = camRot * Vec3(1, 0, 0), camUp = camRot * Vec3(0, 1, 0);
+  auto visible = [&cam](const GameObject& go) { return (cam.cullingMask & (1 << (go.layer & 31))) != 0; };
+  auto viewDepth = [&view](const Vec3& world) { return (view * Vec4(world, 1)).z; };
+
+  std::vector<Item> opaque, transparent;
+  quadVerts_.clear();
+  auto addQuadItem = [&](int first, const Texture* tex, bool additive, int order, float depth) {
+    Item it;
+    it.kind = Item::Kind::Quads;
+    it.first = first;
+    it.count = static_cast<int>(quadVerts_.size()) - first;
+    it.texture = TextureId(tex);
+    it.additive = additive;
+    it.order = order;
+    it.depth = depth;
+    if (it.count > 0) transparent.push_back(it);
+  };
+  auto pushQuad = [&](const Vec3 p[4], const Vec2 uv[4], const Vec4& color) {
+    // Two triangles: 0-1-2, 0-2-3 (culling is off for quads).
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    for (int k : order) quadVerts_.push_back(QuadVertex{p[k], uv[k], color});
+  };
+
+  // Meshes.
+  for (MeshRenderer* r : World::Get().FindObjectsOfType<MeshRenderer>()) {
+    if (!r->enabled() || !visible(r->gameObject())) continue;
+    const MeshFilter* mf = r->gameObject().GetComponent<MeshFilter>();
+    if (!mf || !mf->mesh || mf->mesh->indices.empty()) continue;
+    const Mat4& model = r->transform().localToWorldMatrix();
+    const int subs = std::max<int>(1, static_cast<int>(mf->mesh->subMeshes.size()));
+    const Vec3 centre = Vec3(model * Vec4((mf->mesh->boundsMin() + mf->mesh->boundsMax()) * 0.5f, 1));
+    for (int i = 0; i < r->materialCount(); ++i) {
+      const Material& m = r->material(i);
+      Item it;
+      it.mesh = mf->mesh;
+      it.material = &m;
+      it.sub = std::min(i, subs - 1);
+      it.model = model;
+      it.order = r->sortingOrder;
+      it.depth = viewDepth(centre);
+      if (m.transparent || m.color.a < 0.999f) {
+        transparent.push_back(it);
+      } else {
+        opaque.push_back(it);
+      }
+    }
+  }
+  // Sprites.
+  for (SpriteRenderer* s : World::Get().FindObjectsOfType<SpriteRenderer>()) {
+    if (!s->enabled() || !s->sprite || !visible(s->gameObject())) continue;
+    const Sprite& sp = *s->sprite;
+    const Texture* tex = sp.texture ? sp.texture : sp.ownedTexture.get();
+    if (!tex || tex->width() <= 0) continue;
+    const Mat4& model = s->transform().localToWorldMatrix();
+    const float ppu = sp.pixelsPerUnit > 0 ? sp.pixelsPerUnit : 100;
+    const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+    const Vec4 color = Premul(s->color);
+    const int first = static_cast<int>(quadVerts_.size());
+    auto world = [&](Vec2 px) {
+      Vec2 l = px / ppu;
+      if (s->flipX) l.x = -l.x;
+      if (s->flipY) l.y = -l.y;
+      return Vec3(model * Vec4(l, 0, 1));
+    };
+    if (!sp.vertices.empty() && sp.uv.size() == sp.vertices.size()) {
+      for (uint16_t idx : sp.triangles) {
+        if (idx >= sp.vertices.size()) continue;
+        quadVerts_.push_back(QuadVertex{world(sp.vertices[idx]), sp.uv[idx], color});
+      }
+    } else {
+      const Vec2 size(sp.rect.z, sp.rect.w);
+      const Vec2 lo = -sp.pivot * size;
+      const Vec3 p[4] = {world(lo), world(lo + Vec2(size.x, 0)), world(lo + size), world(lo + Vec2(0, size.y))};
+      const float u0 = sp.rect.x / tw, v0 = sp.rect.y / th, u1 = (sp.rect.x + sp.rect.z) / tw,
+                  v1 = (sp.rect.y + sp.rect.w) / th;
+      const Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+      pushQuad(p, uv, color);
+    }
+    addQuadItem(first, tex, false, s->sortingOrder, viewDepth(Vec3(model[3])));
+  }
+  // 3D texts.
+  for (TextMesh* t : World::Get().FindObjectsOfType<TextMesh>()) {
+    if (!t->enabled() || t->text.empty() || !visible(t->gameObject())) continue;
+    TextStyle style;
+    style.fontSize = 64;
+    style.color = Color::White();
+    style.alignment = t->alignment;
+    style.richText = t->richText;
+    auto tex = TextRasterizer::Rasterize(t->text, style);
+    if (!tex) continue;
+    const float unit = t->characterSize * static_cast<float>(t->fontSize) / 10.0f / 64.0f;
+    const float w = tex->width() * unit, h = tex->height() * unit;
+    const Vec3 o = AnchorOffset(t->anchor, w, h);
+    const Mat4& model = t->transform().localToWorldMatrix();
+    const Vec3 p[4] = {Vec3(model * Vec4(o, 1)), Vec3(model * Vec4(o + Vec3(w, 0, 0), 1)),
+                       Vec3(model * Vec4(o + Vec3(w, h, 0), 1)), Vec3(model * Vec4(o + Vec3(0, h, 0), 1))};
+    const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const int first = static_cast<int>(quadVerts_.size());
+    pushQuad(p, uv, Premul(t->color));
+    addQuadItem(first, tex.get(), false, 0, viewDepth(Vec3(model[3])));
+  }
+  // Lines: camera-facing strips.
+  for (LineRenderer* l : World::Get().FindObjectsOfType<LineRenderer>()) {
+    if (!l->enabled() || l->positionCount() < 2 || !visible(l->gameObject())) continue;
+    const Mat4& model = l->transform().localToWorldMatrix();
+    std::vector<Vec3> pts;
+    for (const Vec3& p : l->positions()) pts.push_back(l->useWorldSpace ? p : Vec3(model * Vec4(p, 1)));
+    const int first = static_cast<int>(quadVerts_.size());
+    const float n = static_cast<float>(pts.size() - 1);
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+      const Vec3 a = pts[i], b = pts[i + 1];
+      const Vec3 dir = b - a;
+      Vec3 side = glm::cross(dir, eye - (a + b) * 0.5f);
+      if (glm::dot(side, side) < 1e-12f) side = camRight;
+      side = glm::normalize(side);
+      const float ta = static_cast<float>(i) / n, tb = static_cast<float>(i + 1) / n;
+      const float wa = glm::mix(l->startWidth, l->endWidth, ta) * 0.5f, wb = glm::mix(l->startWidth, l->endWidth, tb) * 0.5f;
+      const Vec4 ca = glm::mix(Premul(l->startColor), Premul(l->endColor), ta);
+      const Vec4 cb = glm::mix(Premul(l->startColor), Premul(l->endColor), tb);
+      const Vec2 uv(0.5f, 0.5f);
+      quadVerts_.push_back({a - side * wa, uv, ca});
+      quadVerts_.push_back({b - side * wb, uv, cb});
+      quadVerts_.push_back({b + side * wb, uv, cb});
+      quadVerts_.push_back({a - side * wa, uv, ca});
+      quadVerts_.push_back({b + side * wb, uv, cb});
+      quadVerts_.push_back({a + side * wa, uv, ca});
+    }
+    addQuadItem(first, nullptr, false, l->sortingOrder, viewDepth((pts.front() + pts.back()) * 0.5f));
+  }
+  // Particles: camera-facing quads.
+  for (ParticleSystem* ps : World::Get().FindObjectsOfType<ParticleSystem>()) {
+    if (!ps->enabled() || ps->particleCount() == 0 || !visible(ps->gameObject())) continue;
+    const Mat4& model = ps->transform().localToWorldMatrix();
+    const bool local = ps->simulationSpace == ParticleSystem::SimulationSpace::Local;
+    const int first = static_cast<int>(quadVerts_.size());
+    for (const ParticleSystem::Particle& p : ps->particles()) {
+      const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+      const Vec3 c = local ? Vec3(model * Vec4(p.position, 1)) : p.position;
+      const float half = p.size * ps->EvaluateSize(t) * 0.5f;
+      const float cr = std::cos(p.rotation) * half, sr = std::sin(p.rotation) * half;
+      const Vec3 r = camRight * cr + camUp * sr, u = camUp * cr - camRight * sr;
+      const Color k = ps->EvaluateColor(t);
+      const Vec4 color(p.color.r * k.r, p.color.g * k.g, p.color.b * k.b, p.color.a * k.a);
+      const Vec3 q[4] = {c - r - u, c + r - u, c + r + u, c - r + u};
+      const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+      pushQuad(q, uv, color);
+    }
+    addQuadItem(first, ps->texture ? ps->texture : dot_.get(), ps->additive, 0, viewDepth(Vec3(model[3])));
+  }
+
+  // Light.
+  glUseProgram(litProgram_);
+  const Light* light = Light::main();
+  Vec3 lightDir(0.3f, -0.6f, 0.75f), lightColor(0), ambient;
+  if (light) {
+    lightDir = glm::normalize(light->transform().forward());
+    lightColor = Vec3(light->color.r, light->color.g, light->color.b) * light->intensity;
+    ambient = Vec3(light->ambient.r, light->ambient.g, light->ambient.b);
+  } else {
+    ambient = Vec3(Light::kAmbientWithoutLight.r, Light::kAmbientWithoutLight.g, Light::kAmbientWithoutLight.b);
+  }
+  glUniform3fv(uLitLightDir_, 1, &lightDir.x);
+  glUniform3fv(uLitLightColor_, 1, &lightColor.x);
+  glUniform3fv(uLitAmbient_, 1, &ambient.x);
+  glUniform3fv(uLitEye_, 1, &eye.x);
+  glUniform1i(uLitTex_, 0);
+  glActiveTexture(GL_TEXTURE0);
+
+  // Opaque: depth on, culled, no blending.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // clockwise seen from outside is front, in our left-handed view
+  glDisable(GL_BLEND);
+  for (const Item& it : opaque) DrawMeshItem(it, viewProj, false);
+
+  // Transparent: back to front within each sorting order.
+  std::stable_sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) {
+    if (a.order != b.order) return a.order < b.order;
+    return a.depth > b.depth;
+  });
+  if (!quadVerts_.empty()) {
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    const size_t bytes = quadVerts_.size() * sizeof(QuadVertex);
+    if (bytes > quadCapacity_) {
+      quadCapacity_ = bytes * 2;
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadCapacity_), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), quadVerts_.data());
+  }
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  for (size_t i = 0; i < transparent.size();) {
+    const Item& it = transparent[i];
+    if (it.kind == Item::Kind::Mesh) {
+      glEnable(GL_CULL_FACE);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      DrawMeshItem(it, viewProj, true);
+      ++i;
+      continue;
+    }
+    // Neighbouring quads with one texture and blend go in one call.
+    size_t j = i + 1;
+    int count = it.count;
+    while (j < transparent.size() && transparent[j].kind == Item::Kind::Quads && transparent[j].texture == it.texture &&
+           transparent[j].additive == it.additive && transparent[j].first == it.first + count) {
+      count += transparent[j].count;
+      ++j;
+    }
+    glDisable(GL_CULL_FACE);
+    FlushQuads(quadVerts_, it.first, count, it.texture, it.additive, viewProj);
+    i = j;
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void Renderer::DrawMeshItem(const Item& it, const Mat4& viewProj, bool transparent) {
+  GpuMesh* g = Upload(*it.mesh);
+  const Material& m = *it.material;
+  glUseProgram(litProgram_);
+  const Mat4 mvp = viewProj * it.model;
+  const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(it.model)));
+  glUniformMatrix4fv(uLitMvp_, 1, GL_FALSE, &mvp[0][0]);
+  glUniformMatrix4fv(uLitModel_, 1, GL_FALSE, &it.model[0][0]);
+  glUniformMatrix3fv(uLitNormal_, 1, GL_FALSE, &normal[0][0]);
+  glUniform4f(uLitColor_, m.color.r, m.color.g, m.color.b, m.color.a);
+  glUniform4f(uLitSt_, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y);
+  glUniform1i(uLitUnlit_, m.unlit ? 1 : 0);
+  glUniform1i(uLitUseTex_, m.mainTexture ? 1 : 0);
+  glUniform1i(uLitOpaque_, transparent ? 0 : 1);
+  glBindTexture(GL_TEXTURE_2D, TextureId(m.mainTexture));
+  // A mirrored object (negative scale) turns its winding inside out.
+  const bool mirrored = glm::determinant(glm::mat3(it.model)) < 0;
+  glFrontFace(mirrored ? GL_CCW : GL_CW);
+  uint32_t first = 0, count = static_cast<uint32_t>(it.mesh->indices.size());
+  if (!it.mesh->subMeshes.empty()) {
+    const Mesh::SubMesh& s = it.mesh->subMeshes[static_cast<size_t>(it.sub)];
+    first = s.first;
+    count = std::min<uint32_t>(s.count, static_cast<uint32_t>(it.mesh->indices.size()) - std::min<uint32_t>(s.first, static_cast<uint32_t>(it.mesh->indices.size())));
+  }
+  glBindVertexArray(g->vao);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
+  glBindVertexArray(0);
+  glFrontFace(GL_CW);
+  ++stats_.drawCalls;
+  ++stats_.meshes;
+}
+
+void Renderer::FlushQuads(const std::vector<QuadVertex>& verts, int first, int count, unsigned texture, bool additive,
+                          const Mat4& viewProj) {
+  if (count <= 0) return;
+  (void)verts;
+  glUseProgram(quadProgram_);
+  glUniformMatrix4fv(uQuadMvp_, 1, GL_FALSE, &viewProj[0][0]);
+  glUniform1i(uQuadTex_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  if (additive) {
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  } else {
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+  glBindVertexArray(quadVao_);
+  glDrawArrays(GL_TRIANGLES, first, count);
+  glBindVertexArray(0);
+  ++stats_.drawCalls;
+  stats_.quads += count / 6;
+}
+
+void Renderer::DrawUI() {
+  const std::vector<Canvas*> canvases = Canvas::RootCanvases();
+  if (canvases.empty()) return;
+  const Vec2 size = Canvas::Size();
+  const float scale = Canvas::ScaleFactor();
+  const Mat4 proj = glm::ortho(-size.x * 0.5f, size.x * 0.5f, -size.y * 0.5f, size.y * 0.5f, -10000.0f, 10000.0f);
+  struct Batch {
+    int first = 0, count = 0;
+    unsigned texture = 0;
+    bool clipped = false;
+    Rect clip;
+  };
+  std::vector<Batch> batches;
+  quadVerts_.clear();
+  std::vector<UIDrawItem> items;
+  auto add = [&](int first, unsigned tex, const UIDrawItem& it) {
+    const int count = static_cast<int>(quadVerts_.size()) - first;
+    if (count <= 0) return;
+    ++stats_.uiGraphics;
+    if (!batches.empty()) {
+      Batch& b = batches.back();
+      if (b.texture == tex && b.clipped == it.clipped && (!it.clipped || b.clip == it.clipRect) &&
+          b.first + b.count == first) {
+        b.count += count;
+        return;
+      }
+    }
+    batches.push_back(Batch{first, count, tex, it.clipped, it.clipRect});
+  };
+  for (Canvas* canvas : canvases) {
+    items.clear();
+    canvas->CollectDrawItems(items);
+    for (const UIDrawItem& it : items) {
+      Graphic* g = it.graphic;
+      if (!g) continue;
+      const Vec4 mul = it.multiplier.ToVec4();
+      const int first = static_cast<int>(quadVerts_.size());
+      if (auto* text = dynamic_cast<Text*>(g)) {
+        if (text->text.empty()) continue;
+        // Rasterised at screen resolution; a plain text is drawn white and tinted, so colour fades reuse
+        // the same picture.
+        const bool tagged = text->richText && text->text.find("<color") != std::string::npos;
+        TextStyle style;
+        style.fontSize = std::max(1, static_cast<int>(std::lround(text->fontSize * scale)));
+        style.color = tagged ? Color(text->color.r, text->color.g, text->color.b, 1) : Color::White();
+        style.richText = text->richText;
+        style.lineSpacing = text->lineSpacing;
+        const Rect r = g->rect();
+        if (text->horizontalOverflow == Text::HorizontalOverflow::Wrap) {
+          style.wrapWidth = std::max(1, static_cast<int>(std::floor(r.width * scale)));
+        }
+        const int col = static_cast<int>(text->alignment) % 3, row = static_cast<int>(text->alignment) / 3;
+        style.alignment = col == 0 ? TextAlignment::Left : col == 1 ? TextAlignment::Center : TextAlignment::Right;
+        auto tex = TextRasterizer::Rasterize(text->text, style);
+        if (!tex) continue;
+        const float w = tex->width() / scale, h = tex->height() / scale;
+        const float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - w) * 0.5f : r.x + r.width - w;
+        const float y = row == 0 ? r.y + r.height - h : row == 1 ? r.y + (r.height - h) * 0.5f : r.y;
+        Vec4 color = mul;
+        if (tagged) {
+          color.w *= text->color.a;
+        } else {
+          color *= text->color.ToVec4();
+        }
+        // Snap to whole pixels so glyphs stay sharp.
+        Vec3 origin = Vec3(it.model * Vec4(x, y, 0, 1));
+        const Vec2 px = glm::round(Vec2(origin) * scale) / scale;
+        const Vec3 shift = Vec3(px - Vec2(origin), 0);
+        const Vec3 p[4] = {Vec3(it.model * Vec4(x, y, 0, 1)) + shift, Vec3(it.model * Vec4(x + w, y, 0, 1)) + shift,
+                           Vec3(it.model * Vec4(x + w, y + h, 0, 1)) + shift, Vec3(it.model * Vec4(x, y + h, 0, 1)) + shift};
+        const int order[6] = {0, 1, 2, 0, 2, 3};
+        const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int k : order) quadVerts_.push_back(QuadVertex{p[k], uv[k], color});
+        add(first, TextureId(tex.get()), it);
+        continue;
+      }
+      const VertexHelper& vh = g->GetMesh();
+      const auto& vs = vh.vertices();
+      for (uint32_t idx : vh.indices()) {
+        if (idx >= vs.size()) continue;
+        const UIVertex& v = vs[idx];
+        quadVerts_.push_back(QuadVertex{Vec3(it.model * Vec4(v.position, 1)), v.uv, v.color.ToVec4() * mul});
+      }
+      add(first, TextureId(g->mainTexture()), it);
+    }
+  }
+  if (quadVerts_.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+  const size_t bytes = quadVerts_.size() * sizeof(QuadVertex);
+  if (bytes > quadCapacity_) {
+    quadCapacity_ = bytes * 2;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadCapacity_), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), quadVerts_.data());
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  for (const Batch& b : batches) {
+    if (b.clipped) {
+      const Vec2 lo = Canvas::CanvasToScreen(b.clip.min()), hi = Canvas::CanvasToScreen(b.clip.max());
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(static_cast<int>(std::floor(lo.x)), static_cast<int>(std::floor(lo.y)),
+                std::max(0, static_cast<int>(std::ceil(hi.x - lo.x))), std::max(0, static_cast<int>(std::ceil(hi.y - lo.y))));
+    }
+    FlushQuads(quadVerts_, b.first, b.count, b.texture, false, proj);
+    if (b.clipped) glDisable(GL_SCISSOR_TEST);
+  }
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/WorldSystem.h"
+
+namespace engine {
+
+class Camera;
+class Mesh;
+class Texture;
+class Transform;
+
+// Draws the world with OpenGL 3.3 core: every camera by depth (opaque meshes, then transparent meshes,
+// sprites, 3D texts, lines and particles back to front), then the UI canvas on top. Needs a current GL
+// context; the window creates it and adds it to the world.
+class Renderer : public WorldSystem {
+ public:
+  Renderer();
+  ~Renderer() override;
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // False (with a reason) when the context cannot run our shaders.
+  bool Init(std::string* error);
+  void Render() override;
+  void Reset() override;
+
+  struct Stats {
+    int drawCalls = 0;
+    int meshes = 0;
+    int quads = 0;
+    int uiGraphics = 0;
+    int textureUploads = 0;
+  };
+  const Stats& lastFrameStats() const { return stats_; }
+
+ private:
+  struct GpuMesh {
+    uint64_t uid = 0;
+    unsigned version = 0;
+    unsigned vao = 0, vbo = 0, ebo = 0;
+    int lastUsed = 0;
+  };
+  struct GpuTexture {
+    uint64_t uid = 0;
+    unsigned version = 0;
+    unsigned id = 0;
+    bool repeat = false, smooth = true;
+    int lastUsed = 0;
+  };
+  struct QuadVertex {
+    Vec3 pos;
+    Vec2 uv;
+    Vec4 color;
+  };
+  struct Item;
+
+  void DrawCamera(Camera& cam);
+  void DrawUI();
+  void DrawMeshItem(const Item& it, const Mat4& viewProj, bool transparent);
+  void FlushQuads(const std::vector<QuadVertex>& verts, int first, int count, unsigned texture, bool additive,
+                  const Mat4& viewProj);
+  GpuMesh* Upload(const Mesh& mesh);
+  unsigned TextureId(const Texture* tex);
+  void Sweep();
+
+  bool ready_ = false;
+  unsigned litProgram_ = 0, quadProgram_ = 0;
+  unsigned quadVao_ = 0, quadVbo_ = 0;
+  size_t quadCapacity_ = 0;
+  unsigned white_ = 0;
+  std::unique_ptr<Texture> dot_;
+  int frame_ = 0;
+  std::unordered_map<const Mesh*, GpuMesh> meshes_;
+  std::unordered_map<const Texture*, GpuTexture> textures_;
+  // Uniform locations.
+  int uLitMvp_ = -1, uLitModel_ = -1, uLitNormal_ = -1, uLitColor_ = -1, uLitTex_ = -1, uLitUseTex_ = -1,
+      uLitSt_ = -1, uLitUnlit_ = -1, uLitLightDir_ = -1, uLitLightColor_ = -1, uLitAmbient_ = -1, uLitEye_ = -1, uLitOpaque_ = -1;
+  int uQuadMvp_ = -1, uQuadTex_ = -1;
+  Stats stats_;
+  std::vector<QuadVertex> quadVerts_;
+};
+
+}  // namespace engine

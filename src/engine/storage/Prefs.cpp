@@ -1,0 +1,115 @@
+#include "engine/storage/Prefs.h"
+
+#include <cstdint>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Application.h"
+#include "engine/storage/AtomicFile.h"
+
+namespace engine {
+
+namespace {
+
+struct PrefsState {
+  std::filesystem::path file;  // what `values` was read from
+  nlohmann::json values = nlohmann::json::object();
+  bool loaded = false;
+};
+
+PrefsState& State() {
+  static PrefsState s;
+  return s;
+}
+
+std::filesystem::path PrefsFile() { return Application::persistentDataPath() / "prefs.json"; }
+
+nlohmann::json& Values() {
+  PrefsState& s = State();
+  const std::filesystem::path file = PrefsFile();
+  if (s.loaded && s.file == file) return s.values;
+  s.loaded = true;
+  s.file = file;
+  s.values = nlohmann::json::object();
+  std::string text, error;
+  const auto status = AtomicFile::Read(file, &text, &error);
+  if (status == AtomicFile::ReadStatus::Ok && !text.empty()) {
+    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    if (parsed.is_object()) {
+      s.values = std::move(parsed);
+    } else {
+      // Kept for a look, never overwritten: the next set writes a fresh file.
+      AtomicFile::MoveAside(file);
+      Log::Warn("settings file unreadable, moved aside: " + file.string());
+    }
+  } else if (status == AtomicFile::ReadStatus::Unreadable) {
+    Log::Warn("settings file unreadable: " + error);
+  }
+  return s.values;
+}
+
+void Store() {
+  std::string error;
+  if (!AtomicFile::Write(State().file, Values().dump() + "\n", &error)) Log::Error("settings not saved: " + error);
+}
+
+const nlohmann::json* Find(std::string_view key) {
+  const nlohmann::json& v = Values();
+  auto it = v.find(key);
+  return it == v.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+int Prefs::GetInt(std::string_view key, int def) {
+  const nlohmann::json* v = Find(key);
+  if (!v || !v->is_number_integer()) return def;
+  const auto i = v->get<int64_t>();
+  return i < INT32_MIN || i > INT32_MAX ? def : static_cast<int>(i);
+}
+
+void Prefs::SetInt(std::string_view key, int v) {
+  Values()[std::string(key)] = v;
+  Store();
+}
+
+float Prefs::GetFloat(std::string_view key, float def) {
+  const nlohmann::json* v = Find(key);
+  return v && v->is_number() ? v->get<float>() : def;
+}
+
+void Prefs::SetFloat(std::string_view key, float v) {
+  Values()[std::string(key)] = v;
+  Store();
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view def) {
+  const nlohmann::json* v = Find(key);
+  return v && v->is_string() ? v->get<std::string>() : std::string(def);
+}
+
+void Prefs::SetString(std::string_view key, std::string_view v) {
+  Values()[std::string(key)] = std::string(v);
+  Store();
+}
+
+bool Prefs::HasKey(std::string_view key) { return Find(key) != nullptr; }
+
+void Prefs::DeleteKey(std::string_view key) {
+  nlohmann::json& v = Values();
+  auto it = v.find(key);
+  if (it == v.end()) return;
+  v.erase(it);
+  Store();
+}
+
+void Prefs::DeleteAll() {
+  Values() = nlohmann::json::object();
+  Store();
+}
+
+void Prefs::Reload() { State().loaded = false; }
+
+}  // namespace engine

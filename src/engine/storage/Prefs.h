@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Stored key/value settings: a small JSON file "prefs.json" in the data folder, rewritten atomically on
+// every change, because the game has no shutdown step that could flush it later. A key that is absent, or
+// holds another kind of value, reads as the default.
+class Prefs {
+ public:
+  static int GetInt(std::string_view key, int def = 0);
+  static void SetInt(std::string_view key, int v);
+  static float GetFloat(std::string_view key, float def = 0);
+  static void SetFloat(std::string_view key, float v);
+  static std::string GetString(std::string_view key, std::string_view def = "");
+  static void SetString(std::string_view key, std::string_view v);
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+
+  // Forgets what was read, so the next call reads the file again (tests change the data folder).
+  static void Reload();
+};
+
+}  // namespace engine

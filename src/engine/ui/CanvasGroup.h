@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class GameObject;
+
+// Fades and gates a whole UI subtree. Panels show and hide through their group: a panel is open when its
+// alpha is exactly 1. Nested groups multiply alpha; any group that does not block raycasts lets the
+// pointer through everything under it, and any non-interactable group disables the controls under it.
+class CanvasGroup : public Component {
+ public:
+  NM_COMPONENT_CLONE(CanvasGroup)
+
+  float alpha = 1;
+  bool blocksRaycasts = true;
+  bool interactable = true;
+  bool ignoreParentGroups = false;  // stops the walk up: groups above do not apply
+
+  // Over go and its ancestors (enabled groups only).
+  static float EffectiveAlpha(const GameObject& go);
+  static bool BlocksRaycasts(const GameObject& go);
+  static bool AllowsInteraction(const GameObject& go);
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/JsonRead.h"
+
+namespace game {
+
+// Configuration row: a ball look of the ball, cube and classic modes (201 is the default).
+struct BallInfo {
+  int ID = 0;
+  std::string IconName;
+  std::string PrefabName;
+
+  // Every member a row may carry; any other name is a typo in the table.
+  static constexpr const char* kMembers[] = {"ID", "IconName", "PrefabName"};
+
+  int Key() const { return ID; }
+  static BallInfo FromJson(const nlohmann::json& row) {
+    BallInfo r;
+    engine::JsonRead::Member(row, "ID", r.ID);
+    engine::JsonRead::Member(row, "IconName", r.IconName);
+    engine::JsonRead::Member(row, "PrefabName", r.PrefabName);
+    return r;
+  }
+};
+
+}  // namespace game

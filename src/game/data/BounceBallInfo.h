@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/JsonRead.h"
+
+namespace game {
+
+// Configuration row: a bounce-mode ball look (201 is the default).
+struct BounceBallInfo {
+  int ID = 0;
+  std::string IconName;
+  std::string TexturesName;
+
+  // Every member a row may carry; any other name is a typo in the table.
+  static constexpr const char* kMembers[] = {"ID", "IconName", "TexturesName"};
+
+  int Key() const { return ID; }
+  static BounceBallInfo FromJson(const nlohmann::json& row) {
+    BounceBallInfo r;
+    engine::JsonRead::Member(row, "ID", r.ID);
+    engine::JsonRead::Member(row, "IconName", r.IconName);
+    engine::JsonRead::Member(row, "TexturesName", r.TexturesName);
+    return r;
+  }
+};
+
+}  // namespace game

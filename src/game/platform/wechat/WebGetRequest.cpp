@@ -1,0 +1,35 @@
+#include "game/platform/wechat/WebGetRequest.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/net/HttpClient.h"
+
+namespace game {
+
+namespace {
+engine::Ref<WebGetRequest>& Registered() {
+  static engine::Ref<WebGetRequest> r;
+  return r;
+}
+}  // namespace
+
+WebGetRequest* WebGetRequest::Instance() { return Registered().Get(); }
+
+void WebGetRequest::Awake() { Registered() = engine::Ref<WebGetRequest>(this); }
+
+void WebGetRequest::GetWWW(const std::string& url, Callback callback) {
+  engine::HttpClient::Get(url, [self = engine::Ref<WebGetRequest>(this), cb = std::move(callback)](
+                                   const engine::HttpResult& r) {
+    // A reply for a component that is gone has nobody to tell.
+    if (!self) return;
+    if (!r.ok) {
+      engine::Log::Error(r.error);
+      if (cb) cb(r.error, false);
+      return;
+    }
+    engine::Log::Info(r.body);
+    if (cb) cb(r.body, true);
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/Layers.h"
+#include "engine/physics/Physics.h"
+#include "PhysicsScene.h"
+
+using namespace engine;
+
+namespace {
+
+struct RayCase {
+  const char* name;
+  int mask;
+  float maxDistance;
+  const char* expected;  // nullptr: no hit
+  float distance;
+};
+
+class RayTest : public testing::TestWithParam<RayCase> {};
+
+// Along +x: a "Ball" at 2, a "Cube" at 4, a "Default" at 6, an "Ignore Raycast" at 1, a far box at 1000.
+TEST_P(RayTest, HitsTheNearestColliderOnTheMask) {
+  World::ResetForTests();
+  auto place = [](const char* name, float x, const char* layer) {
+    GameObject* go = PhysicsScene::StaticBox(name, {x, 0, 0}, {1, 1, 1});
+    go->layer = LayerMask::NameToLayer(layer);
+  };
+  place("ignored", 1, "Ignore Raycast");
+  place("ball", 2, "Ball");
+  place("cube", 4, "Cube");
+  place("wall", 6, "Default");
+  place("far", 1000, "Water");
+  const RayCase& c = GetParam();
+  RaycastHit hit;
+  const bool found = Physics::Raycast({-1, 0, 0}, {2, 0, 0}, hit, c.maxDistance, c.mask);
+  if (!c.expected) {
+    EXPECT_FALSE(found);
+    EXPECT_EQ(hit.collider, nullptr);
+    return;
+  }
+  ASSERT_TRUE(found);
+  EXPECT_EQ(hit.collider->gameObject().name, c.expected);
+  EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+  EXPECT_NEAR(hit.point.x, -1 + c.distance, 1e-3f);
+  EXPECT_NEAR(hit.normal.x, -1, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Masks, RayTest,
+    testing::Values(RayCase{"default_mask_skips_ignore_raycast", LayerMask::kDefaultRaycastLayers, Physics::kInfinity, "ball", 2.5f},
+                    RayCase{"everything", LayerMask::kEverything, Physics::kInfinity, "ignored", 1.5f},
+                    RayCase{"cube_only", LayerMask::GetMask("Cube"), Physics::kInfinity, "cube", 4.5f},
+                    RayCase{"ball_or_cube", LayerMask::GetMask("Ball", "Cube"), 10, "ball", 2.5f},
+                    RayCase{"too_short", LayerMask::GetMask("Cube"), 4, nullptr, 0},
+                    RayCase{"no_limit_reaches_far", LayerMask::GetMask("Water"), Physics::kInfinity, "far", 1000.5f},
+                    RayCase{"unnamed_layer", LayerMask::GetMask("NoSuchLayer"), Physics::kInfinity, nullptr, 0}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Raycast, SeesBodiesWhereCodeJustPutThemAndReportsTheirBody) {
+  World::ResetForTests();
+  GameObject* piece = PhysicsScene::Box("piece", {0, 0, 0});
+  PhysicsScene::Body(piece).isKinematic = true;
+  piece->transform().SetPosition({0, 0, 5});  // moved this frame, before any step
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.rigidbody(), &PhysicsScene::Body(piece));
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+}
+
+TEST(Layers, NamesMasksAndMatrix) {
+  World::ResetForTests();
+  EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+  EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
+  EXPECT_EQ(LayerMask::NameToLayer("nope"), -1);
+  const int ball = LayerMask::NameToLayer("Ball"), cube = LayerMask::NameToLayer("Cube");
+  ASSERT_GE(ball, 0);
+  ASSERT_GE(cube, 0);
+  EXPECT_EQ(LayerMask::GetMask("Ball", "Cube"), (1 << ball) | (1 << cube));
+  const int added = Layers::Add("Effects");
+  EXPECT_GE(added, 8);
+  EXPECT_EQ(Layers::Add("Effects"), added);
+  EXPECT_EQ(LayerMask::LayerToName(added), "Effects");
+
+  // A ball falls through a floor on a layer it ignores, and lands on one it does not.
+  Physics::IgnoreLayerCollision(ball, cube);
+  GameObject* ignored = PhysicsScene::StaticBox("cubeFloor", {0, 2, 0}, {4, 0.2f, 4});
+  ignored->layer = cube;
+  PhysicsScene::StaticBox("floor", {0, -0.1f, 0}, {4, 0.2f, 4});
+  GameObject* b = PhysicsScene::Sphere("ball", {0, 3, 0});
+  b->layer = ball;
+  PhysicsScene::Step(150);
+  EXPECT_NEAR(b->transform().position().y, 0.5f, 0.03f);
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(ball, cube));
+  World::ResetForTests();
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(ball, cube));
+}
+
+}  // namespace

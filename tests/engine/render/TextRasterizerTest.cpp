@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/render/Texture.h"
+
+using engine::Color;
+using engine::TextRasterizer;
+using engine::TextStyle;
+
+namespace {
+int OpaquePixels(const engine::Texture& t) {
+  int n = 0;
+  for (size_t i = 3; i < t.pixels().size(); i += 4) n += t.pixels()[i] > 128;
+  return n;
+}
+}  // namespace
+
+TEST(TextRasterizer, ParsesColourAndSizeTags) {
+  engine::World::ResetForTests();
+  TextStyle base;
+  base.fontSize = 30;
+  base.color = Color::White();
+  struct Case {
+    const char* text;
+    std::vector<std::pair<std::string, int>> runs;  // text, size
+  } cases[] = {
+      {"plain", {{"plain", 30}}},
+      {"<color=#FFF000><size=80>2048</size></color>", {{"2048", 80}}},
+      {"合成<size=50>2048</size>开启", {{"合成", 30}, {"2048", 50}, {"开启", 30}}},
+      {"a<b>b</b>c", {{"abc", 30}}},
+      {"<size=x>1</size> <oops>", {{"<size=x>1</size> <oops>", 30}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto runs = TextRasterizer::Parse(c.text, base);
+    ASSERT_EQ(runs.size(), c.runs.size());
+    for (size_t i = 0; i < runs.size(); ++i) {
+      EXPECT_EQ(runs[i].text, c.runs[i].first);
+      EXPECT_EQ(runs[i].size, c.runs[i].second);
+    }
+  }
+  const auto yellow = TextRasterizer::Parse("<color=#FFF000>x</color>y", base);
+  ASSERT_EQ(yellow.size(), 2u);
+  EXPECT_EQ(yellow[0].color, Color::FromBytes(255, 240, 0));
+  EXPECT_EQ(yellow[1].color, Color::White());
+}
+
+TEST(TextRasterizer, DrawsChineseAndCachesStillTexts) {
+  engine::World::ResetForTests();
+  ASSERT_FALSE(engine::FontLibrary::FontFile().empty()) << "no font with Chinese glyphs";
+  TextRasterizer::ClearCache();
+  TextStyle s;
+  s.fontSize = 40;
+  const uint64_t before = TextRasterizer::rasterizationCount();
+  auto a = TextRasterizer::Rasterize("球球模式", s);
+  ASSERT_TRUE(a);
+  EXPECT_GT(OpaquePixels(*a), 200) << "Chinese glyphs missing";
+  EXPECT_GT(a->width(), 3 * 40);
+  // The same text and style again: no new rasterisation, the same texture.
+  EXPECT_EQ(TextRasterizer::Rasterize("球球模式", s), a);
+  EXPECT_EQ(TextRasterizer::rasterizationCount(), before + 1);
+  // Any change of style is a new picture.
+  s.color = Color(1, 0, 0);
+  auto red = TextRasterizer::Rasterize("球球模式", s);
+  EXPECT_NE(red, a);
+  EXPECT_EQ(TextRasterizer::rasterizationCount(), before + 2);
+  // Wrapping makes it taller and narrower.
+  s.wrapWidth = 90;
+  auto wrapped = TextRasterizer::Rasterize("球球模式", s);
+  EXPECT_LE(wrapped->width(), 90);
+  EXPECT_GE(wrapped->height(), a->height() * 2 - 4);
+  // The big rich-text number is taller than the plain line.
+  TextStyle plain;
+  plain.fontSize = 30;
+  auto big = TextRasterizer::Rasterize("合成<size=80>2048</size>", plain);
+  EXPECT_GT(big->height(), 70);
+}
+
+TEST(TextRasterizer, CacheIsBounded) {
+  engine::World::ResetForTests();
+  TextRasterizer::ClearCache();
+  TextRasterizer::SetCacheCapacity(8);
+  TextStyle s;
+  s.fontSize = 16;
+  for (int i = 0; i < 20; ++i) TextRasterizer::Rasterize(std::to_string(i), s);
+  EXPECT_EQ(TextRasterizer::cacheSize(), 8u);
+  // The most recent survive, the oldest went.
+  const uint64_t n = TextRasterizer::rasterizationCount();
+  TextRasterizer::Rasterize("19", s);
+  EXPECT_EQ(TextRasterizer::rasterizationCount(), n);
+  TextRasterizer::Rasterize("0", s);
+  EXPECT_EQ(TextRasterizer::rasterizationCount(), n + 1);
+  TextRasterizer::SetCacheCapacity(512);
+}

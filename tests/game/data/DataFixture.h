@@ -1,0 +1,74 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/Application.h"
+#include "engine/storage/Prefs.h"
+#include "game/data/GameData.h"
+#include "game/data/StaticData.h"
+#include "game/shell/SingletonRegistry.h"
+
+namespace fs = std::filesystem;
+
+// A fresh game with the shipped tables and an empty temporary data folder.
+class DataTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    engine::World::ResetForTests();
+    game::SingletonRegistry::ResetAll();
+    engine::Resources::SetAssetsDir(NM_ASSETS_DIR);
+    engine::DateTime::SetNowForTests(std::nullopt);
+    engine::Log::ClearHistory();
+    char pattern[] = "/tmp/nm-data-XXXXXX";
+    dir = mkdtemp(pattern);
+    engine::Application::SetPersistentDataPath(dir);
+    engine::Prefs::Reload();
+  }
+  void TearDown() override {
+    engine::World::ResetForTests();
+    game::SingletonRegistry::ResetAll();
+    engine::DateTime::SetNowForTests(std::nullopt);
+    engine::Resources::SetAssetsDir(NM_ASSETS_DIR);
+    std::error_code ec;
+    fs::permissions(dir, fs::perms::owner_all, ec);
+    fs::remove_all(dir, ec);
+  }
+
+  fs::path SavePath() const { return dir / "persistentInfo.json"; }
+  static std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  static void Write(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+  }
+  nlohmann::ordered_json SaveJson() const { return nlohmann::ordered_json::parse(Read(SavePath())); }
+
+  // Tables, save and daily refresh, with ball mode running.
+  game::GameData& StartGame(int gameType = 1) {
+    game::StaticData::Instance().InitInfo();
+    game::GameData& data = game::GameData::Instance();
+    data.runningGameType = [gameType] { return gameType; };
+    return data;
+  }
+  static void SetNow(int y, int mo, int d, int h = 12, int mi = 0, int s = 0) {
+    engine::DateTime::SetNowForTests(engine::DateTime::FromParts(y, mo, d, h, mi, s));
+  }
+
+  fs::path dir;
+};

@@ -1,0 +1,75 @@
+#include "support/GameHarness.h"
+
+#include <fstream>
+#include <random>
+
+#include "content/Content.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/resources/SceneLoader.h"
+#include "engine/ui/UIEventSystem.h"
+#include "game/shell/GameOptions.h"
+#include "game/shell/SingletonRegistry.h"
+
+namespace testing_support {
+
+GameHarness::GameHarness(unsigned seed) {
+  engine::World::ResetForTests();
+  game::SingletonRegistry::ResetAll();
+  engine::Input::Reset();
+  engine::Screen::SetSize(720, 1280);
+  engine::Log::ClearHistory();
+  engine::Random::Seed(seed);
+  std::random_device rd;
+  dataDir_ = std::filesystem::temp_directory_path() / ("nm-test-" + std::to_string(rd()) + std::to_string(rd()));
+  game::GameOptions options;
+  options.dataDir = dataDir_.string();
+  std::filesystem::path applied;
+  std::string err;
+  options.Apply(&applied, &err);
+  content::RegisterAll();
+  engine::UIEventSystem::Get();
+}
+
+GameHarness::~GameHarness() {
+  engine::World::ResetForTests();
+  game::SingletonRegistry::ResetAll();
+  std::error_code ec;
+  std::filesystem::remove_all(dataDir_, ec);
+}
+
+void GameHarness::LoadSplash() { engine::SceneLoader::LoadScene("Splash"); }
+void GameHarness::LoadMain() { engine::SceneLoader::LoadScene("Main"); }
+
+void GameHarness::Frames(int n) {
+  for (int i = 0; i < n; ++i) {
+    engine::Input::BeginFrame();
+    engine::World::Get().Frame(1.0f / 60.0f);
+  }
+}
+
+void GameHarness::Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+
+engine::GameObject* GameHarness::Find(const std::string& path) const { return engine::GameObject::FindPath(path); }
+
+bool GameHarness::Click(const std::string& path, std::string* error) {
+  engine::GameObject* go = Find(path);
+  if (!go) {
+    if (error) *error = "no object at " + path;
+    return false;
+  }
+  const bool ok = engine::UIEventSystem::Click(*go, error);
+  Frames(1);
+  return ok;
+}
+
+nlohmann::json GameHarness::ReadJson(const std::string& fileInDataDir) const {
+  std::ifstream in(dataDir_ / fileInDataDir);
+  if (!in) return nlohmann::json();
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+}  // namespace testing_support

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class GameObject;
+}
+
+namespace testing_support {
+
+// Boots the headless game in a fresh temporary data folder with a fixed seed, and steps it.
+class GameHarness {
+ public:
+  explicit GameHarness(unsigned seed = 7);
+  ~GameHarness();
+  GameHarness(const GameHarness&) = delete;
+  GameHarness& operator=(const GameHarness&) = delete;
+
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+  void LoadSplash();  // the game as a player meets it
+  void LoadMain();    // straight into the main scene
+  void Frames(int n);
+  void Seconds(float s);
+  // Press and release on a UI object by path; false (with the reason in error) when not clickable.
+  bool Click(const std::string& path, std::string* error = nullptr);
+  engine::GameObject* Find(const std::string& path) const;
+  nlohmann::json ReadJson(const std::string& fileInDataDir) const;
+
+ private:
+  std::filesystem::path dataDir_;
+};
+
+}  // namespace testing_support
