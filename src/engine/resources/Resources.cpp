@@ -1,5 +1,6 @@
 #include "engine/resources/Resources.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -91,6 +92,11 @@ void Resources::SetAssetsDir(std::filesystem::path dir) { TheStore().assets = st
 const std::filesystem::path& Resources::AssetsDir() {
   Store& s = TheStore();
   if (s.assets.empty()) {
+    // NM_ASSETS points a build at another copy of the assets (packaging checks, modding).
+    if (const char* env = std::getenv("NM_ASSETS"); env && *env) {
+      s.assets = env;
+      return s.assets;
+    }
 #ifdef NM_ASSETS_DIR
     s.assets = NM_ASSETS_DIR;
 #else
