@@ -35,7 +35,8 @@ bool StepScript(ScenarioRunner* runner, int* status) {
   return true;
 }
 
-std::unique_ptr<ScenarioRunner> MakeRunner(const AppLoop::Config& config, int* status) {
+// The scenario of --script, if any; status 2 when it cannot be read. window gives it screenshots.
+std::unique_ptr<ScenarioRunner> MakeRunner(const AppLoop::Config& config, WindowBackend* window, int* status) {
   if (config.script.empty()) return nullptr;
   auto runner = std::make_unique<ScenarioRunner>();
   std::string err;
@@ -44,6 +45,12 @@ std::unique_ptr<ScenarioRunner> MakeRunner(const AppLoop::Config& config, int* s
     *status = 2;
     return nullptr;
   }
+  ScenarioRunner::Hooks hooks;
+  hooks.dataFolder = config.dataFolder;
+  if (window) {
+    hooks.screenshot = [window](const std::string& png, std::string* e) { return window->SaveScreenshot(png, e); };
+  }
+  runner->SetHooks(hooks);
   return runner;
 }
 }  // namespace
@@ -68,13 +75,8 @@ int AppLoop::RunHeadless(const Config& config, const std::function<void()>& star
   gHeadless = true;
   Screen::SetSize(720, 1280);
   int status = 0;
-  auto runner = MakeRunner(config, &status);
+  auto runner = MakeRunner(config, nullptr, &status);
   if (status != 0) return status;
-  if (runner) {
-    ScenarioRunner::Hooks hooks;
-    hooks.dataFolder = config.dataFolder;
-    runner->SetHooks(hooks);
-  }
   startGame();
   constexpr float kStep = 1.0f / 60.0f;
   for (int frame = 0; config.frames < 0 || frame < config.frames; ++frame) {
@@ -97,15 +99,8 @@ int AppLoop::RunWindowed(const Config& config, const std::function<void()>& star
     return 3;
   }
   int status = 0;
-  auto runner = MakeRunner(config, &status);
+  auto runner = MakeRunner(config, window.get(), &status);
   if (status != 0) return status;
-  if (runner) {
-    ScenarioRunner::Hooks hooks;
-    hooks.dataFolder = config.dataFolder;
-    WindowBackend* w = window.get();
-    hooks.screenshot = [w](const std::string& png, std::string* e) { return w->SaveScreenshot(png, e); };
-    runner->SetHooks(hooks);
-  }
   startGame();
   auto last = std::chrono::steady_clock::now();
   while (true) {

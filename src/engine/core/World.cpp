@@ -164,43 +164,32 @@ void World::ScheduleDestroy(Component* c) {
   pendingComponentDestroy_.push_back(c);
 }
 
+void World::DestroyComponentNow(Component* c) {
+  if (c->destroyed_) return;
+  routines_.StopAll(c);
+  delayed_.Cancel(c);
+  if (c->enableNotified_) {
+    c->enableNotified_ = false;
+    c->OnDisable();
+  }
+  c->destroyed_ = true;
+  if (c->awoken_) c->OnDestroy();
+  c->MarkDead();
+}
+
 void World::DestroyNow(GameObject* go) {
   // Children first, so a parent's OnDestroy still sees a consistent tree above it.
   std::vector<Transform*> kids = go->transform_.children();
   for (Transform* ch : kids) DestroyNow(&ch->gameObject());
   go->destroying_ = true;
-  for (auto& c : go->components_) {
-    Component* comp = c.get();
-    if (comp->destroyed_) continue;
-    routines_.StopAll(comp);
-    delayed_.Cancel(comp);
-    if (comp->enableNotified_) {
-      comp->enableNotified_ = false;
-      comp->OnDisable();
-    }
-    comp->destroyed_ = true;
-    if (comp->awoken_) comp->OnDestroy();
-    comp->MarkDead();
-  }
+  for (auto& c : go->components_) DestroyComponentNow(c.get());
   go->transform_.DetachFromParent();
   std::erase(roots_, go);
   go->MarkDead();
 }
 
 void World::FlushDestroys() {
-  for (size_t i = 0; i < pendingComponentDestroy_.size(); ++i) {
-    Component* c = pendingComponentDestroy_[i];
-    if (c->destroyed_) continue;
-    routines_.StopAll(c);
-    delayed_.Cancel(c);
-    if (c->enableNotified_) {
-      c->enableNotified_ = false;
-      c->OnDisable();
-    }
-    c->destroyed_ = true;
-    if (c->awoken_) c->OnDestroy();
-    c->MarkDead();
-  }
+  for (size_t i = 0; i < pendingComponentDestroy_.size(); ++i) DestroyComponentNow(pendingComponentDestroy_[i]);
   // OnDestroy hooks may destroy more; loop until quiet.
   while (!pendingDestroy_.empty()) {
     std::vector<GameObject*> batch;
@@ -246,24 +235,15 @@ void World::RunFixedSteps(float dt) {
   while (fixedAccumulator_ + 1e-7 >= Time::fixedDeltaTime && steps < kMaxSteps) {
     fixedAccumulator_ -= Time::fixedDeltaTime;
     ++steps;
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (!c->awoken_ || !c->isActiveAndEnabled() || c->gameObject_->destroying_) continue;
-      if (!c->started_) {
-        c->started_ = true;
-        c->Start();
-        if (!c->isActiveAndEnabled()) continue;
-      }
-      c->FixedUpdate();
-    }
+    ForEachStarted(&Component::FixedUpdate);
     for (WorldSystem* s : systems_) s->PhysicsStep(Time::fixedDeltaTime);
   }
   // A long stall is not made up for; the game simply runs slower for that frame.
   if (steps == kMaxSteps && fixedAccumulator_ > Time::fixedDeltaTime) fixedAccumulator_ = 0;
 }
 
-void World::RunUpdate() {
+// Components added during the walk wait for the next one; Start runs once, just before the first hook.
+void World::ForEachStarted(void (Component::*hook)()) {
   const size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
@@ -273,9 +253,11 @@ void World::RunUpdate() {
       c->Start();
       if (!c->isActiveAndEnabled()) continue;
     }
-    c->Update();
+    (c->*hook)();
   }
 }
+
+void World::RunUpdate() { ForEachStarted(&Component::Update); }
 
 void World::RunLateUpdate() {
   const size_t n = components_.size();

@@ -98,6 +98,8 @@ class World {
   void RunLateUpdate();
   void FlushDestroys();
   void DestroyNow(GameObject* go);
+  void DestroyComponentNow(Component* c);
+  void ForEachStarted(void (Component::*hook)());
   void DoAwakeEnable(Component* c);
 
   std::vector<std::unique_ptr<GameObject>> objects_;

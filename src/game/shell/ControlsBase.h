@@ -7,15 +7,18 @@
 
 namespace game {
 
-// Kind C: created on first use under a per-type lock, with the check repeated inside it; Depose forgets it.
-template <class T>
-class ControlsBase {
+namespace detail {
+// Created on first use under a per-type lock, with the check repeated inside it; Depose forgets it.
+template <class T, bool kCallsInit>
+class LockedSingleton {
  public:
   static T& Instance() {
     if (T* p = Slot().get()) return *p;
     std::lock_guard lock(Mutex());
     if (!Slot()) {
-      Slot() = std::make_unique<T>();
+      auto made = std::make_unique<T>();
+      if constexpr (kCallsInit) made->Init();
+      Slot() = std::move(made);
       static bool registered = (SingletonRegistry::Add([] { Depose(); }), true);
       (void)registered;
     }
@@ -25,9 +28,6 @@ class ControlsBase {
     std::lock_guard lock(Mutex());
     Slot().reset();
   }
-
- protected:
-  ControlsBase() = default;
 
  private:
   static std::unique_ptr<T>& Slot() {
@@ -39,42 +39,24 @@ class ControlsBase {
     return m;
   }
 };
+}  // namespace detail
+
+// Kind C: the controls (ad and host control).
+template <class T>
+class ControlsBase : public detail::LockedSingleton<T, false> {
+ protected:
+  ControlsBase() = default;
+};
 
 // Kind D: like kind C, and the new instance runs its Init hook.
 template <class T>
-class Singleton {
+class Singleton : public detail::LockedSingleton<T, true> {
  public:
-  static T& Instance() {
-    if (T* p = Slot().get()) return *p;
-    std::lock_guard lock(Mutex());
-    if (!Slot()) {
-      auto made = std::make_unique<T>();
-      made->Init();
-      Slot() = std::move(made);
-      static bool registered = (SingletonRegistry::Add([] { Depose(); }), true);
-      (void)registered;
-    }
-    return *Slot();
-  }
-  static void Depose() {
-    std::lock_guard lock(Mutex());
-    Slot().reset();
-  }
   virtual ~Singleton() = default;
   virtual void Init() {}
 
  protected:
   Singleton() = default;
-
- private:
-  static std::unique_ptr<T>& Slot() {
-    static std::unique_ptr<T> p;
-    return p;
-  }
-  static std::mutex& Mutex() {
-    static std::mutex m;
-    return m;
-  }
 };
 
 }  // namespace game
