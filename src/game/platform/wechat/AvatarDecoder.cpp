@@ -1,36 +1,15 @@
 #include "game/platform/wechat/AvatarDecoder.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
-#include <cstring>
-
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/Texture.h"
 
 namespace game {
 
 std::shared_ptr<engine::Sprite> AvatarDecoder::Decode(std::string_view bytes) {
-  if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!rw) return nullptr;
-  SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-  if (!loaded) return nullptr;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) return nullptr;
-
-  auto tex = std::make_shared<engine::Texture>(rgba->w, rgba->h);
-  const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
-  SDL_LockSurface(rgba);
-  // Both keep the top row first.
-  for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(tex->pixels().data() + y * rowBytes, static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                rowBytes);
-  }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
+  std::shared_ptr<engine::Texture> tex = engine::ImageDecoder::Decode(bytes);
+  if (!tex) return nullptr;
   tex->name = "avatar";
-  tex->MarkChanged();
+  // The avatar's pivot is its lower-left corner.
   return engine::Sprite::FromOwnedTexture(std::move(tex), engine::Vec2{0, 0});
 }
 
