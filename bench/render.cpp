@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 #include "content/art/NumberArt.h"
@@ -28,6 +29,13 @@
 using namespace engine;
 
 namespace {
+
+// CPU time of the calling thread only: the software rasteriser draws on threads of its own.
+double ThreadCpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 
 std::unique_ptr<SdlWindow> gWindow;
 std::vector<std::shared_ptr<Sprite>> gKeep;
@@ -88,9 +96,12 @@ void BM_FrameSubmit(benchmark::State& state) {
   glFinish();
   uint64_t rasterised = 0;
   int frames = 0;
+  double mainThreadSeconds = 0;
   for (auto _ : state) {
     const uint64_t before = TextRasterizer::rasterizationCount();
+    const double t0 = ThreadCpuSeconds();
     r->Render();
+    mainThreadSeconds += ThreadCpuSeconds() - t0;
     rasterised += TextRasterizer::rasterizationCount() - before;
     ++frames;
     state.PauseTiming();
@@ -98,6 +109,7 @@ void BM_FrameSubmit(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["texts_rasterised_per_still_frame"] = frames ? static_cast<double>(rasterised) / frames : 0;
+  state.counters["main_thread_cpu_ms"] = frames ? mainThreadSeconds * 1000.0 / frames : 0;
   state.counters["draw_calls"] = r->lastFrameStats().drawCalls;
   state.counters["ui_graphics"] = r->lastFrameStats().uiGraphics;
 }
