@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
 #include "content/art/RegisterArt.h"
+#include "content/classic/ClassicContent.h"
+#include "content/field/FieldContent.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/SplashScene.h"
 #include "content/sound/Sounds.h"
@@ -18,6 +20,8 @@ void RegisterAll() {
   engine::SdlWindow::InstallAsBackend();
   RegisterArt();
   RegisterSounds();
+  RegisterFieldPrefabs();
+  RegisterClassicPrefabs();
   engine::SceneLoader::RegisterScene("Splash", {{}, BuildSplashScene});
   engine::SceneLoader::RegisterScene("Main", {MainScenePreparation(), BuildMainScene});
 }

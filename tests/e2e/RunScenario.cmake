@@ -1,6 +1,11 @@
 # Plays one scenario headless in a fresh data folder; fail_* scenarios pass only when the game exits 1.
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
+# A scenario may start from a save of its own: NAME.save.json beside it.
+get_filename_component(dir ${SCRIPT} DIRECTORY)
+if(EXISTS ${dir}/${NAME}.save.json)
+  file(COPY_FILE ${dir}/${NAME}.save.json ${DATA}/persistentInfo.json)
+endif()
 execute_process(COMMAND ${EXE} --headless --seed 7 --data-dir ${DATA} --script ${SCRIPT}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")

@@ -9,6 +9,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UI.h"
+#include "content/classic/ClassicContent.h"
+#include "content/field/FieldContent.h"
+#include "content/panels/home/HomePanels.h"
+#include "content/panels/hud/HudPanels.h"
+#include "content/panels/redpacket/RedPacketPanels.h"
+#include "game/modes/field/BattleManager.h"
 #include "game/shell/ADPanel.h"
 #include "game/shell/CameraAuto.h"
 #include "game/shell/Main.h"
@@ -57,7 +63,27 @@ void BuildMainScene() {
   auto* ui = canvasGo->AddComponent<game::UIManager>();
   ui->canvas = canvasGo->GetComponent<engine::Canvas>();
   GameObject* uiRoot = UI::CreateStretched("UIRoot", canvasGo);
+
+  // The play field and the classic board's backdrop.
+  BuildField(nullptr);
+  game::BattleManager::Instance()->classicBg = engine::Ref<GameObject>(BuildClassic());
+
+  // Panels bottom to top: later siblings draw over earlier ones.
+  BuildHomePanel(uiRoot, ui);
+  BuildGamePanel(uiRoot, ui);
+  BuildPropsPanel(uiRoot, ui);
+  BuildSetPanel(uiRoot, ui);
+  BuildOverPanel(uiRoot, ui);
+  BuildUpgradePanel(uiRoot, ui);
+  BuildRedPacketPanel(uiRoot, ui);
+  BuildHBRedPanel(uiRoot, ui);
+  BuildHBPanel(uiRoot, ui);
+  BuildAwardPanel(uiRoot, ui);
+  BuildBackHomePanel(uiRoot, ui);
+  BuildExitPanel(uiRoot, ui);
   ui->adPanel = BuildAdPanel(uiRoot);
+  AttachRainButton(ui);
+  WireClassicHud();
 }
 
 std::vector<std::function<void()>> MainScenePreparation() {

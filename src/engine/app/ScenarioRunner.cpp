@@ -17,24 +17,48 @@ namespace engine {
 
 namespace {
 
+// Words split on blanks; a word in double quotes may hold blanks ("Background (1)" is a real name).
 std::vector<std::string> Split(const std::string& s) {
   std::vector<std::string> out;
-  std::istringstream in(s);
-  std::string w;
-  while (in >> w) out.push_back(w);
+  size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    if (i >= s.size()) break;
+    std::string w;
+    while (i < s.size() && !std::isspace(static_cast<unsigned char>(s[i]))) {
+      if (s[i] == '"') {
+        const size_t close = s.find('"', i + 1);
+        const size_t end = close == std::string::npos ? s.size() : close;
+        w += s.substr(i + 1, end - i - 1);
+        i = close == std::string::npos ? s.size() : close + 1;
+      } else {
+        w += s[i++];
+      }
+    }
+    out.push_back(w);
+  }
   return out;
 }
 
-// The rest of the line after the first n words (values may contain spaces).
+// The rest of the line after the first n words (words as Split reads them), as written; one pair of
+// surrounding quotes is taken off.
 std::string RestAfter(const std::string& s, int n) {
   size_t i = 0;
   for (int k = 0; k < n; ++k) {
     while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
-    while (i < s.size() && !std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    while (i < s.size() && !std::isspace(static_cast<unsigned char>(s[i]))) {
+      if (s[i] == '"') {
+        const size_t close = s.find('"', i + 1);
+        i = close == std::string::npos ? s.size() : close + 1;
+      } else {
+        ++i;
+      }
+    }
   }
   while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
   std::string r = s.substr(i);
   while (!r.empty() && std::isspace(static_cast<unsigned char>(r.back()))) r.pop_back();
+  if (r.size() >= 2 && r.front() == '"' && r.back() == '"') r = r.substr(1, r.size() - 2);
   return r;
 }
 

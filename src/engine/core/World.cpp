@@ -236,7 +236,7 @@ void World::RunFixedSteps(float dt) {
     fixedAccumulator_ -= Time::fixedDeltaTime;
     ++steps;
     ForEachStarted(&Component::FixedUpdate);
-    for (WorldSystem* s : systems_) s->PhysicsStep(Time::fixedDeltaTime);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsStep(Time::fixedDeltaTime);
   }
   // A long stall is not made up for; the game simply runs slower for that frame.
   if (steps == kMaxSteps && fixedAccumulator_ > Time::fixedDeltaTime) fixedAccumulator_ = 0;
@@ -271,14 +271,14 @@ void World::RunLateUpdate() {
 void World::Frame(float dt) {
   Time::BeginFrame(dt);
   MainThreadQueue::Drain();
-  for (WorldSystem* s : systems_) s->AfterInput();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterInput();
   RunFixedSteps(Time::deltaTime());
   RunUpdate();
   routines_.ResumeFrame();
   delayed_.Advance();
-  for (WorldSystem* s : systems_) s->AdvanceTweens(Time::deltaTime(), Time::unscaledDeltaTime());
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AdvanceTweens(Time::deltaTime(), Time::unscaledDeltaTime());
   RunLateUpdate();
-  for (WorldSystem* s : systems_) s->Render();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
   routines_.ResumeEndOfFrame();
   FlushDestroys();
   if (switchPending_) {

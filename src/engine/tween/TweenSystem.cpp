@@ -59,10 +59,11 @@ void TweenSystem::Reset() {
 
 int TweenSystem::KillAll(const Object* target, bool complete) {
   int killed = 0;
-  // By index: completing a tween may start others.
+  // By index: completing a tween may start others. A callback run by AdvanceTweens can get here while
+  // the list is being compacted, so moved-from (empty) slots are skipped.
   for (size_t i = 0; i < tweens_.size(); ++i) {
     Tween* t = tweens_[i].get();
-    if (t->active_ && !t->nested_ && t->target_ == target && target) {
+    if (t && t->active_ && !t->nested_ && t->target_ == target && target) {
       t->Kill(complete);
       ++killed;
     }
@@ -74,7 +75,7 @@ int TweenSystem::KillAll(bool complete) {
   int killed = 0;
   for (size_t i = 0; i < tweens_.size(); ++i) {
     Tween* t = tweens_[i].get();
-    if (t->active_ && !t->nested_) {
+    if (t && t->active_ && !t->nested_) {
       t->Kill(complete);
       ++killed;
     }
@@ -85,7 +86,7 @@ int TweenSystem::KillAll(bool complete) {
 int TweenSystem::CountOf(const Object* target) const {
   int n = 0;
   for (const TweenRef& t : tweens_) {
-    if (t->active_ && !t->nested_ && !t->TargetDead() && t->target_ == target) ++n;
+    if (t && t->active_ && !t->nested_ && !t->TargetDead() && t->target_ == target) ++n;
   }
   return n;
 }
@@ -93,7 +94,7 @@ int TweenSystem::CountOf(const Object* target) const {
 int TweenSystem::Count() const {
   int n = 0;
   for (const TweenRef& t : tweens_) {
-    if (t->active_ && !t->nested_ && !t->TargetDead()) ++n;
+    if (t && t->active_ && !t->nested_ && !t->TargetDead()) ++n;
   }
   return n;
 }

@@ -5,6 +5,7 @@
 #include "game/data/StaticData.h"
 #include "game/platform/android/StartupRequests.h"
 #include "game/platform/android/Statistics.h"
+#include "game/panels/MainInput.h"
 
 namespace game {
 
@@ -13,8 +14,13 @@ void Main::Awake() {
   StaticData::Instance().InitInfo();
   engine::Input::SetMultiTouchEnabled(false);
   engine::Time::SetTargetFrameRate(60);
+  BindMethod("MissBuy", [this](std::string_view id) { MissBuy(id); });
 }
 
 void Main::Start() { StartupRequests::Run(); }
+
+void Main::Update() { MainInput::Update(); }
+
+void Main::MissBuy(std::string_view id) { MainInput::MissBuy(id); }
 
 }  // namespace game

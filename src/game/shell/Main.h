@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 
@@ -11,6 +11,9 @@ class Main : public engine::Component {
  public:
   void Awake() override;
   void Start() override;
+  void Update() override;
+  // A props pack bought outside the game (the host reports its table id as text).
+  void MissBuy(std::string_view id);
 };
 
 }  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace content {
+
+// Hands a pooled effect back to the pool once it has played, because the pool never reclaims anything.
+class EffectLifetime : public engine::Component {
+ public:
+  float time = 1.0f;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  // A give-back scheduled in an earlier turn of this object must not end the current one.
+  unsigned generation = 0;
+};
+
+}  // namespace content

@@ -1,0 +1,61 @@
+#include "content/panels/home/HomePanels.h"
+#include "content/panels/home/PanelOrder.h"
+#include "content/panels/hud/HudWidgets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UI.h"
+#include "game/panels/BackHomePanel.h"
+#include "game/panels/ExitPanel.h"
+#include "game/shell/UIManager.h"
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+using engine::UI;
+using W = HudWidgets;
+
+namespace {
+
+// A question box: title, line, a grey "no" on the left and the orange "yes" on the right.
+GameObject* BuildQuestion(GameObject* go, const char* title, const char* line) {
+  W::Dim(go);
+  GameObject* box = &W::Box("Box", go, {0, 40}, {580, 420})->gameObject();
+  W::Label("Title", box, {0, 125}, {520, 70}, title, 50, W::kOrange);
+  W::Label("Text", box, {0, 30}, {520, 90}, line, 36);
+  return box;
+}
+
+}  // namespace
+
+game::ExitPanel* BuildExitPanel(GameObject* uiRoot, game::UIManager* ui) {
+  engine::World::Get().BeginBatch();
+  GameObject* go = UI::CreateStretched("ExitPanel", uiRoot);
+  UI::AddGroup(go, false);
+  auto* panel = go->AddComponent<game::ExitPanel>();
+  GameObject* box = BuildQuestion(go, "退出游戏", "确定退出游戏吗？");
+  panel->no = W::MainButton("no", box, {-130, -115}, {220, 92}, "取消", Color::FromBytes(150, 150, 150));
+  panel->yes = W::MainButton("yes", box, {130, -115}, {220, 92}, "确定", W::kOrange);
+  engine::World::Get().EndBatch();
+  PanelOrder::Place(go);
+  if (ui) ui->ExitPanel = panel;
+  return panel;
+}
+
+game::BackHomePanel* BuildBackHomePanel(GameObject* uiRoot, game::UIManager* ui) {
+  engine::World::Get().BeginBatch();
+  GameObject* go = UI::CreateStretched("BackHomePanel", uiRoot);
+  UI::AddGroup(go, false);
+  auto* panel = go->AddComponent<game::BackHomePanel>();
+  GameObject* box = BuildQuestion(go, "返回首页", "返回首页？当前进度会保存");
+  panel->noBtn = W::MainButton("noBtn", box, {-130, -115}, {220, 92}, "继续游戏", Color::FromBytes(150, 150, 150));
+  panel->sureBtn = W::MainButton("sureBtn", box, {130, -115}, {220, 92}, "确定", W::kOrange);
+  engine::World::Get().EndBatch();
+  PanelOrder::Place(go);
+  if (ui) ui->backHomePanel = panel;
+  return panel;
+}
+
+}  // namespace content

@@ -1,0 +1,80 @@
+#include "content/panels/home/HomePanels.h"
+#include "content/panels/home/PanelOrder.h"
+#include "content/panels/hud/HudWidgets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UI.h"
+#include "game/panels/SetPanel.h"
+#include "game/shell/UIManager.h"
+#include "game/shell/motion/TransparencyImage.h"
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+using engine::UI;
+using engine::Vec2;
+using W = HudWidgets;
+
+namespace {
+
+constexpr float kKnobX = 42;  // the knob rests at -x while off and +x while on
+
+struct SwitchParts {
+  engine::Toggle* toggle;
+  GameObject* on;
+  GameObject* off;
+  engine::Transform* knob;
+};
+
+// A sliding switch that starts off; the panel moves the knob and swaps the backgrounds.
+SwitchParts BuildSwitch(GameObject* row, const char* name, const char* onName, const char* offName, const char* knobName) {
+  GameObject* sw = UI::CreateRect(name, row, {150, 0}, {170, 76});
+  sw->AddComponent<game::TransparencyImage>();
+  engine::Toggle* toggle = UI::AddToggle(sw, false);
+  engine::Image* on = UI::CreateImage(onName, sw, {0, 0}, {170, 76}, Color::White(), W::Rounded(170, 76, 38, W::kGreen));
+  engine::Image* off =
+      UI::CreateImage(offName, sw, {0, 0}, {170, 76}, Color::White(), W::Rounded(170, 76, 38, Color::FromBytes(190, 190, 190)));
+  engine::Image* knob =
+      UI::CreateImage(knobName, sw, {-kKnobX, 0}, {66, 66}, Color::White(), W::Rounded(66, 66, 33, Color::White(), W::kBrown, 2));
+  for (engine::Image* img : {on, off, knob}) img->raycastTarget = false;
+  on->gameObject().SetActive(false);
+  return {toggle, &on->gameObject(), &off->gameObject(), &knob->transform()};
+}
+
+}  // namespace
+
+game::SetPanel* BuildSetPanel(GameObject* uiRoot, game::UIManager* ui) {
+  engine::World::Get().BeginBatch();
+  GameObject* go = UI::CreateStretched("SetPanel", uiRoot);
+  UI::AddGroup(go, false);
+  W::Dim(go);
+  auto* panel = go->AddComponent<game::SetPanel>();
+  GameObject* box = &W::Box("Box", go, {0, 40}, {580, 560})->gameObject();
+  W::Label("Title", box, {0, 210}, {500, 80}, "设置", 56, W::kOrange);
+
+  GameObject* vibrateRow = UI::CreateRect("vibrate", box, {0, 70}, {500, 100});
+  W::Picture("Icon", vibrateRow, {-200, 0}, 64, Icon::Star);
+  W::Label("Text", vibrateRow, {-70, 0}, {180, 60}, "震动", 40);
+  SwitchParts vib = BuildSwitch(vibrateRow, "toggle", "bg", "bg2", "switchImage");
+  panel->toggle = vib.toggle;
+  panel->bg = vib.on;
+  panel->bg2 = vib.off;
+  panel->switchImage = vib.knob;
+
+  GameObject* musicRow = UI::CreateRect("music", box, {0, -60}, {500, 100});
+  W::Picture("Icon", musicRow, {-200, 0}, 64, Icon::Star);
+  W::Label("Text", musicRow, {-70, 0}, {180, 60}, "音乐", 40);
+  panel->soundToggle = BuildSwitch(musicRow, "soundToggle", "Background", "Background (1)", "Checkmark").toggle;
+
+  panel->back = W::MainButton("back", box, {0, -195}, {280, 96}, "返回", W::kOrange);
+  engine::World::Get().EndBatch();
+  PanelOrder::Place(go);
+  if (ui) ui->SetPanel = panel;
+  return panel;
+}
+
+}  // namespace content

@@ -1,0 +1,122 @@
+#include "content/panels/hud/HudWidgets.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "content/art/Painter.h"
+#include "content/art/PanelArt.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Resources;
+using engine::Sprite;
+using engine::UI;
+using engine::Vec2;
+
+namespace {
+
+std::string ColorKey(Color c) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%02x%02x%02x%02x", static_cast<int>(c.r * 255), static_cast<int>(c.g * 255),
+                static_cast<int>(c.b * 255), static_cast<int>(c.a * 255));
+  return buf;
+}
+
+template <class Make>
+Sprite* Cached(const std::string& key, Make make) {
+  const std::string path = "UI/hud/" + key;
+  if (Sprite* s = Resources::Load<Sprite>(path)) return s;
+  Resources::Register<Sprite>(path, make());
+  return Resources::Load<Sprite>(path);
+}
+
+}  // namespace
+
+Sprite* HudWidgets::Rounded(int w, int h, float radius, Color fill, Color border, float borderWidth) {
+  const std::string key = "round_" + std::to_string(w) + "x" + std::to_string(h) + "_" + std::to_string(static_cast<int>(radius)) +
+                          "_" + ColorKey(fill) + "_" + ColorKey(border) + "_" + std::to_string(static_cast<int>(borderWidth));
+  return Cached(key, [&] { return PanelArt::RoundedPanel(w, h, radius, fill, border, borderWidth); });
+}
+
+Sprite* HudWidgets::IconSprite(Icon icon) {
+  return Cached("icon_" + std::to_string(static_cast<int>(icon)), [&] { return IconArt::Make(icon); });
+}
+
+Sprite* HudWidgets::ButtonSprite(int w, int h, const std::string& caption, Color fill, bool withVideo) {
+  const std::string key = "button_" + std::to_string(w) + "x" + std::to_string(h) + "_" + ColorKey(fill) +
+                          (withVideo ? "_video_" : "_") + caption;
+  return Cached(key, [&] {
+    std::shared_ptr<Sprite> s = PanelArt::Button(w, h, withVideo ? "    " + caption : caption, fill);
+    engine::Texture* tex = s->ownedTexture ? s->ownedTexture.get() : s->texture;
+    if (withVideo && tex) {
+      const float badge = h * 0.62f;
+      Painter(*tex).DrawImage(*IconArt::Draw(Icon::VideoBadge, 64), h * 0.3f, (h - badge) / 2, badge, badge);
+      tex->MarkChanged();
+    }
+    return s;
+  });
+}
+
+engine::Image* HudWidgets::Dim(GameObject* panel, float alpha) {
+  engine::Image* dim = UI::AddImage(UI::CreateStretched("Dim", panel), Color(0, 0, 0, alpha));
+  return dim;
+}
+
+engine::Image* HudWidgets::Box(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, Color fill) {
+  return UI::CreateImage(name, parent, pos, size, Color::White(),
+                         Rounded(static_cast<int>(size.x), static_cast<int>(size.y), 36, fill, kOrange, 6));
+}
+
+engine::Text* HudWidgets::Label(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, const std::string& text,
+                                int fontSize, Color color) {
+  engine::Text* t = UI::CreateText(name, parent, pos, size, text, fontSize, color);
+  t->raycastTarget = false;
+  return t;
+}
+
+engine::Image* HudWidgets::Picture(const std::string& name, GameObject* parent, Vec2 pos, float size, Icon icon) {
+  engine::Image* img = UI::CreateImage(name, parent, pos, {size, size}, Color::White(), IconSprite(icon));
+  img->raycastTarget = false;
+  img->preserveAspect = true;
+  return img;
+}
+
+engine::Button* HudWidgets::MainButton(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,
+                                       const std::string& caption, Color fill, bool withVideo) {
+  engine::Image* img = UI::CreateImage(name, parent, pos, size, Color::White(),
+                                       ButtonSprite(static_cast<int>(size.x), static_cast<int>(size.y), caption, fill, withVideo));
+  return UI::AddButton(&img->gameObject());
+}
+
+engine::Button* HudWidgets::IconButton(const std::string& name, GameObject* parent, Vec2 pos, const std::string& caption,
+                                       Icon icon, bool hasIcon, Color fill) {
+  engine::Image* img = UI::CreateImage(name, parent, pos, {96, 96}, Color::White(), Rounded(96, 96, 30, fill, kOrange, 4));
+  engine::Button* b = UI::AddButton(&img->gameObject());
+  GameObject* go = &img->gameObject();
+  if (hasIcon) {
+    Picture("Icon", go, {0, 8}, 64, icon);
+    Label("Caption", go, {0, -34}, {110, 30}, caption, 22, kBrown);
+  } else {
+    Label("Caption", go, {0, 0}, {96, 60}, caption, 30, kBrown);
+  }
+  return b;
+}
+
+engine::Button* HudWidgets::CloseCross(const std::string& name, GameObject* parent, Vec2 pos) {
+  engine::Image* img = UI::CreateImage(name, parent, pos, {64, 64}, Color::White(),
+                                       Rounded(64, 64, 32, Color::FromBytes(0, 0, 0, 120)));
+  Picture("Icon", &img->gameObject(), {0, 0}, 40, Icon::Cross);
+  return UI::AddButton(&img->gameObject());
+}
+
+}  // namespace content

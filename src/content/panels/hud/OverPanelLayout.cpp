@@ -1,0 +1,62 @@
+#include "content/panels/hud/HudPanels.h"
+#include "content/panels/hud/HudWidgets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
+#include "game/panels/OverPanel.h"
+#include "game/shell/UIManager.h"
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+using engine::UI;
+using W = HudWidgets;
+
+game::OverPanel* BuildOverPanel(GameObject* uiRoot, game::UIManager* ui) {
+  engine::World::Get().BeginBatch();
+  GameObject* go = UI::CreateStretched("OverPanel", uiRoot);
+  UI::AddGroup(go, false);
+  auto* panel = go->AddComponent<game::OverPanel>();
+
+  // The whole screen is the tap that closes a victory.
+  engine::Image* bgImage = W::Dim(go, 0.7f);
+  bgImage->gameObject().name = "bg";
+  panel->bg = UI::AddButton(&bgImage->gameObject());
+  panel->bg->transition = engine::Selectable::Transition::None;
+
+  GameObject* failure = &W::Box("failure", go, {0, 60}, {600, 640})->gameObject();
+  W::Label("Title", failure, {0, 240}, {540, 90}, "游戏失败", 68, W::kRed);
+  W::Label("Sub", failure, {0, 160}, {540, 50}, "球堆过线了，看视频清掉小球继续玩", 28);
+  W::Picture("Face", failure, {0, 20}, 180, Icon::HeavyBall);
+  panel->adBtn = W::MainButton("adBtn", failure, {0, -130}, {380, 104}, "复活", W::kGreen, true);
+  panel->giveUp = W::MainButton("giveUp", failure, {0, -250}, {380, 96}, "重新开始", W::kOrange);
+  panel->failure = &failure->transform();
+
+  GameObject* victory = &W::Box("victory", go, {0, 60}, {600, 640})->gameObject();
+  W::Label("Title", victory, {0, 240}, {540, 90}, "恭喜过关", 68, W::kRed);
+  W::Picture("Coin", victory, {-110, 80}, 130, Icon::Coin);
+  panel->gold = W::Label("gold", victory, {60, 80}, {260, 130}, "50", 110, W::kOrange);
+  panel->twoGet = W::MainButton("twoGet", victory, {0, -130}, {380, 104}, "翻倍领取", W::kGreen, true);
+  panel->victory = &victory->transform();
+
+  GameObject* win = &W::Box("win", go, {0, 60}, {600, 520})->gameObject();
+  W::Label("Title", win, {0, 150}, {540, 100}, "恭喜通关", 76, W::kRed);
+  W::Picture("Star", win, {0, -20}, 200, Icon::Star);
+  panel->win = &win->transform();
+
+  panel->hint = &W::Label("hint", go, {0, -380}, {600, 60}, "点击任意处继续", 36, Color::White())->transform();
+
+  // A tap on a view's box still reaches the background.
+  for (GameObject* view : {failure, victory, win}) view->GetComponent<engine::Image>()->raycastTarget = false;
+  for (GameObject* view : {failure, victory, win, &panel->hint->gameObject()}) view->SetActive(false);
+  engine::World::Get().EndBatch();
+  if (ui) ui->OverPanel = panel;
+  return panel;
+}
+
+}  // namespace content

@@ -1,0 +1,63 @@
+#include "content/panels/hud/HudPanels.h"
+#include "content/panels/hud/HudWidgets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
+#include "game/panels/UpgradePanel.h"
+#include "game/shell/UIManager.h"
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+using engine::UI;
+using W = HudWidgets;
+
+game::UpgradePanel* BuildUpgradePanel(GameObject* uiRoot, game::UIManager* ui) {
+  engine::World::Get().BeginBatch();
+  GameObject* go = UI::CreateStretched("UpgradePanel", uiRoot);
+  UI::AddGroup(go, false);
+  auto* panel = go->AddComponent<game::UpgradePanel>();
+  W::Dim(go, 0.7f);
+  GameObject* box = &W::Box("Box", go, {0, 40}, {620, 760})->gameObject();
+  W::Label("Title", box, {0, 320}, {560, 80}, "掉球奖励", 60, W::kRed);
+  panel->closeBtn = W::CloseCross("closeBtn", box, {280, 350});
+
+  // What the next grade may bring.
+  GameObject* descript = UI::CreateStretched("descriptPanel", box);
+  GameObject* lines = UI::CreateStretched("miaosu", descript);
+  for (int i = 0; i < 3; ++i) W::Label("Line" + std::to_string(i), lines, {0, 160.0f - 90.0f * i}, {560, 70}, "", 30);
+  panel->descriptPanel = &descript->transform();
+
+  // What this drop count won.
+  GameObject* get = UI::CreateStretched("getPanel", box);
+  UI::CreateImage("Glow", get, {0, 110}, {300, 300}, Color::White(), W::Rounded(300, 300, 150, Color::FromBytes(255, 226, 120, 150)))
+      ->raycastTarget = false;
+  panel->rewardImg = W::Picture("rewardImg", get, {0, 110}, 220, Icon::SmokeBall);
+  panel->rewardText = W::Label("rewardText", get, {0, -60}, {560, 90}, "", 64, W::kOrange);
+  panel->doubleBtn = W::MainButton("doubleBtn", get, {0, -180}, {400, 104}, "双倍领取", W::kGreen, true);
+  panel->openHBBtn = W::MainButton("openHBBtn", get, {0, -180}, {400, 104}, "看视频开红包", W::kRed, true);
+  panel->hbVideo = W::ButtonSprite(400, 104, "看视频开红包", W::kRed, true);
+  panel->noViedo = W::ButtonSprite(400, 104, "免费开红包", W::kRed, false);
+  panel->giftBtn = W::IconButton("giftBtn", get, {230, 250}, "说明", Icon::Gift);
+  GameObject* giftGo = &panel->giftBtn->gameObject();
+  panel->tip = UI::CreateImage("tip", giftGo, {0, 65}, {260, 70}, Color::White(), W::Rounded(260, 70, 20, Color::FromBytes(90, 60, 40, 230)));
+  W::Label("Text", &panel->tip->gameObject(), {0, 0}, {250, 60}, "多掉球，奖励更多!", 24, Color::White());
+  panel->tip->gameObject().SetActive(false);
+  panel->tomorrwBtn = W::MainButton("tomorrwBtn", get, {0, -300}, {300, 80}, "明日再领", W::kOrange);
+  panel->tommorrwTip = &W::Label("tommorrwTip", get, {0, -360}, {500, 40}, "明天再来领取更多奖励", 24)->transform();
+  panel->tomorrwBtn->gameObject().SetActive(false);
+  panel->tommorrwTip->gameObject().SetActive(false);
+  panel->getPanel = &get->transform();
+
+  panel->exitBtn = W::MainButton("exitBtn", box, {0, -300}, {320, 90}, "收下", W::kOrange);
+  panel->allSprite = {W::IconSprite(Icon::SmokeBall), W::IconSprite(Icon::HeavyBall), W::IconSprite(Icon::RedPacket)};
+  engine::World::Get().EndBatch();
+  if (ui) ui->upgradePanel = panel;
+  return panel;
+}
+
+}  // namespace content

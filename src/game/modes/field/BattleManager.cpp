@@ -1,0 +1,739 @@
+#include "game/modes/field/BattleManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIEventSystem.h"
+#include "game/data/GameData.h"
+#include "game/data/StaticData.h"
+#include "game/modes/field/Cube.h"
+#include "game/modes/field/CubeManager.h"
+#include "game/modes/field/PieceColors.h"
+#include "game/modes/field/Planks.h"
+#include "game/modes/field/SceneObjItem.h"
+#include "game/modes/classic/ClassicBattleManager.h"
+#include "game/panels/GamePanel.h"
+#include "game/panels/HomePanel.h"
+#include "game/panels/OverPanel.h"
+#include "game/panels/UpgradePanel.h"
+#include "game/platform/android/AdControl.h"
+#include "game/shell/UIManager.h"
+#include "game/shell/ObjectPool.h"
+#include "game/shell/TimerSystem.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kSizes[12] = {0, 1.0f, 1.35f, 1.85f, 2.28f, 2.9f, 3.2f, 3.2f, 4.42f, 5.3f, 6.5f, 7.0f};
+constexpr const char* kSuffixes[20] = {"k", "M", "B", "T", "R", "S", "F", "X", "Z", "G",
+                                       "H", "I", "KK", "L", "N", "Y", "U", "V", "W", "Q"};
+constexpr const char* kClipNames[12] = {"Music/ball_spring", "Music/ball_boom", "Music/ball_hitBall",
+                                        "Music/ball_merge",  "Music/CheckPoint", "Music/FFD",
+                                        "Music/Failed",      "Music/Bomb",       "Music/GoToLock",
+                                        "Music/Nuclear",     "Music/excellent",  "Music/good"};
+// The held piece's radius at scale 1: its top then sits at the map's spawn point.
+constexpr float kPieceRadius = 0.21f;
+// Arrow keys move the held piece this many units per second.
+constexpr float kKeySpeed = 5.0f;
+
+// 2, 4 … 4096, then 8k … 4096k, 8M … : the number of each level as its texture and its text name it.
+std::vector<std::string> BuildNumberNames() {
+  std::vector<std::string> out;
+  for (int i = 1; i <= 12; ++i) out.push_back(std::to_string(1 << i));
+  for (const char* s : kSuffixes) {
+    for (int i = 3; i <= 12; ++i) out.push_back(std::to_string(1 << i) + s);
+  }
+  return out;
+}
+
+engine::Transform* CameraTransform() {
+  engine::Camera* cam = engine::Camera::main();
+  return cam ? &cam->transform() : nullptr;
+}
+
+}  // namespace
+
+void BattleManager::SingletonAwake() {
+  GameData& data = GameData::Instance();
+  data.runningGameType = [] { return BattleManager::HasInstance() ? BattleManager::Instance()->gameType : 0; };
+  data.passBarrier = [] {
+    if (BattleManager::HasInstance()) BattleManager::Instance()->PassBarrier();
+  };
+}
+
+void BattleManager::OnDestroy() { StopAllRoutines(); }
+
+int BattleManager::PlayLevel() const {
+  const ModelInfo* m = GameData::Instance().ModelInfo();
+  return m ? m->Level : 1;
+}
+
+int BattleManager::BestLevel() const {
+  const ModelInfo* m = GameData::Instance().ModelInfo();
+  return m ? m->BestLevel : 0;
+}
+
+int BattleManager::GoalLevel() const {
+  const HBData* row = StaticData::Instance().GetHBData();
+  return row ? row->BallLevel : 0;
+}
+
+// ---- start of a mode ----
+
+void BattleManager::StartGame() {
+  canDown = true;
+  targetDown = engine::Random::Range(5, 9);
+  ballLayer = gameType == 1 ? "Ball" : "Cube";
+  cube.Reset();
+  isPause = false;
+  engine::Camera* cam = engine::Camera::main();
+  if (gameType == 1 || gameType == 2 || gameType == 6) {
+    if (light) light->SetActive(true);
+    if (cam) cam->orthographic = false;
+    sceneCount = 0;
+    NextScene();
+    MoveCamera({0, 3, -25}, true);
+    if (cam) cam->transform().SetEulerAngles({0, 0, 0});
+    ReadCubeInfo();
+    CreateBall();
+    ClassicBattleManager::Instance()->SetEnabled(false);
+  } else if (gameType == 4) {
+    if (light) light->SetActive(true);
+    if (classicBg) classicBg->SetActive(true);
+    if (cam) {
+      cam->orthographic = true;
+      cam->transform().SetPosition({0, 3, -21.75f});
+      cam->transform().SetEulerAngles({0, 0, 0});
+    }
+    ClassicBattleManager* classic = ClassicBattleManager::Instance();
+    classic->SetEnabled(true);
+    classic->StartGame();
+  } else if (gameType == 5) {
+    if (light) light->SetActive(false);
+    if (classicBg) classicBg->SetActive(false);
+    if (cam) {
+      cam->transform().SetPosition({0, 23.6f, -12.09f});
+      cam->transform().SetEulerAngles({62, 0, 0});
+      cam->orthographic = false;
+    }
+    // The bounce controller takes over here once it exists.
+    ClassicBattleManager::Instance()->SetEnabled(false);
+  }
+}
+
+void BattleManager::ContinueGame() {
+  isPause = false;
+  TestPass();
+}
+
+// ---- maps ----
+
+SceneObjItem* BattleManager::CreationScene() {
+  engine::GameObject* go = ObjectPool::Instance()->Spawn("Changjing");
+  if (!go) return nullptr;
+  SceneObjItem* item = go->GetComponent<SceneObjItem>();
+  if (!item) engine::Log::Warn("Changjing没有SceneObjItem");
+  return item;
+}
+
+void BattleManager::NextScene() {
+  sceneCount += 1;
+  map2 = map1;
+  map1 = engine::Ref<SceneObjItem>(CreationScene());
+  if (!map1) {
+    engine::Log::Warn("没有生成地图");
+    return;
+  }
+  map1->transform().SetPosition({0, (sceneCount - 1) * -kMapHeight, 0});
+  if (sceneCount != 1) map1->OpenUpAisle();
+  indicate = map1->indicate;
+  UpdateMap();
+}
+
+void BattleManager::UpdateMap() {
+  if (!map1) return;
+  std::string bg;
+  if (const SkinInfo* skin = StaticData::Instance().GetSkinInfo(GameData::Instance().PlayerInfo().SelectSkinID)) {
+    bg = skin->TexturesName;
+  }
+  map1->Init(GoalLevel(), bg);
+}
+
+void BattleManager::DropMaps() {
+  map1.Reset();
+  map2.Reset();
+  indicate = nullptr;
+}
+
+// ---- spawning ----
+
+int BattleManager::GetLevel() {
+  const int r = engine::Random::Range(0, 100);
+  const int b = GoalLevel();
+  int level;
+  switch (b) {
+    case 3:
+    case 4:
+      level = engine::Random::Range(1, 3);
+      break;
+    case 5:
+      level = r < 30 ? 1 : r < 70 ? 2 : 3;
+      break;
+    case 6:
+      level = r < 20 ? 1 : r < 60 ? 2 : 3;
+      break;
+    case 7:
+      level = engine::Random::Range(1, 5);
+      break;
+    case 8:
+      level = r < 15 ? 1 : r < 43 ? 2 : r < 73 ? 3 : 4;
+      break;
+    case 9:
+      level = r < 10 ? 1 : r < 35 ? 2 : r < 67 ? 3 : 4;
+      break;
+    case 10:
+      level = r < 30 ? 2 : r < 55 ? 3 : r < 80 ? 4 : 5;
+      break;
+    default:
+      level = b - 9 + engine::Random::Range(0, 3);
+      break;
+  }
+  // A goal below 3 (a row left without one) would give levels of nothing.
+  return std::max(level, 1);
+}
+
+void BattleManager::CreateBall() {
+  nextLevel = GetLevel();
+  FailureDetection2();
+  CreateCube(nextLevel, true);
+  TestFailure();
+}
+
+Cube* BattleManager::CreateCube(int level, bool isAnim) {
+  Cube* c = CubeManager::Instance().Create();
+  if (!c) return nullptr;
+  std::string meshName;
+  if (gameType == 1) {
+    if (const BallInfo* look = StaticData::Instance().GetBallInfo(GameData::Instance().PlayerInfo().SelectBallID)) {
+      meshName = look->PrefabName;
+    }
+  }
+  c->Init(level, meshName, isAnim);
+  const float originY = map1 && map1->origin ? map1->origin->position().y : 0.0f;
+  c->transform().SetPosition({0, originY - kPieceRadius * GetSize(level), 0});
+  cube = engine::Ref<Cube>(c);
+  isControl = true;
+  return c;
+}
+
+// ---- per frame ----
+
+void BattleManager::Update() {
+  UpdateCombo();
+  if (isControl && cube && !isPause) UpdateInput();
+}
+
+void BattleManager::UpdateCombo() {
+  const float dt = engine::Time::deltaTime();
+  if (batterTime2 <= 0 && batter >= 1) {
+    batterTime += dt;
+    if (batterTime > 0.6f) {
+      if (batter >= 5) {
+        PlaySoundEffect(SoundType::Excellent);
+      } else if (batter >= 3) {
+        PlaySoundEffect(SoundType::Good);
+      }
+      batter = 0;
+      batterTime = 0;
+      batterTime2 = 1;
+    }
+  } else if (batterTime2 > 0) {
+    batterTime2 = std::max(0.0f, batterTime2 - dt);
+  }
+  if (vibrateTime > 0) vibrateTime -= dt;
+}
+
+void BattleManager::UpdateInput() {
+  Cube* held = cube.Get();
+  engine::Transform& t = held->transform();
+
+  // Desktop keys: arrows slide the held piece, Space drops it.
+  float keyDir = 0;
+  if (engine::Input::GetKey(engine::Key::Left)) keyDir -= 1;
+  if (engine::Input::GetKey(engine::Key::Right)) keyDir += 1;
+  if (keyDir != 0) {
+    engine::Vec3 p = t.position();
+    p.x = std::clamp(p.x + keyDir * kKeySpeed * engine::Time::deltaTime(), -kDragLimit, kDragLimit);
+    t.SetPosition(p);
+    if (indicate) {
+      indicate->gameObject().SetActive(true);
+      engine::Vec3 ip = indicate->position();
+      indicate->SetPosition({p.x, ip.y, ip.z});
+    }
+  }
+  if (engine::Input::GetKeyDown(engine::Key::Space)) {
+    Release();
+    return;
+  }
+
+  if (engine::Input::touchSupported()) {
+    if (engine::Input::touchCount() >= 1) {
+      const engine::Touch touch = engine::Input::GetTouch(0);
+      if (engine::IsPointerOverUI()) {
+        isClickUI = true;
+        return;
+      }
+      if (isClickUI && touch.phase == engine::TouchPhase::Ended) {
+        isClickUI = false;
+        return;
+      }
+    }
+  } else if (engine::IsPointerOverUI()) {
+    return;
+  }
+
+  const float mouseX = engine::Input::mousePosition().x;
+  if (engine::Input::GetMouseButtonDown(0)) {
+    oldMousePosX = mouseX;
+    if (indicate) indicate->gameObject().SetActive(true);
+    return;
+  }
+  if (engine::Input::GetMouseButton(0)) {
+    engine::Vec3 p = t.position();
+    p.x = std::clamp(p.x + (mouseX - oldMousePosX) * engine::Time::deltaTime() * speed, -kDragLimit, kDragLimit);
+    t.SetPosition(p);
+    oldMousePosX = mouseX;
+    if (indicate) {
+      engine::Vec3 ip = indicate->position();
+      indicate->SetPosition({p.x, ip.y, ip.z});
+    }
+  }
+  if (engine::Input::GetMouseButtonUp(0)) Release();
+}
+
+void BattleManager::Release() {
+  Cube* held = cube.Get();
+  if (!held || held->isTrigger) return;
+  ShowProps();
+  held->OpenRigidbody();
+  engine::Log::Info(std::string("是否可以掉球   ") + (canDown ? "True" : "False"));
+  if (canDown) {
+    downBall += 1;
+    if (downBall > targetDown) {
+      downBall = 0;
+      canDown = false;
+      ShowUpgradeReward();
+      targetDown = engine::Random::Range(5, 9);
+      engine::Log::Info(std::string("是否可以掉球   ") + (canDown ? "True" : "False"));
+    }
+  }
+  engine::Log::Info("掉球数   " + std::to_string(downBall));
+  isControl = false;
+  nextRoutine = StartRoutine(NextBall());
+  routineStarted = true;
+  if (indicate) {
+    indicate->gameObject().SetActive(false);
+    engine::Vec3 ip = indicate->position();
+    indicate->SetPosition({0, ip.y, ip.z});
+  }
+  cube.Reset();
+}
+
+engine::Routine BattleManager::NextBall() {
+  noUpgrade += 1;
+  ShowColorTip();
+  SaveCubeInfo();
+  co_await engine::WaitSeconds(0.3f);
+  CreateBall();
+}
+
+// ---- failure ----
+
+bool BattleManager::FailureDetection2() {
+  isLayDown = true;
+  if (!map1 || !map1->loseLine) return isLayDown;
+  const engine::Vec3 from = map1->loseLine->transform().position() + engine::Vec3(5, 0, 0);
+  engine::RaycastHit hit;
+  if (!engine::Physics::Raycast(from, {-1, 0, 0}, hit, 10, engine::LayerMask::GetMask(ballLayer))) return isLayDown;
+  engine::Rigidbody* rb = hit.rigidbody();
+  engine::GameObject& go = rb ? rb->gameObject() : hit.collider->gameObject();
+  const engine::Vec3 v = rb ? rb->velocity() : engine::Vec3(0);
+  const float speedSum = std::abs(v.x) + std::abs(v.y) + std::abs(v.z);
+  if (speedSum < 1 && go.transform().localScale().x > 0.2f) {
+    isLayDown = false;
+    engine::Log::Error("碰撞到球");
+  }
+  return isLayDown;
+}
+
+void BattleManager::TestFailure() {
+  if (FailureDetection2()) return;
+  AdControl::Instance().SendEvent("level_fail", std::to_string(PlayLevel()));
+  ShowOverPanel();
+  GameData::Instance().CleanScore();
+}
+
+// ---- gate and next level ----
+
+void BattleManager::Unlock(Cube* c) {
+  if (isPause || !c) return;
+  if (map1) map1->Next();
+  isPause = true;
+  StopRoutine(nextRoutine);
+  // The goal piece is spoken for: it must not merge away while the gate opens.
+  c->isCollision = true;
+  const engine::Ref<Cube> goal(c);
+  const unsigned life = c->generation();
+  const engine::Ref<SceneObjItem> map(map1);
+  Invoke(
+      [this, goal, life, map] {
+        Cube* g = goal.Get();
+        if (g && g->generation() != life) g = nullptr;
+        if (map && map->plank) {
+          map->plank->Unlock(g);
+        } else {
+          NextLevel(g ? g->levelNum : 0);
+        }
+      },
+      1.5f);
+}
+
+void BattleManager::TestPass() {
+  const int need = PlayLevel() + 7;
+  for (Cube* c : CubeManager::Instance().cubeList) {
+    if (c->levelNum >= need) {
+      Unlock(c);
+      return;
+    }
+  }
+}
+
+void BattleManager::NextLevel(int level) {
+  engine::Log::Info("当前关卡 " + std::to_string(PlayLevel()) + " " + std::to_string(level));
+  if (Cube* held = cube.Get()) held->Recycle();
+  cube.Reset();
+  isControl = false;
+  isPause = true;
+  GameData::Instance().AddLevel();
+  NextScene();
+  Invoke([this] { MoveScene(); }, 1.5f);
+  RemoveBalls();
+  AdControl::Instance().SendEvent("level_win", std::to_string(PlayLevel() - 1));
+}
+
+void BattleManager::MoveScene() {
+  if (engine::Transform* cam = CameraTransform()) MoveCamera(cam->position() + engine::Vec3(0, -kMapHeight, 0), false);
+  Invoke([this] { StartLevel(); }, 2.0f);
+}
+
+void BattleManager::StartLevel() {
+  CleanLeakBall();
+  if (map1) map1->CloseUpAisle();
+  if (SceneObjItem* old = map2.Get()) ObjectPool::Instance()->Unspawn(&old->gameObject());
+  map2.Reset();
+  isPause = false;
+  SaveCubeInfo();
+  nextLevel = GetLevel();
+  CreateCube(nextLevel, true);
+}
+
+void BattleManager::CleanLeakBall() {
+  if (!map1 || !map1->origin) return;
+  const float top = map1->origin->position().y;
+  const std::vector<Cube*> copy = CubeManager::Instance().cubeList;
+  for (Cube* c : copy) {
+    if (c->transform().position().y > top) c->Recycle();
+  }
+}
+
+void BattleManager::ShakeUp() {
+  const float k = gameType == 1 ? 100.0f : 500.0f;
+  for (Cube* c : CubeManager::Instance().cubeList) {
+    if (c->rbody) c->rbody->AddForce(engine::Vec3(0, 1, 0) * k);
+  }
+}
+
+void BattleManager::IsMaxLevel(int level) {
+  ModelInfo* m = GameData::Instance().ModelInfo();
+  if (!m || level <= m->BestLevel) return;
+  m->BestLevel = level;
+  GameData::Instance().Save();
+  RemoveBalls();
+}
+
+void BattleManager::RemoveBalls() {
+  const int best = BestLevel();
+  if (best < 12) return;
+  const int play = PlayLevel();
+  const int threshold = play >= 16 ? best - 13 : play < 10 ? best - 11 : best - 12;
+  const std::vector<Cube*> copy = CubeManager::Instance().cubeList;
+  for (Cube* c : copy) {
+    if (c->levelNum <= threshold) c->Recycle();
+  }
+  for (Cube* c : CubeManager::Instance().cubeList) c->SetLevel(c->levelNum, true, true);
+}
+
+void BattleManager::AddBatter() {
+  batter += 1;
+  if (batterTime2 <= 0) batterTime = 0;
+}
+
+void BattleManager::PassBarrier() {
+  engine::Log::Info("qweqweqrqwrqwtqwtqw");
+  ShowColorPanel();
+}
+
+// ---- continue, restart, home ----
+
+void BattleManager::CleanGlobule() {
+  const int play = PlayLevel();
+  const int limit = play < 5 ? numMax - 1 : play - 5 + numMax;
+  for (Cube* c : CubeManager::Instance().GetCubeInLevelList(limit)) c->Recycle();
+  if (Cube* held = cube.Get(); held && held->gameObject().activeSelf()) held->Recycle();
+  cube.Reset();
+  SaveCubeInfo();
+  isPause = false;
+  TestPass();
+  nextLevel = GetLevel();
+  CreateCube(nextLevel, true);
+}
+
+void BattleManager::Again() {
+  // A next piece still on its way would be a second held piece in the new game.
+  StopRoutine(nextRoutine);
+  GameData& data = GameData::Instance();
+  data.CleanScore();
+  sceneCount = 0;
+  ObjectPool::Instance()->UnspawnAll();
+  CubeManager::Instance().CleanAllCube();
+  cube.Reset();
+  DropMaps();
+  if (ModelInfo* m = data.ModelInfo()) {
+    m->Level = 1;
+    m->BestLevel = 0;
+  }
+  data.Save();
+  NextScene();
+  if (engine::Transform* cam = CameraTransform()) MoveCamera({0, 3, cam->position().z}, true);
+  SaveCubeInfo();
+  isPause = false;
+  TestPass();
+  CreateBall();
+}
+
+void BattleManager::BaceHome() {
+  if (isPause) return;
+  StopRoutine(nextRoutine);
+  sceneCount = 0;
+  ObjectPool::Instance()->UnspawnAll();
+  CubeManager::Instance().CleanAllCube();
+  DropMaps();
+  ShowHome();
+  if (engine::Transform* cam = CameraTransform()) MoveCamera({0, 3, cam->position().z}, true);
+  cube.Reset();
+  isControl = false;
+}
+
+// ---- props and looks ----
+
+void BattleManager::CutBall(bool isSmokeBall) {
+  if (Cube* held = cube.Get()) held->Recycle();
+  cube.Reset();
+  if (routineStarted) {
+    StopRoutine(nextRoutine);
+    isControl = true;
+  }
+  const bool ballMode = gameType == 1;
+  const char* name = isSmokeBall ? (ballMode ? "Ball_Joker" : "Cube_Joker") : (ballMode ? "Ball_Shuffle" : "Cube_Shuffle");
+  engine::GameObject* go = ObjectPool::Instance()->Spawn(name);
+  Cube* c = go ? go->GetComponent<Cube>() : nullptr;
+  if (!c) {
+    engine::Log::Warn(std::string("没有生成道具球 ") + name);
+    return;
+  }
+  c->CloseRigidbody();
+  if (isSmokeBall) {
+    c->SetSmokeBall();
+  } else {
+    c->SetShuffleBall();
+  }
+  cube = engine::Ref<Cube>(c);
+  const float originY = map1 && map1->origin ? map1->origin->position().y : 0.0f;
+  c->transform().SetPosition({0, originY, 0});
+}
+
+void BattleManager::CutBg(std::string_view name) {
+  if (map1) map1->CutBg(name);
+}
+
+void BattleManager::CutAllMesh(std::string_view name) {
+  for (Cube* c : CubeManager::Instance().cubeList) c->SetMest(name);
+}
+
+// ---- saving the field ----
+
+void BattleManager::SaveCubeInfo() {
+  std::vector<CubeInfo> list;
+  for (Cube* c : CubeManager::Instance().cubeList) {
+    if (!c->isOpenRigidbody) continue;
+    const engine::Vec3 p = c->transform().position();
+    const engine::Vec3 e = c->transform().eulerAngles();
+    CubeInfo info;
+    info.level = c->levelNum;
+    info.x = p.x;
+    info.y = p.y + (sceneCount - 1) * kMapHeight;
+    info.z = p.z;
+    info.rotationX = e.x;
+    info.rotationY = e.y;
+    info.rotationZ = e.z;
+    list.push_back(info);
+  }
+  GameData::Instance().SaveCubeInfo(std::move(list));
+}
+
+void BattleManager::ReadCubeInfo() {
+  const ModelInfo* m = GameData::Instance().ModelInfo();
+  if (!m) return;
+  const std::vector<CubeInfo> saved = m->CubeDataList;
+  for (const CubeInfo& info : saved) {
+    Cube* c = CreateCube(info.level, false);
+    if (!c) continue;
+    c->transform().SetPosition({info.x, info.y, info.z});
+    c->transform().SetEulerAngles({info.rotationX, info.rotationY, info.rotationZ});
+    c->OpenRigidbody();
+  }
+  cube.Reset();
+}
+
+// ---- shared helpers ----
+
+float BattleManager::GetSize(int levelNum, bool) const {
+  const int best = BestLevel();
+  if (best >= 12) levelNum -= best % 11;
+  if (levelNum >= 0 && levelNum <= 11) return kSizes[levelNum];
+  return 1.0f;
+}
+
+engine::Sprite* BattleManager::GetSprite(int level) {
+  if (!spritesLoaded) {
+    spritesLoaded = true;
+    for (engine::Sprite* s : engine::Resources::LoadAll<engine::Sprite>("Textures/fu/")) spriteList.push_back(s);
+  }
+  if (level < 1 || spriteList.empty()) return nullptr;
+  return spriteList[static_cast<size_t>((level - 1) % static_cast<int>(spriteList.size()))];
+}
+
+engine::Texture* BattleManager::GetTexture(int level) {
+  if (gameType == 2) {
+    if (!cubeTexture) cubeTexture = engine::Resources::Load<engine::Texture>("Textures/Eff/jianshe/1_00000");
+    return cubeTexture;
+  }
+  if (targetTexts.empty()) targetTexts = BuildNumberNames();
+  if (level < 1 || level > static_cast<int>(targetTexts.size())) return nullptr;
+  // Made on first use: the whole list would be hundreds of pictures nobody looks at.
+  if (textureList.empty()) textureList.assign(targetTexts.size(), nullptr);
+  engine::Texture*& slot = textureList[static_cast<size_t>(level - 1)];
+  if (!slot) slot = engine::Resources::Load<engine::Texture>("Textures/ballNum/" + targetTexts[static_cast<size_t>(level - 1)]);
+  return slot;
+}
+
+engine::Color BattleManager::GetColor(int level) const { return PieceColors::ForLevel(level, gameType == 2); }
+
+std::string BattleManager::GetTargetText(int level) {
+  if (targetTexts.empty()) targetTexts = BuildNumberNames();
+  if (level < 1 || level > static_cast<int>(targetTexts.size())) return {};
+  return targetTexts[static_cast<size_t>(level - 1)];
+}
+
+void BattleManager::LoadClips() {
+  for (size_t i = 0; i < clip.size(); ++i) {
+    if (!clip[i]) clip[i] = engine::Resources::Load<engine::AudioClip>(kClipNames[i]);
+  }
+}
+
+void BattleManager::PlaySoundEffect(SoundType type) {
+  if (!GameData::Instance().PlayerInfo().IsMucis) return;
+  const int i = static_cast<int>(type);
+  if (i < 0 || i >= static_cast<int>(clip.size())) return;
+  if (!clip[static_cast<size_t>(i)]) LoadClips();
+  if (audio && clip[static_cast<size_t>(i)]) audio->PlayOneShot(clip[static_cast<size_t>(i)]);
+}
+
+void BattleManager::Vibrate() {
+  if (vibrateTime > 0 || !GameData::Instance().PlayerInfo().IsShake) return;
+  vibrateTime = 0.5f;
+  AdControl::Instance().Vibrate();
+}
+
+void BattleManager::MoveCamera(engine::Vec3 position, bool isImmediately) {
+  engine::Transform* cam = CameraTransform();
+  if (!cam) return;
+  if (isImmediately) {
+    engine::Tweens::Kill(&cam->gameObject());
+    cam->SetPosition(position);
+  } else {
+    engine::Tweens::Move(*cam, position, 2.0f);
+  }
+}
+
+// ---- screens ----
+
+void BattleManager::ShowProps() {
+  TimerSystem::Instance()->AddTimeTask(
+      [] {
+        GamePanel* hud = UIManager::Instance()->GamePanel;
+        if (!hud) return;
+        if (hud->leftProp) hud->leftProp->gameObject().SetActive(true);
+        if (hud->rightProp) hud->rightProp->gameObject().SetActive(true);
+      },
+      1.2f, 1, false, PETimeUnit::Second);
+}
+
+void BattleManager::ShowColorTip() {
+  PlayerInfo& p = GameData::Instance().PlayerInfo();
+  if (!p.colorTip || noUpgrade <= 4) return;
+  GamePanel* hud = UIManager::Instance()->GamePanel;
+  if (hud && hud->leftProp) {
+    if (engine::Transform* tip = hud->leftProp->transform().Find("Tip")) tip->gameObject().SetActive(true);
+  }
+  p.colorTip = false;
+  GameData::Instance().Save();
+}
+
+void BattleManager::ShowUpgradeReward() {
+  if (UpgradePanel* panel = UIManager::Instance()->upgradePanel) panel->ShowRewad();
+}
+
+void BattleManager::ShowOverPanel() {
+  if (OverPanel* panel = UIManager::Instance()->OverPanel) panel->Show(false, false);
+}
+
+// The colour reward (GetColorPanel) is opened here once that screen exists.
+void BattleManager::ShowColorPanel() {}
+
+void BattleManager::ShowHome() {
+  if (HomePanel* home = UIManager::Instance()->HomePanel) home->Show();
+  if (GamePanel* hud = UIManager::Instance()->GamePanel) hud->Close();
+}
+
+}  // namespace game

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "game/modes/field/SoundType.h"
+#include "game/shell/MonoSingleton.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class GameObject;
+class Sprite;
+class Texture;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class Cube;
+class SceneObjItem;
+
+// The main scene's 3D play field. Runs the ball (1), cube (2) and CubeSZ (6) modes itself, prepares
+// camera and scene for the classic (4) and bounce (5) modes, and lends every mode its sounds, colours,
+// number pictures and camera moves.
+class BattleManager : public MonoSingleton<BattleManager> {
+ public:
+  static constexpr float kMapHeight = 12.8f;
+  static constexpr float kDragLimit = 2.45f;
+
+  // Scene fields (the content builder may set them).
+  int gameType = 1;
+  bool isPause = false;
+  float speed = 0.4f;
+  engine::Transform* indicate = nullptr;
+  engine::Ref<SceneObjItem> map1;
+  engine::Ref<SceneObjItem> map2;
+  bool canDown = true;
+  int downBall = 0;
+  int targetDown = 5;
+  int batter = 0;
+  float batterTime = 0;
+  int noUpgrade = 0;
+  int numMin = 1;
+  int numMax = 3;
+  engine::Ref<engine::AudioSource> audio;
+  engine::Ref<engine::AudioSource> audioBG;
+  std::array<engine::AudioClip*, 12> clip{};
+  bool isMusic = true;
+  engine::Ref<engine::GameObject> light;
+  engine::Ref<engine::GameObject> classicBg;
+  int closeTimes = 0;
+
+  // Set only by code.
+  engine::Ref<Cube> cube;  // the held piece
+  bool isControl = false;
+  bool isClickUI = false;
+  float oldMousePosX = 0;
+  int sceneCount = 0;
+  int nextLevel = 1;
+  engine::RoutineHandle nextRoutine;
+  float batterTime2 = 0;
+  bool isLayDown = true;
+  float vibrateTime = 0;
+  std::string ballLayer = "Ball";
+
+  // Mode start and flow.
+  void StartGame();
+  void PauseGame() { isPause = true; }
+  void ContinueGame();
+  void Again();
+  void CleanGlobule();
+  void BaceHome();
+  void CutBall(bool isSmokeBall);
+  void CutBg(std::string_view name);
+  void CutAllMesh(std::string_view name);
+  void Unlock(Cube* cube);
+  void NextLevel(int level);
+  void ShakeUp();
+  void IsMaxLevel(int level);
+  void AddBatter();
+  void PassBarrier();
+  void TestPass();
+  void TestFailure();
+  bool FailureDetection2();
+
+  // Shared helpers for every mode. Nothing (nullptr / empty text) for a level beyond the built lists
+  // or below 1.
+  float GetSize(int levelNum, bool isBestLevel = false) const;
+  engine::Sprite* GetSprite(int level);
+  engine::Texture* GetTexture(int level);
+  engine::Color GetColor(int level) const;
+  std::string GetTargetText(int level);
+  void PlaySoundEffect(SoundType type);
+  void PlaySoundEffect(int type) { PlaySoundEffect(static_cast<SoundType>(type)); }
+  void Vibrate();
+  void MoveCamera(engine::Vec3 position, bool isImmediately);
+
+  // The field record of the running mode.
+  void SaveCubeInfo();
+  void ReadCubeInfo();
+
+  // Level of the next piece, by the current play level's goal; never below 1.
+  int GetLevel();
+  void CreateBall();
+  Cube* CreateCube(int level, bool isAnim);
+  void NextScene();
+
+  void Update() override;
+
+ protected:
+  void SingletonAwake() override;
+  void OnDestroy() override;
+
+ private:
+  SceneObjItem* CreationScene();
+  void UpdateMap();
+  void MoveScene();
+  void StartLevel();
+  void CleanLeakBall();
+  void RemoveBalls();
+  void UpdateCombo();
+  void UpdateInput();
+  void Release();
+  engine::Routine NextBall();
+  void LoadClips();
+  int PlayLevel() const;
+  int BestLevel() const;
+  int GoalLevel() const;
+  void DropMaps();
+  // The screens this controller opens.
+  void ShowProps();
+  void ShowColorTip();
+  void ShowUpgradeReward();
+  void ShowOverPanel();
+  void ShowColorPanel();
+  void ShowHome();
+
+  std::vector<engine::Texture*> textureList;
+  std::vector<engine::Sprite*> spriteList;
+  std::vector<std::string> targetTexts;
+  engine::Texture* cubeTexture = nullptr;
+  bool spritesLoaded = false;
+  bool routineStarted = false;
+};
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Sequence.h"
+
+namespace engine {
+class Rigidbody;
+class Collider;
+class SpriteRenderer;
+class MeshFilter;
+class Mesh;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+// The numbered piece of the drop-and-merge field: held as a kinematic trigger, released into physics,
+// merged with an equal piece it touches. The object comes from the pool and is reused.
+class Cube : public engine::Component {
+ public:
+
+  int levelNum = 1;
+  engine::Ref<engine::Rigidbody> rbody;
+  engine::Ref<engine::Collider> boxCollider;
+  engine::Ref<engine::SpriteRenderer> sprite;
+  engine::Ref<engine::MeshFilter> mesh;  // set in the template
+  engine::Ref<Cube> targetCube;
+  engine::SequenceRef sequence;
+  engine::Mesh* oldMest = nullptr;
+  bool isCollision = false;
+  bool isTrigger = false;
+  bool isSound = false;
+  bool isShuffleBall = false;
+  bool isSmokeBall = false;
+  bool isOpenRigidbody = false;
+
+  void Awake() override;
+  void LateUpdate() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void OnCollisionEnter(engine::Collider& other) override;
+  void OnCollisionStay(engine::Collider& other) override;
+  void OnTriggerStay(engine::Collider& other) override;
+
+  void Init(int level, std::string_view name, bool isAnim);
+  void SetLevel(int level, bool isAnim, bool isBestLevel);
+  void SetSize(float size, bool isAnim);
+  void SetTexture(int level);
+  void SetMest(std::string_view name);
+  void SetMest();
+  void OpenRigidbody();
+  void CloseRigidbody();
+  void SetSmokeBall();
+  void SetShuffleBall();
+  void Unlock(engine::Transform& target);
+  void Recycle();
+  void BornAnim(float size);
+  void JudgeCollision(engine::Collider& other);
+  void Merge();
+  void Arrive();
+  void Upgrade();
+
+  // Bumped each time the piece goes back to the pool, so a one-shot timer scheduled for an earlier
+  // life of this object can tell it is stale.
+  unsigned generation() const { return generation_; }
+
+ private:
+  void ContactSound(engine::Collider& other);
+  void UnlockArrive();
+
+  unsigned generation_ = 0;
+};
+
+}  // namespace game

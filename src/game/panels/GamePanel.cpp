@@ -1,0 +1,295 @@
+#include "game/panels/GamePanel.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/GameData.h"
+#include "game/data/StaticData.h"
+#include "game/panels/HudField.h"
+#include "game/platform/android/AdControl.h"
+#include "game/platform/android/Statistics.h"
+#include "game/shell/ADPanel.h"
+#include "game/shell/EventDefine.h"
+#include "game/shell/EventSystem.h"
+#include "game/shell/UIManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kClassicMode = 4;
+
+void SetShown(engine::Component* c, bool shown) {
+  if (c) c->gameObject().SetActive(shown);
+}
+void SetShown(engine::Transform* t, bool shown) {
+  if (t) t->gameObject().SetActive(shown);
+}
+void SetShown(engine::GameObject* go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+
+void ShowAdUnavailable() {
+  if (ADPanel* ad = UIManager::Instance()->adPanel) ad->Show();
+}
+
+// Both prop buttons hold a hint bubble "Tip" with its own "useBtn".
+engine::Button* UseButtonOf(engine::Button* prop) {
+  if (!prop) return nullptr;
+  engine::Transform* use = prop->transform().Find("Tip/useBtn");
+  return use ? use->gameObject().GetComponent<engine::Button>() : nullptr;
+}
+
+}  // namespace
+
+BasePanel* GamePanel::FindPanel(std::string_view name) {
+  engine::GameObject* go = engine::GameObject::FindPath(name);
+  return go ? go->GetComponent<BasePanel>() : nullptr;
+}
+
+void GamePanel::ShowPanelNamed(std::string_view name) const {
+  if (BasePanel* p = FindPanel(name)) {
+    p->Show();
+  } else {
+    engine::Log::Warn("没有找到面板 " + std::string(name));
+  }
+}
+
+void GamePanel::Awake() {
+  BasePanel::Awake();
+  buttons = gameObject().GetComponentsInChildren<engine::Button>();
+  turntableBtn = transform().Find("TurntableBtn");
+  // The flag is cleared for this run only; the next save carries it.
+  GameData::Instance().PlayerInfo().canFHRed = false;
+}
+
+void GamePanel::Start() {
+  GiveDailyDividendPacket();
+
+  if (flyHB) flyHB->onClick.AddListener([this] { OpenFlyRedPacket(); });
+  if (sysnColorBtn) sysnColorBtn->onClick.AddListener([this] { ShowPanelNamed("SynColorPanel"); });
+  if (signBtn) signBtn->onClick.AddListener([this] { ShowPanelNamed("SignPanel"); });
+  if (setBtn) setBtn->onClick.AddListener([this] { OpenSet(); });
+  for (engine::Button* b : {leftProp, UseButtonOf(leftProp)}) {
+    if (b) b->onClick.AddListener([this] { UseSmokeBall(); });
+  }
+  for (engine::Button* b : {rightProp, UseButtonOf(rightProp)}) {
+    if (b) b->onClick.AddListener([this] { UseHeavyBall(); });
+  }
+
+  isFrist = true;
+  ins = this;
+  SetShown(guide, GameData::Instance().PlayerInfo().isFristJoin);
+  ShowEntries();
+}
+
+void GamePanel::GiveDailyDividendPacket() {
+  PlayerInfo& p = GameData::Instance().PlayerInfo();
+  const std::string today = StaticData::TodayText();
+  if (p.colorBall <= 0 || p.FenHongRiQI == today) return;
+  p.FenHongRiQI = today;
+  engine::Log::Info(today);
+  HudField::ShowRedPacket("", "fhhb_double_video", false, true, false, "", nullptr);
+  GameData::Instance().Save();
+}
+
+void GamePanel::OpenFlyRedPacket() {
+  AdControl::Instance().ShowRwAd("hcq_hb_video", [self = engine::Ref<GamePanel>(this)] {
+    HudField::ShowRedPacket("", "hcq_hb_double_video", false, true, false, "", [self] {
+      if (self && self->flyHB) engine::Tweens::Scale(self->flyHB->transform(), 0.0f, 0.5f);
+    });
+  });
+}
+
+// An entry whose screen is not in the scene would do nothing, so it is not shown.
+void GamePanel::ShowEntries() {
+  const bool newcomer = GameData::Instance().PlayerInfo().isFristJoin;
+  const std::pair<engine::GameObject*, bool> entries[] = {
+      {sysnColorBtn ? &sysnColorBtn->gameObject() : nullptr, FindPanel("SynColorPanel") != nullptr},
+      {signBtn ? &signBtn->gameObject() : nullptr, !newcomer && FindPanel("SignPanel")},
+      {turntableBtn ? &turntableBtn->gameObject() : nullptr, !newcomer && FindPanel("TurntablePanel")},
+      {setBtn ? &setBtn->gameObject() : nullptr, FindPanel("SetPanel") != nullptr},
+      {shopBtn, FindPanel("ShopPanel") != nullptr},
+      {dialBtn, FindPanel("DialPanel") != nullptr},
+      {treasureBtn, FindPanel("TreasurePage") != nullptr},
+      {homeBtn, FindPanel("BackHomePanel") != nullptr},
+  };
+  for (const auto& [go, shown] : entries) SetShown(go, shown);
+  if (engine::Transform* fh = transform().Find("upPanel/fhBtn")) SetShown(fh, FindPanel("RankPanel") != nullptr);
+  const bool cash = FindPanel("CashPanel") != nullptr;
+  if (engine::Transform* c = transform().Find("upPanel/cashBtn")) SetShown(c, cash);
+  if (engine::Transform* c = transform().Find("upPanel/cashText")) SetShown(c, cash);
+}
+
+void GamePanel::Show() {
+  BasePanel::Show();
+  // Before the first frame the entries are sorted out by Start.
+  if (isFrist) ShowEntries();
+  if (!updateHandler) updateHandler = EventHandler([this](const std::any&) { UpdateUI(); });
+  EventSystem::Register(EventDefine::UpdateUI, updateHandler);
+  UpdateUI();
+}
+
+void GamePanel::Close() {
+  BasePanel::Close();
+  HudField::StopRainCooldown(transform());
+  if (updateHandler) EventSystem::Cancel(EventDefine::UpdateUI, updateHandler);
+  // The overlay is flashed on and off: it ends hidden.
+  SetShown(CLICC, true);
+  SetShown(CLICC, false);
+}
+
+void GamePanel::UpdateUI() {
+  GameData& data = GameData::Instance();
+  const PlayerInfo& p = data.PlayerInfo();
+  if (signBtn && signBtn->transform().childCount() > 0) {
+    // The claimable badge comes with the sign-in screen's own check.
+    signBtn->transform().GetChild(0)->gameObject().SetActive(false);
+  }
+  if (turntableBtn && turntableBtn->gameObject().activeSelf()) SetShown(turntableBtn, !p.isFristJoin);
+
+  if (const game::ModelInfo* mode = data.ModelInfo()) {
+    const int need = StaticData::Instance().GetScore(mode->Grade);
+    if (leftLevel) leftLevel->text = std::to_string(mode->Grade);
+    if (experienceText) experienceText->text = "升级 " + std::to_string(mode->Exp) + "/" + std::to_string(need);
+    // A grade that needs nothing reads as a full bar.
+    if (progressBar) progressBar->fillAmount = need == 0 ? 1.0f : static_cast<float>(mode->Exp) / static_cast<float>(need);
+  }
+  if (leftPropText) leftPropText->text = std::to_string(p.SmokeBallCount);
+  if (rightPropText) rightPropText->text = std::to_string(p.HeavyBallCount);
+
+  const bool ballMode = HudField::GameType() == 1;
+  SetShown(ballLeftProp, ballMode);
+  SetShown(ballRightProp, ballMode);
+  SetShown(cubeLeftProp, !ballMode);
+  SetShown(cubeRightProp, !ballMode);
+
+  SetShown(leftPropText, p.SmokeBallCount > 0);
+  SetShown(leftPropAd, p.SmokeBallCount <= 0);
+  SetShown(rightPropText, p.HeavyBallCount > 0);
+  SetShown(rightPropAd, p.HeavyBallCount <= 0);
+}
+
+void GamePanel::SetPropButtonsShown(bool shown) {
+  SetShown(leftProp, shown);
+  SetShown(rightProp, shown);
+}
+
+void GamePanel::UseSmokeBall() {
+  if (HudField::IsPaused()) return;
+  if (GameData::Instance().UseSmokeBall()) {
+    HudField::CutBall(true);
+    SetPropButtonsShown(false);
+    return;
+  }
+  Statistics::SendFirstAndEvery("omnipotent_p", "omnipotent_u");
+  AdControl::Instance().ShowRwAd(
+      "wnq_video", [] { GameData::Instance().AddSmokeBall(2); }, [] { engine::Log::Info("广告关闭"); },
+      ShowAdUnavailable);
+}
+
+void GamePanel::UseHeavyBall() {
+  if (HudField::IsPaused()) return;
+  if (GameData::Instance().UseHeavyBall()) {
+    HudField::CutBall(false);
+    SetPropButtonsShown(false);
+    return;
+  }
+  Statistics::SendFirstAndEvery("iron_p", "iron_u");
+  AdControl::Instance().ShowRwAd("gq_video", [] { GameData::Instance().AddHeavyBall(2); }, nullptr, ShowAdUnavailable);
+}
+
+void GamePanel::PlayerEffect(int k, int l) { StartRoutine(FlyProp(k, l)); }
+
+// Every run keeps its own icons, so runs that overlap neither launch nor lose each other's icons.
+engine::Routine GamePanel::FlyProp(int k, int l) {
+  IconList icons = std::make_shared<std::vector<engine::Ref<engine::GameObject>>>();
+  engine::Image* templ = k == 1 ? colorImg : tanImg;
+  for (int n = 0; n < l; ++n) {
+    co_await engine::WaitSeconds(0.03f);
+    if (templ) {
+      engine::GameObject* copy = engine::GameObject::Instantiate(templ->gameObject(), &transform());
+      copy->SetActive(true);
+      const float x = static_cast<float>(engine::Random::Range(-50, 50));
+      const float y = static_cast<float>(engine::Random::Range(-50, 50));
+      copy->transform().SetLocalPosition({x, y, 0});
+      icons->push_back(copy);
+    }
+    if (n == l - 1) StartRoutine(Fly(k, icons));
+  }
+}
+
+engine::Routine GamePanel::Fly(int k, IconList icons) {
+  engine::Button* target = k == 1 ? leftProp : rightProp;
+  for (size_t i = 0; i < icons->size(); ++i) {
+    co_await engine::WaitSeconds(0.1f);
+    engine::GameObject* copy = (*icons)[i].Get();
+    if (!copy) continue;
+    const engine::Vec2 screenMid{static_cast<float>(engine::Screen::width() / 2),
+                                 static_cast<float>(engine::Screen::height() / 4)};
+    const engine::Vec2 mid2 = engine::Canvas::ScreenToCanvas(screenMid);
+    const float depth = colorImg ? colorImg->transform().position().z : 0.0f;
+    const engine::Vec3 start = copy->transform().position();
+    const engine::Vec3 end = target ? target->transform().position() : start;
+    engine::Tweens::Path(copy->transform(), {start, {mid2.x, mid2.y, depth}, end}, 0.5f, engine::PathType::Linear, 10)
+        ->OnComplete([k, ref = engine::Ref<engine::GameObject>(copy)] {
+          if (k == 1) {
+            GameData::Instance().AddSmokeBall(1);
+          } else {
+            GameData::Instance().AddHeavyBall(1);
+          }
+          if (engine::GameObject* go = ref.Get()) engine::GameObject::Destroy(go, 0.1f);
+        });
+  }
+}
+
+void GamePanel::OpenSet() {
+  ShowPanelNamed("SetPanel");
+  HudField::Pause();
+}
+
+void GamePanel::OpenReopenPanel() {
+  SetShown(ReopenPanel, true);
+  if (HudField::GameType() != kClassicMode) HudField::Pause();
+}
+
+void GamePanel::Again() {
+  SetShown(ReopenPanel, false);
+  HudField::Again();
+}
+
+void GamePanel::CancelReopen() {
+  SetShown(ReopenPanel, false);
+  if (HudField::GameType() != kClassicMode) HudField::Continue();
+}
+
+void GamePanel::StartGame() {
+  SetPropButtonsShown(true);
+  SetShown(propsBtn, false);
+}
+
+void GamePanel::PanelGame() {
+  SetPropButtonsShown(false);
+  SetShown(propsBtn, false);
+}
+
+void GamePanel::OpenPropsPanel() { ShowPanelNamed("PropsPanel"); }
+void GamePanel::OpenShopPanel() { ShowPanelNamed("ShopPanel"); }
+void GamePanel::BaceHome() { ShowPanelNamed("BackHomePanel"); }
+void GamePanel::ShowDail() { ShowPanelNamed("DialPanel"); }
+
+bool GamePanel::IsAdReady(std::string_view) const {
+  // The ad layer of the desktop build never has a video waiting.
+  return false;
+}
+
+}  // namespace game

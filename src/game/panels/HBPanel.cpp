@@ -1,0 +1,253 @@
+#include "game/panels/HBPanel.h"
+
+#include <charconv>
+#include <cstdio>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/core/Format.h"
+#include "game/data/GameData.h"
+#include "game/modes/field/BattleManager.h"
+#include "game/panels/GamePanel.h"
+#include "game/panels/UpgradePanel.h"
+#include "game/platform/android/AdControl.h"
+#include "game/platform/android/AndroidControl.h"
+#include "game/platform/android/Statistics.h"
+#include "game/shell/PETimeUnit.h"
+#include "game/shell/TimerSystem.h"
+#include "game/shell/UIManager.h"
+
+namespace game {
+
+namespace {
+
+// 100 yuan is the cash-out goal shown everywhere.
+constexpr double kCashGoal = 100;
+
+std::string TwoDecimals(double v) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.2f", v);
+  return buf;
+}
+
+void SetShown(engine::Component* c, bool shown) {
+  if (c) c->gameObject().SetActive(shown);
+}
+void SetShown(engine::GameObject* go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+
+bool PanelOpen(const BasePanel* p) { return p && p->IsOpen(); }
+
+bool ParseInt(std::string_view s, int* out) {
+  const char* end = s.data() + s.size();
+  auto [ptr, ec] = std::from_chars(s.data(), end, *out);
+  return ec == std::errc() && ptr == end && !s.empty();
+}
+
+}  // namespace
+
+void HBPanel::Start() {
+  if (openBtn) openBtn->onClick.AddListener([this] { OpenBtn(); });
+  if (closeBtn) closeBtn->onClick.AddListener([this] { Back(); });
+  if (exitBtn) exitBtn->onClick.AddListener([this] { Back(); });
+  if (doubleBtn) doubleBtn->onClick.AddListener([this] { DoubleBtn(); });
+  if (cashBtn) cashBtn->onClick.AddListener([this] { CashBtn(); });
+}
+
+bool HBPanel::CanDouble() const { return isDouble && GameData::Instance().PlayerInfo().hbTimes > 5; }
+
+void HBPanel::ShowLater(engine::Button* button, float seconds) {
+  if (!button) return;
+  const int mine = showCount;
+  engine::Ref<HBPanel> self(this);
+  TimerSystem::Instance()->AddTimeTask(
+      [self, mine, button] {
+        if (self && self->showCount == mine && self->IsOpen()) SetShown(button, true);
+      },
+      seconds, 1, false, PETimeUnit::Second);
+}
+
+void HBPanel::SetFace(engine::Sprite* face) {
+  if (fontimg) fontimg->sprite = face;
+}
+
+void HBPanel::Show(const std::string& point_, const std::string& doublePoint_, bool needOpen, bool _double, bool isIns,
+                   const std::string& chapin, std::function<void()> action, std::function<void()> cashAction,
+                   float hbnum) {
+  UIManager* ui = UIManager::Instance();
+  if (PanelOpen(ui->upgradePanel) || IsOpen() || PanelOpen(GamePanel::FindPanel("TreasurePage"))) return;
+  ++showCount;
+  BasePanel::Show();
+  if (engine::Transform* fh = transform().Find("Open/FenHong")) fh->gameObject().SetActive(false);
+
+  moneyNum = hbnum;
+  cashCallBack = std::move(cashAction);
+  isChaPin = isIns;
+  point = point_;
+  doublePoint = doublePoint_;
+  chapinCanshu = chapin;
+  isDouble = _double;
+  callBack = std::move(action);
+  isSignIns = false;
+
+  SetShown(closeBtn, false);
+  SetShown(exitBtn, false);
+  SetShown(doubleBtn, false);
+  // The cash-out screen comes with its own part of the game; until then there is nowhere to go.
+  SetShown(cashBtn, GamePanel::FindPanel("CashPanel") != nullptr);
+  SetShown(closePanel, needOpen);
+  SetShown(openPanel, !needOpen);
+
+  if (!needOpen) {
+    if (CanDouble()) SetShown(doubleBtn, true);
+    UpdataUI();
+    return;
+  }
+  const bool newcomer = GameData::Instance().PlayerInfo().isFristJoin;
+  if (openBtn) {
+    if (engine::Transform* badge = openBtn->transform().Find("videoBadge")) badge->gameObject().SetActive(!newcomer);
+  }
+  if (newcomer) {
+    // The newcomer's packet offers no way out but opening it.
+    SetFace(newPeopleRed);
+    return;
+  }
+  if (point != "level_up_hb_video") {
+    SetFace(red);
+    ShowLater(closeBtn, 2);
+    if (text) {
+      const ModelInfo* mode = GameData::Instance().ModelInfo();
+      text->text = BattleManager::Instance()->GetTargetText(mode ? mode->BestLevel : 1);
+    }
+  } else {
+    GameData::Instance().isUpgrade = false;
+    SetFace(up);
+    ShowLater(closeBtn, 2);
+  }
+}
+
+void HBPanel::OpenBtn() {
+  isChaPin = false;
+  if (point == "goal_hb_video") AdControl::Instance().SendEvent("packet");
+  if (CanDouble()) SetShown(doubleBtn, true);
+  if (GameData::Instance().PlayerInfo().isFristJoin) {
+    UpdataUI();
+    return;
+  }
+  engine::Ref<HBPanel> self(this);
+  AdControl::Instance().ShowRwAd(point, [self] {
+    if (self) self->UpdataUI();
+  });
+}
+
+void HBPanel::ShowBalance() {
+  const double hb = GameData::Instance().PlayerInfo().Hb;
+  if (nowMoney) nowMoney->text = TwoDecimals(hb) + "元";
+  if (lastText) lastText->text = "再赚取" + TwoDecimals(kCashGoal - hb) + "可提现";
+}
+
+void HBPanel::UpdataUI() {
+  SetShown(closePanel, false);
+  SetShown(openPanel, true);
+  if (doublePoint == "fhhb_double_video") {
+    engine::Log::Info("FenHong");
+    if (engine::Transform* fh = transform().Find("Open/FenHong")) fh->gameObject().SetActive(true);
+  }
+
+  GameData& data = GameData::Instance();
+  PlayerInfo& p = data.PlayerInfo();
+  if (p.isFristJoin) {
+    money = 8.88;
+    p.isFristJoin = false;  // saved by the credit below
+  } else if (moneyNum != 0) {
+    money = engine::Format::RoundTo(moneyNum, 2);
+  } else if (CanDouble()) {
+    const float factor = engine::Random::Range(0.6666667f, 1.3333334f);
+    money = engine::Format::RoundTo(static_cast<double>(data.RandomHB()) * factor, 2);
+    engine::Log::Info("获取随机钱" + TwoDecimals(money));
+  } else {
+    money = data.RandomHB();
+    engine::Log::Info("获取随机钱" + TwoDecimals(money));
+  }
+
+  if (getMoney) getMoney->text = TwoDecimals(money);
+  data.AddRedMoney(money);
+  ShowBalance();
+
+  if (CanDouble()) {
+    ShowLater(exitBtn, 1.5f);
+  } else {
+    SetShown(exitBtn, true);
+  }
+}
+
+void HBPanel::DoubleBtn() {
+  if (doublePoint == "hby_double_video") {
+    Statistics::SendFirstAndEvery("hby_doublep", "hby_doubleu");
+  } else if (doublePoint == "goal_hb_double_video") {
+    const ModelInfo* mode = GameData::Instance().ModelInfo();
+    AdControl::Instance().SendEvent("packetu", std::to_string(mode ? mode->Grade : 0));
+  } else if (doublePoint == "daily_doubleu") {
+    AdControl::Instance().SendEvent("daily_doubleu");
+  }
+  isChaPin = false;
+  engine::Ref<HBPanel> self(this);
+  AdControl::Instance().ShowRwAd(doublePoint, [self] {
+    if (!self) return;
+    GameData::Instance().AddRedMoney(self->money);
+    SetShown(self->doubleBtn, false);
+    if (self->getMoney) self->getMoney->text = TwoDecimals(self->money * 2);
+    self->ShowBalance();
+  });
+}
+
+void HBPanel::Back() {
+  engine::Log::Info("back");
+  if (isChaPin && chapinCanshu != "level_up") AdControl::Instance().ShowIntAd(chapinCanshu);
+  money = 0;
+  // Run once: a later close must not repeat this packet's action.
+  std::function<void()> action = std::move(callBack);
+  callBack = nullptr;
+  if (action) action();
+  Close();
+  if (GamePanel* hud = UIManager::Instance()->GamePanel) hud->Show();
+}
+
+void HBPanel::CashBtn() {
+  std::function<void()> cash = cashCallBack;
+  Back();
+  if (BasePanel* panel = GamePanel::FindPanel("CashPanel")) panel->Show();
+  (void)cash;  // handed to the cash-out screen once it takes one
+}
+
+void HBPanel::Parameter() {
+  engine::Log::Info("后台参数控制");
+  AdControl::Instance().GetServerMessage(
+      "hcq",
+      [] {
+        engine::Log::Info("胜利插屏回调");
+        const std::string reply = AndroidControl::Instance().serverMessage;
+        const size_t hash = reply.find('#');
+        int startLevel = 0;
+        int interval = 0;
+        if (hash == std::string::npos || !ParseInt(std::string_view(reply).substr(0, hash), &startLevel) ||
+            !ParseInt(std::string_view(reply).substr(hash + 1), &interval) || interval == 0) {
+          engine::Log::Error("胜利插屏异常");
+          return;
+        }
+        const ModelInfo* mode = GameData::Instance().ModelInfo();
+        const int diff = (mode ? mode->Level : 0) - startLevel;
+        engine::Log::Info("GameData.Instance.ModelInfo.Level - startLevel;" + std::to_string(diff));
+        if (diff < 0 || diff % interval != 0) return;
+        AdControl::Instance().ShowIntAd("hcq");
+      },
+      [] { AdControl::Instance().ShowIntAd("hcq"); });
+}
+
+}  // namespace game

@@ -1,0 +1,153 @@
+#include "game/panels/HomePanel.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/data/GameData.h"
+#include "game/modes/field/BattleManager.h"
+#include "game/panels/GamePanel.h"
+#include "game/platform/android/AdControl.h"
+#include "game/platform/android/Statistics.h"
+#include "game/shell/UIManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kStacking = 3;
+constexpr int kBounce = 5;
+
+void SetShown(engine::GameObject* go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+
+void ShowPanel(const char* name) {
+  if (BasePanel* p = GamePanel::FindPanel(name)) p->Show();
+}
+
+}  // namespace
+
+std::string HomePanel::ModeName(int type) {
+  static constexpr std::array<const char*, 6> kNames = {"球球模式", "方块模式", "叠方块模式",
+                                                        "经典模式", "弹球模式", "CubeSZ"};
+  if (type < 1 || type > 6) return {};
+  return kNames[type - 1];
+}
+
+std::string HomePanel::LockText(int type) {
+  return ModeName(type - 1) + "合成<color=#FFF000><size=80>2048</size></color>开启" + ModeName(type);
+}
+
+bool HomePanel::ModeBuilt(int type) {
+  UIManager* ui = UIManager::Instance();
+  if (type == kBounce) return ui->bounceGamePanel != nullptr;
+  if (type == kStacking) return ui->dieCubeDemo != nullptr;
+  return type >= 1 && type <= 6;
+}
+
+void HomePanel::Start() {
+  if (signIn) signIn->onClick.AddListener([this] { OpenSignIn(); });
+  SetMode(1);
+}
+
+void HomePanel::Show() {
+  if (modeTip) {
+    engine::Tweens::Kill(&modeTip->gameObject());
+    modeTip->SetLocalScale({0, 0, 0});
+  }
+  // Only for its resets; the answer is not needed here.
+  GameData::Instance().GetIsToday();
+  if (signIn && signIn->transform().childCount() > 0) {
+    // The badge comes with the sign-in screen's own check.
+    signIn->transform().GetChild(0)->gameObject().SetActive(false);
+  }
+  ShowEntries();
+  BasePanel::Show();
+}
+
+// An entry whose screen is not in the scene would do nothing, so it is not shown.
+void HomePanel::ShowEntries() {
+  SetShown(signIn ? &signIn->gameObject() : nullptr, GamePanel::FindPanel("SignPanel") != nullptr);
+  SetShown(setBtn, UIManager::Instance()->SetPanel != nullptr);
+  SetShown(calendarBtn, GamePanel::FindPanel("SignInPanel") != nullptr);
+  SetShown(walletBtn, GamePanel::FindPanel("RedPacketPanel") != nullptr);
+  const bool cash = GamePanel::FindPanel("CashPanel") != nullptr;
+  if (engine::Transform* c = transform().Find("CashBtn")) SetShown(&c->gameObject(), cash);
+  if (engine::Transform* c = transform().Find("cashText")) SetShown(&c->gameObject(), cash);
+}
+
+void HomePanel::SetMode(int type) {
+  if (GameData::Instance().PlayerInfo().nowMode >= type && ModeBuilt(type)) {
+    BattleManager::Instance()->gameType = type;
+    StartMode(type);
+  } else {
+    ShowLockTip(type);
+  }
+}
+
+void HomePanel::StartMode(int type) {
+  AdControl::Instance().SendEvent(GameData::GetEventGameTypeStr(type));
+  UIManager* ui = UIManager::Instance();
+  if (type == kBounce) {
+    ShowPanel("BounceGamePanel");
+  } else if (ui->GamePanel) {
+    ui->GamePanel->Show();
+  }
+  BattleManager::Instance()->StartGame();
+  Close();
+}
+
+void HomePanel::ShowLockTip(int type) {
+  if (!modeTip) return;
+  if (auto* text = modeTip->gameObject().GetComponentInChildren<engine::Text>(true)) text->text = LockText(type);
+  engine::Tweens::Kill(&modeTip->gameObject());
+  auto seq = engine::Tweens::NewSequence();
+  seq->Append(engine::Tweens::Scale(*modeTip, engine::Vec3(1, 1, 1), 0.5f));
+  seq->AppendInterval(1.5f);
+  seq->Append(engine::Tweens::Scale(*modeTip, engine::Vec3(0, 0, 0), 0.5f));
+  seq->SetTarget(&modeTip->gameObject());
+}
+
+void HomePanel::DeiFangKuaiBtn(int type) {
+  UIManager* ui = UIManager::Instance();
+  if (GameData::Instance().PlayerInfo().nowMode < type || !ModeBuilt(type)) {
+    ShowLockTip(type);
+    return;
+  }
+  if (engine::Camera* cam = engine::Camera::main()) {
+    cam->transform().SetPosition({0, 3, -21.75f});
+    cam->transform().SetEulerAngles({0, 0, 0});
+    cam->orthographic = false;
+  }
+  ui->dieCubeDemo->SetActive(true);
+  if (engine::Transform* root = transform().parent()) root->gameObject().SetActive(false);
+}
+
+void HomePanel::OpenSignIn() {
+  Statistics::SendFirst("daily_p");
+  ShowPanel("SignPanel");
+}
+
+void HomePanel::OpenSet() {
+  ShowPanel("SetPanel");
+  BattleManager::Instance()->PauseGame();
+}
+
+void HomePanel::OpenCalendar() { ShowPanel("SignInPanel"); }
+void HomePanel::OpenWallet() { ShowPanel("RedPacketPanel"); }
+
+bool HomePanel::CanSycn() const {
+  const std::vector<int>& owned = GameData::Instance().PlayerInfo().colorBallNum;
+  for (int c = 1; c <= 5; ++c) {
+    if (std::find(owned.begin(), owned.end(), c) == owned.end()) return false;
+  }
+  return true;
+}
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#include "game/panels/HudField.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "game/data/GameData.h"
+#include "game/shell/SingletonRegistry.h"
+#include "game/shell/UIManager.h"
+
+#include "game/modes/classic/ClassicBattleManager.h"
+#include "game/modes/field/BattleManager.h"
+#include "game/panels/HBPanel.h"
+#include "game/panels/HBRainBtn.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kClassicMode = 4;
+
+[[maybe_unused]] void Missing(const char* what) { engine::Log::Warn(std::string("没有运行的") + what); }
+
+}  // namespace
+
+int HudField::GameType() {
+  return BattleManager::Instance()->gameType;
+}
+
+bool HudField::IsPaused() {
+  return BattleManager::Instance()->isPause;
+}
+
+void HudField::Pause() {
+  BattleManager::Instance()->PauseGame();
+}
+
+void HudField::Continue() {
+  BattleManager::Instance()->ContinueGame();
+}
+
+void HudField::Again() {
+  if (GameType() == kClassicMode) {
+    ClassicBattleManager::Instance()->Again();
+    return;
+  }
+  BattleManager::Instance()->Again();
+}
+
+void HudField::Revive() {
+  if (GameType() == kClassicMode) {
+    ClassicBattleManager::Instance()->CleanGlobule();
+    return;
+  }
+  BattleManager::Instance()->CleanGlobule();
+  BattleManager::Instance()->ContinueGame();
+}
+
+void HudField::CutBall(bool isSmokeBall) {
+  BattleManager::Instance()->CutBall(isSmokeBall);
+}
+
+bool HudField::CountExitIsSecond() {
+  int& closeTimes = BattleManager::Instance()->closeTimes;
+  closeTimes += 1;
+  if (closeTimes < 2) return false;
+  closeTimes = 0;
+  return true;
+}
+
+void HudField::ResumeDropCount() {
+  BattleManager::Instance()->canDown = true;
+}
+
+bool HudField::ShowRedPacket(const std::string& point, const std::string& doublePoint, bool needOpen, bool isDouble,
+                             bool isIns, const std::string& chapin, std::function<void()> action) {
+  HBPanel* hb = UIManager::Instance()->hBPanel;
+  if (!hb) return false;
+  hb->Show(point, doublePoint, needOpen, isDouble, isIns, chapin, std::move(action), nullptr, 0);
+  return true;
+}
+
+void HudField::StopRainCooldown(engine::Transform& hud) {
+  if (engine::Transform* rain = hud.Find("HBRainBtn")) {
+    if (auto* btn = rain->gameObject().GetComponent<HBRainBtn>()) btn->begin = false;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#include "game/panels/PropsItem.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+namespace {
+
+void SetShown(engine::Component* c, bool shown) {
+  if (c) c->gameObject().SetActive(shown);
+}
+void SetText(engine::Text* t, const std::string& s) {
+  if (t) t->text = s;
+}
+
+}  // namespace
+
+void PropsItem::UpdateUI(const PropShopInfo& info) {
+  const bool both = info.SmokeBallCount > 0 && info.HeavyBallCount > 0;
+  SetShown(smokeBallImage, both);
+  SetShown(heavyBallImage, both);
+  SetShown(single, !both);
+  if (both) {
+    SetText(smokeBallCountText, "X" + std::to_string(info.SmokeBallCount));
+    SetText(heavyBallCountText, "X" + std::to_string(info.HeavyBallCount));
+  } else if (info.HeavyBallCount > 0) {
+    if (single && heavyBallImage) single->sprite = heavyBallImage->sprite;
+    SetText(singleText, "X" + std::to_string(info.HeavyBallCount));
+  } else if (info.SmokeBallCount > 0) {
+    if (single && smokeBallImage) single->sprite = smokeBallImage->sprite;
+    SetText(singleText, "X" + std::to_string(info.SmokeBallCount));
+  }
+  SetText(price, "¥ " + info.Price);
+  SetText(name, info.Name);
+}
+
+}  // namespace game

@@ -1,0 +1,216 @@
+#include "game/panels/UpgradePanel.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITweens.h"
+#include "game/data/GameData.h"
+#include "game/data/StaticData.h"
+#include "game/panels/GamePanel.h"
+#include "game/panels/HudField.h"
+#include "game/platform/android/AdControl.h"
+#include "game/shell/PETimeUnit.h"
+#include "game/shell/TimerSystem.h"
+#include "game/shell/TryParseExtension.h"
+
+namespace game {
+
+namespace {
+
+// The roll is fixed: the table's odds decide the reward alone.
+constexpr int kRoll = 90;
+
+void SetShown(engine::Component* c, bool shown) {
+  if (c) c->gameObject().SetActive(shown);
+}
+void SetShown(engine::Transform* t, bool shown) {
+  if (t) t->gameObject().SetActive(shown);
+}
+
+// "min,max" as the two texts around the comma.
+std::pair<std::string, std::string> RangeTexts(const std::string& range) {
+  const size_t comma = range.find(',');
+  if (comma == std::string::npos) return {range, range};
+  return {range.substr(0, comma), range.substr(comma + 1)};
+}
+
+// A whole number from min to max of the range, both included.
+int DrawFrom(const std::string& range) {
+  const auto [lo, hi] = RangeTexts(range);
+  return engine::Random::Range(TryParseExtension::TryParseInt(lo), TryParseExtension::TryParseInt(hi) + 1);
+}
+
+std::string OddsLine(float point, const std::string& range, std::string_view what) {
+  const auto [lo, hi] = RangeTexts(range);
+  return engine::Format::General(point * 100) + " % 几率获得 " + lo + "~" + hi + std::string(what);
+}
+
+bool PanelFullyShown(std::string_view name) {
+  BasePanel* p = GamePanel::FindPanel(name);
+  return p && p->IsOpen();
+}
+
+int Grade() {
+  const game::ModelInfo* mode = GameData::Instance().ModelInfo();
+  return mode ? mode->Grade : 0;
+}
+
+}  // namespace
+
+void UpgradePanel::Awake() {
+  BasePanel::Awake();
+  if (giftBtn) giftBtn->onClick.AddListener([this] { ShowTip(); });
+  if (closeBtn) closeBtn->onClick.AddListener([this] { Close(); });
+  if (exitBtn) exitBtn->onClick.AddListener([this] { ExitBtn(); });
+  if (openHBBtn) openHBBtn->onClick.AddListener([this] { OpenHB(); });
+  if (doubleBtn) doubleBtn->onClick.AddListener([this] { Double(); });
+}
+
+void UpgradePanel::Show() {
+  BasePanel::Show();
+  r = 0;
+  SetShown(descriptPanel, true);
+  SetShown(getPanel, false);
+
+  const LevelInfo* next = StaticData::Instance().GetLevelInfo(Grade() + 1);
+  engine::Transform* lines = descriptPanel ? descriptPanel->Find("miaosu") : nullptr;
+  if (next && lines && lines->childCount() >= 3) {
+    const std::string texts[] = {OddsLine(next->HBPoint, next->HBRange, "元红包"),
+                                 OddsLine(next->ColorPoint, next->ColorRang, "个万能球"),
+                                 OddsLine(next->JumpPoint, next->JumpRang, "个跳球")};
+    for (int i = 0; i < 3; ++i) {
+      if (auto* t = lines->GetChild(i)->gameObject().GetComponent<engine::Text>()) t->text = texts[i];
+    }
+  }
+
+  SetShown(exitBtn, false);
+  engine::Ref<UpgradePanel> self(this);
+  TimerSystem::Instance()->AddTimeTask(
+      [self] {
+        if (self) SetShown(self->exitBtn, true);
+      },
+      2, 1, false, PETimeUnit::Second);
+}
+
+void UpgradePanel::ShowRewad() {
+  if (PanelFullyShown("TreasurePage") || PanelFullyShown("HBPanel") || PanelFullyShown("GetColorPanel")) {
+    // The field stopped counting drops for this screen; since it does not open, counting goes on now.
+    HudField::ResumeDropCount();
+    return;
+  }
+  Show();
+  prop = 0;
+  propNum = 0;
+  can = 0;
+  SetShown(doubleBtn, false);
+  SetShown(tomorrwBtn, false);
+  SetShown(openHBBtn, false);
+  SetShown(descriptPanel, false);
+  SetShown(tommorrwTip, false);
+  SetShown(getPanel, true);
+
+  const LevelInfo* info = StaticData::Instance().GetLevelInfo(Grade());
+  if (!info) return;
+  r = kRoll;
+  auto sprite = [this](size_t i) { return i < allSprite.size() ? allSprite[i] : nullptr; };
+  if (info->JumpPoint * 100 > r) {
+    if (rewardImg) rewardImg->sprite = sprite(0);
+    can = 1;
+    prop = 1;
+    SetShown(doubleBtn, true);
+    propNum = DrawFrom(info->ColorRang);
+    if (rewardText) rewardText->text = "万能球 X" + std::to_string(propNum);
+  } else if ((info->JumpPoint + info->ColorPoint) * 100 > r) {
+    if (rewardImg) rewardImg->sprite = sprite(1);
+    can = 1;
+    prop = 2;
+    SetShown(doubleBtn, true);
+    propNum = DrawFrom(info->JumpRang);
+    if (rewardText) rewardText->text = "弹力球 X" + std::to_string(propNum);
+  } else {
+    if (rewardImg) rewardImg->sprite = sprite(2);
+    auto* openImage = openHBBtn ? openHBBtn->gameObject().GetComponent<engine::Image>() : nullptr;
+    if (GameData::Instance().PlayerInfo().isFristJoin) {
+      if (rewardText) rewardText->text = "新手大红包";
+      SetShown(exitBtn, false);
+      if (openImage) openImage->sprite = noViedo;
+    } else {
+      if (rewardText) rewardText->text.clear();
+      if (openImage) openImage->sprite = hbVideo;
+    }
+    SetShown(openHBBtn, true);
+  }
+}
+
+void UpgradePanel::ShowTip() {
+  if (!tip) return;
+  SetShown(tip, true);
+  auto* rt = tip->gameObject().GetComponent<engine::RectTransform>();
+  if (!rt) return;
+  engine::UITweens::AnchorPos(*rt, {0, 170}, 0.8f)->OnComplete([ref = engine::Ref<engine::RectTransform>(rt)] {
+    if (!ref) return;
+    ref->SetAnchoredPosition({0, 65});
+    ref->gameObject().SetActive(false);
+  });
+}
+
+void UpgradePanel::ExitBtn() {
+  if (HudField::CountExitIsSecond()) AdControl::Instance().ShowIntAd("hcq");
+  GamePanel* hud = GamePanel::ins.Get();
+  if (hud && hud->flyHB) {
+    engine::Transform& fly = hud->flyHB->transform();
+    if (fly.localScale() == engine::Vec3(0, 0, 0)) {
+      engine::Tweens::Scale(fly, 1.0f, 0.5f);
+      engine::Tweens::Scale(fly, 0.0f, 0.5f)->SetDelay(10);
+    }
+  }
+  Exit();
+}
+
+void UpgradePanel::Exit() {
+  HudField::Continue();
+  if (can == 1) {
+    if (GamePanel* hud = GamePanel::ins.Get()) hud->PlayerEffect(prop, propNum);
+  }
+  Close();
+}
+
+// The red-packet panel will not open over this one, so this one goes first.
+void UpgradePanel::OpenHB() {
+  if (GameData::Instance().PlayerInfo().isFristJoin) {
+    Exit();
+    HudField::ShowRedPacket("", "", false, false, false, "", nullptr);
+    return;
+  }
+  AdControl::Instance().SendEvent("packetp", std::to_string(Grade()));
+  AdControl::Instance().ShowRwAd("hcq_hb_video", [this] {
+    Exit();
+    HudField::ShowRedPacket("", "hcq_hb_double_video", false, true, false, "", nullptr);
+  });
+}
+
+void UpgradePanel::Double() {
+  AdControl::Instance().ShowRwAd("level_up_dj_double_video", [this] {
+    if (GamePanel* hud = GamePanel::ins.Get()) hud->PlayerEffect(prop, 2 * propNum);
+    can = 0;
+    Exit();
+  });
+}
+
+void UpgradePanel::Close() {
+  BasePanel::Close();
+  TimerSystem::Instance()->AddTimeTask([] { AdControl::Instance().ShowBanner(); }, 10, 1, false, PETimeUnit::Second);
+  TimerSystem::Instance()->AddTimeTask([] { HudField::ResumeDropCount(); }, 2, 1, false,
+                                       PETimeUnit::Second);
+}
+
+}  // namespace game

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "content/field/FieldContent.h"
+#include "content/panels/home/HomePanels.h"
+#include "content/panels/hud/HudPanels.h"
+#include "content/panels/redpacket/RedPacketPanels.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
+#include "game/data/GameData.h"
+#include "game/modes/field/BattleManager.h"
+#include "game/platform/android/RecordingHost.h"
+#include "game/shell/SingletonRegistry.h"
+#include "game/shell/UIManager.h"
+#include "support/GameHarness.h"
+
+// The main scene with the field, the HUD, home, settings, questions and red-packet screens built in,
+// on a fresh save. With recordHost the phone's activity is the recording host from the first frame.
+class ScreensTest : public ::testing::Test {
+ protected:
+  void Boot(bool recordHost) {
+    engine::World::ResetForTests();
+    game::SingletonRegistry::ResetAll();
+    game_ = std::make_unique<testing_support::GameHarness>();
+    game_->LoadMain();
+    for (int i = 0; i < 300 && !game_->Find("UIRoot"); ++i) game_->Frames(1);
+    if (recordHost) host = &game::RecordingHost::Install();
+    ui = game::UIManager::Instance();
+    // The home screen's first frame starts the ball mode; let the first piece arrive.
+    game_->Frames(40);
+  }
+  void SetUp() override { Boot(true); }
+  void TearDown() override { game_.reset(); }
+
+  static game::PlayerInfo& Player() { return game::GameData::Instance().PlayerInfo(); }
+  static game::BattleManager* Bm() { return game::BattleManager::Instance(); }
+  testing_support::GameHarness& game() { return *game_; }
+  std::string TextAt(const std::string& path) {
+    engine::GameObject* go = game_->Find(path);
+    auto* t = go ? go->GetComponent<engine::Text>() : nullptr;
+    return t ? t->text : "<none>";
+  }
+  bool Shown(const std::string& path) {
+    engine::GameObject* go = game_->Find(path);
+    return go && go->activeInHierarchy() && engine::UI::EffectiveAlpha(*go) > 0;
+  }
+  void Click(const std::string& path) {
+    std::string error;
+    ASSERT_TRUE(game_->Click(path, &error)) << path << ": " << error;
+  }
+  // Interstitials asked for so far, by placement.
+  int Interstitials(const std::string& placement) const {
+    int n = 0;
+    for (const auto& call : host->calls()) {
+      const auto* id = call.args.empty() ? nullptr : std::get_if<std::string>(&call.args[0]);
+      if (call.method == "showIntAd" && id && *id == placement) ++n;
+    }
+    return n;
+  }
+
+  game::UIManager* ui = nullptr;
+  game::RecordingHost* host = nullptr;
+
+ private:
+  std::unique_ptr<testing_support::GameHarness> game_;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/panels/hud/HudPanels.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
+#include "game/data/GameData.h"
+#include "game/shell/SingletonRegistry.h"
+#include "game/shell/UIManager.h"
+#include "game/modes/field/BattleManager.h"
+#include "support/GameHarness.h"
+
+// The main scene with the HUD and its reward screens built in, as a player meets them in game.
+class HudTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::World::ResetForTests();
+    game::SingletonRegistry::ResetAll();
+    game_ = std::make_unique<testing_support::GameHarness>();
+    game_->LoadMain();
+    for (int i = 0; i < 300 && !game_->Find("UIRoot"); ++i) game_->Frames(1);
+    ui = game::UIManager::Instance();
+    SetMode(1);
+    game_->Frames(1);
+  }
+  void TearDown() override { game_.reset(); }
+
+  // The running mode, as the field controller reports it.
+  void SetMode(int gameType) {
+    game::BattleManager::Instance()->gameType = gameType;
+    game::GameData::Instance().runningGameType = [gameType] { return gameType; };
+  }
+  game::PlayerInfo& Player() { return game::GameData::Instance().PlayerInfo(); }
+  game::ModelInfo& Mode() { return *game::GameData::Instance().ModelInfo(); }
+  testing_support::GameHarness& game() { return *game_; }
+  std::string TextAt(const std::string& path) {
+    engine::GameObject* go = game_->Find(path);
+    auto* t = go ? go->GetComponent<engine::Text>() : nullptr;
+    return t ? t->text : "<none>";
+  }
+  bool Shown(const std::string& path) {
+    engine::GameObject* go = game_->Find(path);
+    return go && go->activeInHierarchy() && engine::UI::EffectiveAlpha(*go) > 0;
+  }
+  void Click(const std::string& path) {
+    std::string error;
+    ASSERT_TRUE(game_->Click(path, &error)) << path << ": " << error;
+  }
+
+  game::UIManager* ui = nullptr;
+
+ private:
+  std::unique_ptr<testing_support::GameHarness> game_;
+};
