@@ -25,6 +25,13 @@ void Painter::Blend(int x, int y, Color c, float coverage) {
   const float sa = c.a * std::clamp(coverage, 0.0f, 1.0f);
   if (sa <= 0) return;
   uint8_t* d = &t_.pixels()[(static_cast<size_t>(y) * t_.width() + x) * 4];
+  if (sa >= 1) {  // opaque cover: the common case inside every shape
+    d[0] = static_cast<uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255.0f + 0.5f);
+    d[1] = static_cast<uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255.0f + 0.5f);
+    d[2] = static_cast<uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255.0f + 0.5f);
+    d[3] = 255;
+    return;
+  }
   const float da = d[3] / 255.0f;
   const float oa = sa + da * (1 - sa);
   const float src[3] = {c.r, c.g, c.b};
@@ -75,7 +82,30 @@ void Painter::FillRect(float x, float y, float w, float h, Color c) {
 }
 
 void Painter::FillRoundedRect(float x, float y, float w, float h, float r, Color c) {
-  FillSdf([=](Vec2 p) { return SdRoundedRect(p, {x + w / 2, y + h / 2}, {w / 2, h / 2}, r); }, c);
+  // Panels and buttons are mostly interior: walk only the shape's box, and skip the edge distance where
+  // a pixel lies clear of the rim and the corners.
+  const Vec2 centre(x + w / 2, y + h / 2), half(w / 2, h / 2);
+  const float rr = std::min({r, half.x, half.y});
+  const int x0 = std::max(0, static_cast<int>(std::floor(x)) - 1);
+  const int y0 = std::max(0, static_cast<int>(std::floor(y)) - 1);
+  const int x1 = std::min(t_.width(), static_cast<int>(std::ceil(x + w)) + 1);
+  const int y1 = std::min(t_.height(), static_cast<int>(std::ceil(y + h)) + 1);
+  for (int py = y0; py < y1; ++py) {
+    const float cy = py + 0.5f;
+    const bool rowInside = cy > y + 1 && cy < y + h - 1;
+    const bool rowClearOfCorners = cy > y + rr + 1 && cy < y + h - rr - 1;
+    for (int px = x0; px < x1; ++px) {
+      const float cx = px + 0.5f;
+      float cov;
+      if (rowInside && ((rowClearOfCorners && cx > x + 1 && cx < x + w - 1) || (cx > x + rr + 1 && cx < x + w - rr - 1))) {
+        cov = 1;
+      } else {
+        cov = std::clamp(0.5f - SdRoundedRect({cx, cy}, centre, half, rr), 0.0f, 1.0f);
+      }
+      if (cov > 0) Blend(px, py, c, cov);
+    }
+  }
+  t_.MarkChanged();
 }
 
 void Painter::FillCircle(Vec2 centre, float radius, Color c) {

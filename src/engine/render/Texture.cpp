@@ -12,11 +12,9 @@ void Texture::Resize(int w, int h, Color fill) {
   width_ = std::max(0, w);
   height_ = std::max(0, h);
   pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
-  for (size_t i = 0; i < pixels_.size(); i += 4) {
-    pixels_[i] = ToByte(fill.r);
-    pixels_[i + 1] = ToByte(fill.g);
-    pixels_[i + 2] = ToByte(fill.b);
-    pixels_[i + 3] = ToByte(fill.a);
+  const uint8_t px[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+  if (px[0] | px[1] | px[2] | px[3]) {
+    for (size_t i = 0; i < pixels_.size(); i += 4) std::copy(px, px + 4, pixels_.begin() + static_cast<long>(i));
   }
   MarkChanged();
 }

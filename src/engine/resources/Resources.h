@@ -55,6 +55,11 @@ class Resources {
     }
     return out;
   }
+  // The paths LoadAll would load, without making anything.
+  template <class T>
+  static std::vector<std::string> List(std::string_view folder) {
+    return ListPaths(typeid(T), folder);
+  }
   template <class T>
   static bool Has(std::string_view path) {
     return Load<T>(path) != nullptr;

@@ -637,10 +637,13 @@ float BattleManager::GetSize(int levelNum, bool) const {
 engine::Sprite* BattleManager::GetSprite(int level) {
   if (!spritesLoaded) {
     spritesLoaded = true;
-    for (engine::Sprite* s : engine::Resources::LoadAll<engine::Sprite>("Textures/fu/")) spriteList.push_back(s);
+    spritePaths = engine::Resources::List<engine::Sprite>("Textures/fu/");
+    spriteList.assign(spritePaths.size(), nullptr);
   }
   if (level < 1 || spriteList.empty()) return nullptr;
-  return spriteList[static_cast<size_t>((level - 1) % static_cast<int>(spriteList.size()))];
+  const size_t i = static_cast<size_t>((level - 1) % static_cast<int>(spriteList.size()));
+  if (!spriteList[i]) spriteList[i] = engine::Resources::Load<engine::Sprite>(spritePaths[i]);
+  return spriteList[i];
 }
 
 engine::Texture* BattleManager::GetTexture(int level) {

@@ -142,6 +142,8 @@ class BattleManager : public MonoSingleton<BattleManager> {
   void ShowHome();
 
   std::vector<engine::Texture*> textureList;
+  // The face sprites' paths in name order; each is made the first time a piece shows it.
+  std::vector<std::string> spritePaths;
   std::vector<engine::Sprite*> spriteList;
   std::vector<std::string> targetTexts;
   engine::Texture* cubeTexture = nullptr;
