@@ -346,6 +346,8 @@ void RegisterFieldPrefabs() {
   engine::Prefab::Register("Prefabs/Changjing", "Changjing", [](Transform* p) { return BuildMap(p); });
 }
 
+constexpr float kFieldFov = 33;
+
 void BuildField(Transform* sceneRoot) {
   GameObject* go = GameObject::Create("BattleManager", sceneRoot);
   auto* bm = go->AddComponent<game::BattleManager>();
@@ -376,15 +378,16 @@ void BuildField(Transform* sceneRoot) {
   bm->numMin = 1;
   bm->numMax = 3;
 
-  // One 12.8-unit map fills the view from 25 units away.
+  // A 12.8-unit map fills the view from 25 units away, with a margin so the held piece at the top
+  // shows below the HUD's top bar.
   if (engine::Camera* cam = engine::Camera::main()) {
     cam->transform().SetPosition({0, 3, -25});
     cam->transform().SetEulerAngles({0, 0, 0});
     if (auto* fit = cam->gameObject().GetComponent<game::CameraAuto>()) {
-      fit->camInitSize = 29;
+      fit->camInitSize = kFieldFov;
       fit->Awake();
     } else {
-      cam->fieldOfView = 29;
+      cam->fieldOfView = kFieldFov;
     }
   }
 }
