@@ -361,8 +361,8 @@ void BuildField(Transform* sceneRoot) {
   music->clip = engine::Resources::Load<engine::AudioClip>(std::string(kBackgroundMusicPath));
   music->loop = true;
   music->volume = 0.5f;
-  // The settings switch turns the music on and off by enabling this source.
-  music->SetEnabled(game::GameData::Instance().PlayerInfo().IsMucis);
+  // The settings switch turns the music on and off by enabling this source; the controller applies the
+  // saved switch when it wakes.
   bm->audioBG = engine::Ref<engine::AudioSource>(music);
 
   GameObject* lightGo = GameObject::Find("Directional Light");

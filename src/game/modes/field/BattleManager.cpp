@@ -79,6 +79,8 @@ void BattleManager::SingletonAwake() {
   data.passBarrier = [] {
     if (BattleManager::HasInstance()) BattleManager::Instance()->PassBarrier();
   };
+  // The save is loaded by now (the start-up object wakes first): the music follows the saved switch.
+  if (engine::AudioSource* music = audioBG.Get()) music->SetEnabled(data.PlayerInfo().IsMucis);
 }
 
 void BattleManager::OnDestroy() { StopAllRoutines(); }
