@@ -22,11 +22,12 @@ fs::path TempDir() {
   return p;
 }
 
-int RunGame(const std::string& args, bool windowed = false) {
+int RunGame(const std::string& args, bool windowed = false, const fs::path& cwd = {}) {
   // The GL driver is unloaded before the leak check runs, so its own allocations show up unnamed and
   // cannot be suppressed: windowed runs check memory errors, headless runs check leaks too.
   const std::string env = windowed ? "ASAN_OPTIONS=detect_leaks=0 " : "";
-  const std::string cmd = env + std::string(NM_NUMBERMERGE_EXE) + " " + args + " > /dev/null 2>&1";
+  const std::string cd = cwd.empty() ? "" : "cd " + cwd.string() + " && ";
+  const std::string cmd = cd + env + std::string(NM_NUMBERMERGE_EXE) + " " + args + " > /dev/null 2>&1";
   const int rc = std::system(cmd.c_str());
   return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
@@ -84,6 +85,28 @@ TEST(WindowedRun, QuitFromAScriptClosesCleanly) {
   const int rc = RunGame("--data-dir " + (dir / "data").string() + " --script " + script.string(), true);
   if (rc == 3) GTEST_SKIP() << "no GL 3.3 window here";
   EXPECT_EQ(rc, 0);
+}
+
+// The player-facing scenarios played in a real window take their screenshots, and those show a screen.
+TEST(WindowedRun, ScenariosTakeReadableScreenshots) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  const struct {
+    const char* scenario;
+    const char* shot;
+  } cases[] = {{"home_launch", "home_launch.png"}, {"hb_newcomer", "hb_newcomer.png"}};
+  for (const auto& c : cases) {
+    const fs::path dir = TempDir();
+    const fs::path script = fs::path(NM_SOURCE_DIR) / "tests" / "e2e" / (std::string(c.scenario) + ".txt");
+    // Screenshots land in the working folder, as a player's would.
+    const int rc =
+        RunGame("--seed 7 --window 540x960 --data-dir " + (dir / "data").string() + " --script " + script.string(),
+                true, dir);
+    if (rc == 3) GTEST_SKIP() << "no GL 3.3 window here";
+    ASSERT_EQ(rc, 0) << c.scenario;
+    const ShotStats st = Analyse(dir / c.shot);
+    std::printf("screenshot: %s (%d colours)\n", (dir / c.shot).string().c_str(), st.distinctColours);
+    EXPECT_GT(st.distinctColours, 100) << c.scenario;
+  }
 }
 
 TEST(CommandLine, UnknownOptionPrintsUsageAndExitsTwo) {
