@@ -124,7 +124,10 @@ unsigned Compile(GLenum type, const char* src, std::string* error) {
 unsigned Link(const char* vs, const char* fs, std::string* error) {
   const GLuint v = Compile(GL_VERTEX_SHADER, vs, error);
   const GLuint f = v ? Compile(GL_FRAGMENT_SHADER, fs, error) : 0;
-  if (!v || !f) return 0;
+  if (!v || !f) {
+    if (v) glDeleteShader(v);
+    return 0;
+  }
   const GLuint p = glCreateProgram();
   glAttachShader(p, v);
   glAttachShader(p, f);
@@ -142,8 +145,6 @@ unsigned Link(const char* vs, const char* fs, std::string* error) {
   }
   return p;
 }
-
-Vec4 Premul(Color c) { return {c.r, c.g, c.b, c.a}; }
 
 Vec3 AnchorOffset(TextAnchor a, float w, float h) {
   const int col = static_cast<int>(a) % 3, row = static_cast<int>(a) / 3;
@@ -425,7 +426,7 @@ void Renderer::DrawCamera(Camera& cam) {
     const Mat4& model = s->transform().localToWorldMatrix();
     const float ppu = sp.pixelsPerUnit > 0 ? sp.pixelsPerUnit : 100;
     const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
-    const Vec4 color = Premul(s->color);
+    const Vec4 color = s->color.ToVec4();
     const int first = static_cast<int>(quadVerts_.size());
     auto world = [&](Vec2 px) {
       Vec2 l = px / ppu;
@@ -467,7 +468,7 @@ void Renderer::DrawCamera(Camera& cam) {
                        Vec3(model * Vec4(o + Vec3(w, h, 0), 1)), Vec3(model * Vec4(o + Vec3(0, h, 0), 1))};
     const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const int first = static_cast<int>(quadVerts_.size());
-    pushQuad(p, uv, Premul(t->color));
+    pushQuad(p, uv, t->color.ToVec4());
     addQuadItem(first, tex.get(), false, 0, viewDepth(Vec3(model[3])));
   }
   // Lines: camera-facing strips.
@@ -486,8 +487,8 @@ void Renderer::DrawCamera(Camera& cam) {
       side = glm::normalize(side);
       const float ta = static_cast<float>(i) / n, tb = static_cast<float>(i + 1) / n;
       const float wa = glm::mix(l->startWidth, l->endWidth, ta) * 0.5f, wb = glm::mix(l->startWidth, l->endWidth, tb) * 0.5f;
-      const Vec4 ca = glm::mix(Premul(l->startColor), Premul(l->endColor), ta);
-      const Vec4 cb = glm::mix(Premul(l->startColor), Premul(l->endColor), tb);
+      const Vec4 ca = glm::mix(l->startColor.ToVec4(), l->endColor.ToVec4(), ta);
+      const Vec4 cb = glm::mix(l->startColor.ToVec4(), l->endColor.ToVec4(), tb);
       const Vec2 uv(0.5f, 0.5f);
       quadVerts_.push_back({a - side * wa, uv, ca});
       quadVerts_.push_back({b - side * wb, uv, cb});
