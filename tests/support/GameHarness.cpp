@@ -10,6 +10,8 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/resources/SceneLoader.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
 #include "engine/ui/UIEventSystem.h"
 #include "game/shell/GameOptions.h"
 #include "game/shell/SingletonRegistry.h"
@@ -54,6 +56,17 @@ void GameHarness::Frames(int n) {
 void GameHarness::Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
 
 engine::GameObject* GameHarness::Find(const std::string& path) const { return engine::GameObject::FindPath(path); }
+
+std::string GameHarness::TextAt(const std::string& path) const {
+  engine::GameObject* go = Find(path);
+  auto* t = go ? go->GetComponent<engine::Text>() : nullptr;
+  return t ? t->text : "<none>";
+}
+
+bool GameHarness::Shown(const std::string& path) const {
+  engine::GameObject* go = Find(path);
+  return go && go->activeInHierarchy() && engine::UI::EffectiveAlpha(*go) > 0;
+}
 
 bool GameHarness::Click(const std::string& path, std::string* error) {
   engine::GameObject* go = Find(path);

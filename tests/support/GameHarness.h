@@ -27,6 +27,10 @@ class GameHarness {
   // Press and release on a UI object by path; false (with the reason in error) when not clickable.
   bool Click(const std::string& path, std::string* error = nullptr);
   engine::GameObject* Find(const std::string& path) const;
+  // The text of the object's own label, or "<none>".
+  std::string TextAt(const std::string& path) const;
+  // Active and not faded out by a canvas group: what a player can see.
+  bool Shown(const std::string& path) const;
   nlohmann::json ReadJson(const std::string& fileInDataDir) const;
 
  private:

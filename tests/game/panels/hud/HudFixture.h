@@ -38,15 +38,8 @@ class HudTest : public ::testing::Test {
   game::PlayerInfo& Player() { return game::GameData::Instance().PlayerInfo(); }
   game::ModelInfo& Mode() { return *game::GameData::Instance().ModelInfo(); }
   testing_support::GameHarness& game() { return *game_; }
-  std::string TextAt(const std::string& path) {
-    engine::GameObject* go = game_->Find(path);
-    auto* t = go ? go->GetComponent<engine::Text>() : nullptr;
-    return t ? t->text : "<none>";
-  }
-  bool Shown(const std::string& path) {
-    engine::GameObject* go = game_->Find(path);
-    return go && go->activeInHierarchy() && engine::UI::EffectiveAlpha(*go) > 0;
-  }
+  std::string TextAt(const std::string& path) { return game_->TextAt(path); }
+  bool Shown(const std::string& path) { return game_->Shown(path); }
   void Click(const std::string& path) {
     std::string error;
     ASSERT_TRUE(game_->Click(path, &error)) << path << ": " << error;
