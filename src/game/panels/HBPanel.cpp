@@ -1,7 +1,6 @@
 #include "game/panels/HBPanel.h"
 
 #include <charconv>
-#include <cstdio>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -28,12 +27,6 @@ namespace {
 
 // 100 yuan is the cash-out goal shown everywhere.
 constexpr double kCashGoal = 100;
-
-std::string TwoDecimals(double v) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.2f", v);
-  return buf;
-}
 
 void SetShown(engine::Component* c, bool shown) {
   if (c) c->gameObject().SetActive(shown);
@@ -148,8 +141,8 @@ void HBPanel::OpenBtn() {
 
 void HBPanel::ShowBalance() {
   const double hb = GameData::Instance().PlayerInfo().Hb;
-  if (nowMoney) nowMoney->text = TwoDecimals(hb) + "元";
-  if (lastText) lastText->text = "再赚取" + TwoDecimals(kCashGoal - hb) + "可提现";
+  if (nowMoney) nowMoney->text = engine::Format::Fixed(hb, 2) + "元";
+  if (lastText) lastText->text = "再赚取" + engine::Format::Fixed(kCashGoal - hb, 2) + "可提现";
 }
 
 void HBPanel::UpdataUI() {
@@ -170,13 +163,13 @@ void HBPanel::UpdataUI() {
   } else if (CanDouble()) {
     const float factor = engine::Random::Range(0.6666667f, 1.3333334f);
     money = engine::Format::RoundTo(static_cast<double>(data.RandomHB()) * factor, 2);
-    engine::Log::Info("获取随机钱" + TwoDecimals(money));
+    engine::Log::Info("获取随机钱" + engine::Format::Fixed(money, 2));
   } else {
     money = data.RandomHB();
-    engine::Log::Info("获取随机钱" + TwoDecimals(money));
+    engine::Log::Info("获取随机钱" + engine::Format::Fixed(money, 2));
   }
 
-  if (getMoney) getMoney->text = TwoDecimals(money);
+  if (getMoney) getMoney->text = engine::Format::Fixed(money, 2);
   data.AddRedMoney(money);
   ShowBalance();
 
@@ -202,7 +195,7 @@ void HBPanel::DoubleBtn() {
     if (!self) return;
     GameData::Instance().AddRedMoney(self->money);
     SetShown(self->doubleBtn, false);
-    if (self->getMoney) self->getMoney->text = TwoDecimals(self->money * 2);
+    if (self->getMoney) self->getMoney->text = engine::Format::Fixed(self->money * 2, 2);
     self->ShowBalance();
   });
 }

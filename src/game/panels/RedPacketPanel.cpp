@@ -1,7 +1,6 @@
 #include "game/panels/RedPacketPanel.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -9,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/core/Format.h"
 #include "engine/ui/Text.h"
 #include "game/panels/BringItem.h"
 
@@ -17,12 +17,6 @@ namespace game {
 namespace {
 
 constexpr float kNoMoreVideos = 19.5f;
-
-std::string TwoDecimals(double v) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.2f", v);
-  return buf;
-}
 
 void SetShown(engine::GameObject* go, bool shown) {
   if (go) go->SetActive(shown);
@@ -92,7 +86,7 @@ void RedPacketPanel::Start() {
 }
 
 void RedPacketPanel::ShowSum() {
-  const std::string text = TwoDecimals(sum) + "元";
+  const std::string text = engine::Format::Fixed(sum, 2) + "元";
   if (num) num->text = text;
   if (num2) num2->text = text;
 }
@@ -121,16 +115,16 @@ void RedPacketPanel::Add(float g) {
 void RedPacketPanel::ShowAwardPanel() {
   SetShown(awardPanel, true);
   // Kept to two decimals the way it is shown.
-  gold = std::stof(TwoDecimals(DrawAward(sum)));
+  gold = static_cast<float>(engine::Format::RoundTo(DrawAward(sum), 2));
   Add(gold);
-  if (awardText) awardText->text = TwoDecimals(gold) + "元";
+  if (awardText) awardText->text = engine::Format::Fixed(gold, 2) + "元";
   SetShown(doubleOpen ? &doubleOpen->gameObject() : nullptr, true);
 }
 
 void RedPacketPanel::DoubleGold() {
   Add(gold);
   gold *= 2;
-  if (awardText) awardText->text = TwoDecimals(gold) + "元";
+  if (awardText) awardText->text = engine::Format::Fixed(gold, 2) + "元";
   SetShown(doubleOpen ? &doubleOpen->gameObject() : nullptr, false);
   SetShown(showAdPanel, false);
 }
