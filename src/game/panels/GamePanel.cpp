@@ -21,22 +21,13 @@
 #include "game/shell/EventDefine.h"
 #include "game/shell/EventSystem.h"
 #include "game/shell/UIManager.h"
+#include "game/panels/SetShown.h"
 
 namespace game {
 
 namespace {
 
 constexpr int kClassicMode = 4;
-
-void SetShown(engine::Component* c, bool shown) {
-  if (c) c->gameObject().SetActive(shown);
-}
-void SetShown(engine::Transform* t, bool shown) {
-  if (t) t->gameObject().SetActive(shown);
-}
-void SetShown(engine::GameObject* go, bool shown) {
-  if (go) go->SetActive(shown);
-}
 
 void ShowAdUnavailable() {
   if (ADPanel* ad = UIManager::Instance()->adPanel) ad->Show();

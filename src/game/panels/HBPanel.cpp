@@ -20,6 +20,7 @@
 #include "game/shell/PETimeUnit.h"
 #include "game/shell/TimerSystem.h"
 #include "game/shell/UIManager.h"
+#include "game/panels/SetShown.h"
 
 namespace game {
 
@@ -27,13 +28,6 @@ namespace {
 
 // 100 yuan is the cash-out goal shown everywhere.
 constexpr double kCashGoal = 100;
-
-void SetShown(engine::Component* c, bool shown) {
-  if (c) c->gameObject().SetActive(shown);
-}
-void SetShown(engine::GameObject* go, bool shown) {
-  if (go) go->SetActive(shown);
-}
 
 bool PanelOpen(const BasePanel* p) { return p && p->IsOpen(); }
 

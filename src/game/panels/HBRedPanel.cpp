@@ -15,14 +15,11 @@
 #include "game/panels/HBPanel.h"
 #include "game/panels/HBRainBtn.h"
 #include "game/shell/UIManager.h"
+#include "game/panels/SetShown.h"
 
 namespace game {
 
 namespace {
-
-void SetShown(engine::GameObject* go, bool shown) {
-  if (go) go->SetActive(shown);
-}
 
 engine::Text* ChildText(engine::GameObject* go, int i) {
   if (!go || i >= go->transform().childCount()) return nullptr;

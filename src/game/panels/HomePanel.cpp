@@ -15,6 +15,7 @@
 #include "game/platform/android/AdControl.h"
 #include "game/platform/android/Statistics.h"
 #include "game/shell/UIManager.h"
+#include "game/panels/SetShown.h"
 
 namespace game {
 
@@ -22,10 +23,6 @@ namespace {
 
 constexpr int kStacking = 3;
 constexpr int kBounce = 5;
-
-void SetShown(engine::GameObject* go, bool shown) {
-  if (go) go->SetActive(shown);
-}
 
 void ShowPanel(const char* name) {
   if (BasePanel* p = GamePanel::FindPanel(name)) p->Show();

@@ -7,6 +7,7 @@
 #include "game/data/GameData.h"
 #include "game/panels/HudField.h"
 #include "game/platform/android/AdControl.h"
+#include "game/panels/SetShown.h"
 
 namespace game {
 
@@ -14,13 +15,6 @@ namespace {
 
 constexpr int kVictoryGold = 50;
 constexpr int kVideoGold = 250;
-
-void SetShown(engine::Component* c, bool shown) {
-  if (c) c->gameObject().SetActive(shown);
-}
-void SetShown(engine::Transform* t, bool shown) {
-  if (t) t->gameObject().SetActive(shown);
-}
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "game/panels/PropsItem.h"
+#include "game/panels/SetShown.h"
 
 #include <string>
 
@@ -10,9 +11,6 @@ namespace game {
 
 namespace {
 
-void SetShown(engine::Component* c, bool shown) {
-  if (c) c->gameObject().SetActive(shown);
-}
 void SetText(engine::Text* t, const std::string& s) {
   if (t) t->text = s;
 }

@@ -11,16 +11,13 @@
 #include "engine/core/Format.h"
 #include "engine/ui/Text.h"
 #include "game/panels/BringItem.h"
+#include "game/panels/SetShown.h"
 
 namespace game {
 
 namespace {
 
 constexpr float kNoMoreVideos = 19.5f;
-
-void SetShown(engine::GameObject* go, bool shown) {
-  if (go) go->SetActive(shown);
-}
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "game/shell/PETimeUnit.h"
 #include "game/shell/TimerSystem.h"
 #include "game/shell/TryParseExtension.h"
+#include "game/panels/SetShown.h"
 
 namespace game {
 
@@ -28,13 +29,6 @@ namespace {
 
 // The roll is fixed: the table's odds decide the reward alone.
 constexpr int kRoll = 90;
-
-void SetShown(engine::Component* c, bool shown) {
-  if (c) c->gameObject().SetActive(shown);
-}
-void SetShown(engine::Transform* t, bool shown) {
-  if (t) t->gameObject().SetActive(shown);
-}
 
 // "min,max" as the two texts around the comma.
 std::pair<std::string, std::string> RangeTexts(const std::string& range) {
