@@ -1,19 +1,26 @@
 #include "content/scenes/MainScene.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/UI.h"
+#include <string>
+#include <string_view>
+
 #include "content/classic/ClassicContent.h"
 #include "content/field/FieldContent.h"
 #include "content/panels/home/HomePanels.h"
 #include "content/panels/hud/HudPanels.h"
 #include "content/panels/redpacket/RedPacketPanels.h"
+#include "content/sound/Sounds.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
 #include "game/modes/field/BattleManager.h"
 #include "game/shell/ADPanel.h"
 #include "game/shell/CameraAuto.h"
@@ -87,8 +94,18 @@ void BuildMainScene() {
 }
 
 std::vector<std::function<void()>> MainScenePreparation() {
-  // Each step makes a share of the generated resources, so the bar moves while they are made.
-  return {[] {}, [] {}, [] {}};
+  // Each step makes a share of what the first game needs (sounds, the music, the first pieces' faces), so
+  // the bar moves while they are made and the scene starts without a stall.
+  return {
+      [] {
+        for (std::string_view path : kSoundEffectPaths) engine::Resources::Load<engine::AudioClip>(path);
+      },
+      [] { engine::Resources::Load<engine::AudioClip>(kBackgroundMusicPath); },
+      [] {
+        const std::vector<std::string> faces = engine::Resources::List<engine::Sprite>("Textures/fu/");
+        for (size_t i = 0; i < faces.size() && i < 12; ++i) engine::Resources::Load<engine::Sprite>(faces[i]);
+      },
+  };
 }
 
 }  // namespace content
