@@ -93,7 +93,7 @@ class ClassicScene {
     game::BattleManager::Instance()->classicBg = content::BuildClassic();
     content::WireClassicHud();
     game::BattleManager* field = game::BattleManager::Instance();
-    field->gameType = 4;
+    field->gameType = game::GameType::Classic;
     field->StartGame();
     game::ClassicBattleManager* c = game::ClassicBattleManager::Instance();
     if (!c->enabled()) {

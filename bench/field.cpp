@@ -63,7 +63,7 @@ void BootField(int pieces) {
   content::BuildField(nullptr);
   Frames(1);
   game::BattleManager* bm = game::BattleManager::Instance();
-  bm->gameType = 2;
+  bm->gameType = game::GameType::Cube;
   bm->StartGame();
   for (const Spot& s : Spots(pieces)) {
     game::Cube* c = game::CubeManager::Instance().Create();

@@ -27,24 +27,24 @@ game::PlayerInfo& GameData::PlayerInfo() {
   return *playerInfo;
 }
 
-game::ModelInfo* GameData::RecordOf(game::PlayerInfo& p, int gameType) {
+game::ModelInfo* GameData::RecordOf(game::PlayerInfo& p, game::GameType gameType) {
   switch (gameType) {
-    case 1: return &p.BallInfo;
-    case 2: return &p.CubeInfo;
-    case 6: return &p.CubeSZInfo;
-    case 4: return &p.ClassicInfo;
-    case 5: return &p.BounceInfo;
+    case game::GameType::Ball: return &p.BallInfo;
+    case game::GameType::Cube: return &p.CubeInfo;
+    case game::GameType::CubeSZ: return &p.CubeSZInfo;
+    case game::GameType::Classic: return &p.ClassicInfo;
+    case game::GameType::Bounce: return &p.BounceInfo;
     default: return nullptr;
   }
 }
 
-game::ModelInfo* GameData::ModelInfo() { return RecordOf(PlayerInfo(), GameType()); }
+game::ModelInfo* GameData::ModelInfo() { return RecordOf(PlayerInfo(), RunningMode()); }
 
-game::ModelInfo* GameData::OpenMode() { return RecordOf(PlayerInfo(), PlayerInfo().nowMode); }
+game::ModelInfo* GameData::OpenMode() { return RecordOf(PlayerInfo(), ToGameType(PlayerInfo().nowMode)); }
 
 game::ModelInfo* GameData::Mode(const char* operation) {
   game::ModelInfo* m = ModelInfo();
-  if (!m) Log::Warn(std::string(operation) + ": no mode record for game type " + std::to_string(GameType()));
+  if (!m) Log::Warn(std::string(operation) + ": no mode record for game type " + std::to_string(ToInt(RunningMode())));
   return m;
 }
 
@@ -88,9 +88,9 @@ void GameData::AddScore(int level) {
     p.todayLevel += 1;
     if (p.todayLevel == 3) p.threeLevelDay += 1;
     m->Grade += 1;
-    const int type = GameType();
-    SendEvent(GetEventGameTypeStr(type) + "_lv", std::to_string(m->Grade));
-    auto& hook = type == 5 ? bouncePassBarrier : passBarrier;
+    const game::GameType type = RunningMode();
+    SendEvent(GetEventGameTypeStr(ToInt(type)) + "_lv", std::to_string(m->Grade));
+    auto& hook = type == game::GameType::Bounce ? bouncePassBarrier : passBarrier;
     if (hook) hook();
   }
   BroadcastUI();
@@ -190,7 +190,7 @@ void GameData::AddLevel() {
   game::ModelInfo* m = Mode("AddLevel");
   if (m) {
     m->Level += 1;
-    SendEvent(GetEventGameTypeStr(GameType()) + "_level", std::to_string(m->Level));
+    SendEvent(GetEventGameTypeStr(ToInt(RunningMode())) + "_level", std::to_string(m->Level));
   }
   Save();
 }

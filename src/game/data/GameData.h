@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "game/data/CubeInfo.h"
+#include "game/data/GameType.h"
 #include "game/data/ModelInfo.h"
 #include "game/data/PlayerInfo.h"
 #include "game/shell/Singleton2.h"
@@ -18,7 +19,7 @@ class GameData : public Singleton2<GameData> {
  public:
   // Set by the parts that own these, once they exist; an unset hook means that part is not running.
   // The running mode (BattleManager.gameType).
-  std::function<int()> runningGameType;
+  std::function<game::GameType()> runningGameType;
   // A grade was passed: the bounce controller's PassBarrier in mode 5, BattleManager's otherwise.
   std::function<void()> passBarrier;
   std::function<void()> bouncePassBarrier;
@@ -37,9 +38,9 @@ class GameData : public Singleton2<GameData> {
   game::ModelInfo* ModelInfo();
   // The same mapping from the highest unlocked mode.
   game::ModelInfo* OpenMode();
-  static game::ModelInfo* RecordOf(game::PlayerInfo& p, int gameType);
+  static game::ModelInfo* RecordOf(game::PlayerInfo& p, game::GameType gameType);
   bool IsAD() const { return true; }
-  int GameType() const { return runningGameType ? runningGameType() : 0; }
+  game::GameType RunningMode() const { return runningGameType ? runningGameType() : game::GameType::None; }
 
   void Save();
   void AddMode();

@@ -27,8 +27,6 @@ namespace game {
 
 namespace {
 
-constexpr int kClassicMode = 4;
-
 void ShowAdUnavailable() {
   if (ADPanel* ad = UIManager::Instance()->adPanel) ad->Show();
 }
@@ -158,7 +156,7 @@ void GamePanel::UpdateUI() {
   if (leftPropText) leftPropText->text = std::to_string(p.SmokeBallCount);
   if (rightPropText) rightPropText->text = std::to_string(p.HeavyBallCount);
 
-  const bool ballMode = HudField::GameType() == 1;
+  const bool ballMode = HudField::RunningMode() == GameType::Ball;
   SetShown(ballLeftProp, ballMode);
   SetShown(ballRightProp, ballMode);
   SetShown(cubeLeftProp, !ballMode);
@@ -250,7 +248,7 @@ void GamePanel::OpenSet() {
 
 void GamePanel::OpenReopenPanel() {
   SetShown(ReopenPanel, true);
-  if (HudField::GameType() != kClassicMode) HudField::Pause();
+  if (HudField::RunningMode() != GameType::Classic) HudField::Pause();
 }
 
 void GamePanel::Again() {
@@ -260,7 +258,7 @@ void GamePanel::Again() {
 
 void GamePanel::CancelReopen() {
   SetShown(ReopenPanel, false);
-  if (HudField::GameType() != kClassicMode) HudField::Continue();
+  if (HudField::RunningMode() != GameType::Classic) HudField::Continue();
 }
 
 void GamePanel::StartGame() {

@@ -22,7 +22,6 @@ namespace game {
 namespace {
 
 constexpr int kStacking = 3;
-constexpr int kBounce = 5;
 
 void ShowPanel(const char* name) {
   if (BasePanel* p = GamePanel::FindPanel(name)) p->Show();
@@ -43,7 +42,7 @@ std::string HomePanel::LockText(int type) {
 
 bool HomePanel::ModeBuilt(int type) {
   UIManager* ui = UIManager::Instance();
-  if (type == kBounce) return ui->bounceGamePanel != nullptr;
+  if (ToGameType(type) == GameType::Bounce) return ui->bounceGamePanel != nullptr;
   if (type == kStacking) return ui->dieCubeDemo != nullptr;
   return type >= 1 && type <= 6;
 }
@@ -81,7 +80,7 @@ void HomePanel::ShowEntries() {
 
 void HomePanel::SetMode(int type) {
   if (GameData::Instance().PlayerInfo().nowMode >= type && ModeBuilt(type)) {
-    BattleManager::Instance()->gameType = type;
+    BattleManager::Instance()->gameType = ToGameType(type);
     StartMode(type);
   } else {
     ShowLockTip(type);
@@ -91,7 +90,7 @@ void HomePanel::SetMode(int type) {
 void HomePanel::StartMode(int type) {
   AdControl::Instance().SendEvent(GameData::GetEventGameTypeStr(type));
   UIManager* ui = UIManager::Instance();
-  if (type == kBounce) {
+  if (ToGameType(type) == GameType::Bounce) {
     ShowPanel("BounceGamePanel");
   } else if (ui->GamePanel) {
     ui->GamePanel->Show();

@@ -18,13 +18,11 @@ namespace game {
 
 namespace {
 
-constexpr int kClassicMode = 4;
-
 [[maybe_unused]] void Missing(const char* what) { engine::Log::Warn(std::string("没有运行的") + what); }
 
 }  // namespace
 
-int HudField::GameType() {
+GameType HudField::RunningMode() {
   return BattleManager::Instance()->gameType;
 }
 
@@ -41,7 +39,7 @@ void HudField::Continue() {
 }
 
 void HudField::Again() {
-  if (GameType() == kClassicMode) {
+  if (RunningMode() == GameType::Classic) {
     ClassicBattleManager::Instance()->Again();
     return;
   }
@@ -49,7 +47,7 @@ void HudField::Again() {
 }
 
 void HudField::Revive() {
-  if (GameType() == kClassicMode) {
+  if (RunningMode() == GameType::Classic) {
     ClassicBattleManager::Instance()->CleanGlobule();
     return;
   }

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "game/data/GameType.h"
+
 namespace engine {
 class Transform;
 }
@@ -14,7 +16,7 @@ namespace game {
 // logs one line and does nothing, as a missing part of the scene does.
 class HudField {
  public:
-  static int GameType();
+  static GameType RunningMode();
   static bool IsPaused();
   static void Pause();
   static void Continue();

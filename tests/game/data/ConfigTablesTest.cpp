@@ -125,7 +125,7 @@ TEST_F(TablesTest, RowsKeepFileOrderAndLeftOutMembersReadZero) {
   EXPECT_EQ(SaveJson()["BallInfo"]["Dividends"], nlohmann::json::parse("[5]"));
   EXPECT_TRUE(s.isGetColorBall(7));
   EXPECT_FALSE(s.isGetColorBall(100)) << "an empty queue gives nothing";
-  data.runningGameType = [] { return 5; };
+  data.runningGameType = [] { return game::GameType::Bounce; };
   EXPECT_FALSE(s.isGetColorBall(100)) << "the bounce record has no queue";
 }
 

@@ -63,7 +63,7 @@ class DataTest : public ::testing::Test {
   game::GameData& StartGame(int gameType = 1) {
     game::StaticData::Instance().InitInfo();
     game::GameData& data = game::GameData::Instance();
-    data.runningGameType = [gameType] { return gameType; };
+    data.runningGameType = [gameType] { return game::ToGameType(gameType); };
     return data;
   }
   static void SetNow(int y, int mo, int d, int h = 12, int mi = 0, int s = 0) {

@@ -145,7 +145,7 @@ void ClassicCube::Arrive() {
   if (levelNum >= kVictoryLevel) ClassicBattleManager::Instance()->Victory();
   if (levelNum >= kUnlockLevel) {
     GameData& data = GameData::Instance();
-    if (data.PlayerInfo().nowMode <= field->gameType) {
+    if (data.PlayerInfo().nowMode <= ToInt(field->gameType)) {
       engine::Log::Info("模式++");
       data.AddMode();
     }

@@ -75,7 +75,7 @@ engine::Transform* CameraTransform() {
 
 void BattleManager::SingletonAwake() {
   GameData& data = GameData::Instance();
-  data.runningGameType = [] { return BattleManager::HasInstance() ? BattleManager::Instance()->gameType : 0; };
+  data.runningGameType = [] { return BattleManager::HasInstance() ? BattleManager::Instance()->gameType : GameType::None; };
   data.passBarrier = [] {
     if (BattleManager::HasInstance()) BattleManager::Instance()->PassBarrier();
   };
@@ -105,11 +105,11 @@ int BattleManager::GoalLevel() const {
 void BattleManager::StartGame() {
   canDown = true;
   targetDown = engine::Random::Range(5, 9);
-  ballLayer = gameType == 1 ? "Ball" : "Cube";
+  ballLayer = gameType == GameType::Ball ? "Ball" : "Cube";
   cube.Reset();
   isPause = false;
   engine::Camera* cam = engine::Camera::main();
-  if (gameType == 1 || gameType == 2 || gameType == 6) {
+  if (gameType == GameType::Ball || gameType == GameType::Cube || gameType == GameType::CubeSZ) {
     if (light) light->SetActive(true);
     if (cam) cam->orthographic = false;
     sceneCount = 0;
@@ -119,7 +119,7 @@ void BattleManager::StartGame() {
     ReadCubeInfo();
     CreateBall();
     ClassicBattleManager::Instance()->SetEnabled(false);
-  } else if (gameType == 4) {
+  } else if (gameType == GameType::Classic) {
     if (light) light->SetActive(true);
     if (classicBg) classicBg->SetActive(true);
     if (cam) {
@@ -130,7 +130,7 @@ void BattleManager::StartGame() {
     ClassicBattleManager* classic = ClassicBattleManager::Instance();
     classic->SetEnabled(true);
     classic->StartGame();
-  } else if (gameType == 5) {
+  } else if (gameType == GameType::Bounce) {
     if (light) light->SetActive(false);
     if (classicBg) classicBg->SetActive(false);
     if (cam) {
@@ -235,7 +235,7 @@ Cube* BattleManager::CreateCube(int level, bool isAnim) {
   Cube* c = CubeManager::Instance().Create();
   if (!c) return nullptr;
   std::string meshName;
-  if (gameType == 1) {
+  if (gameType == GameType::Ball) {
     if (const BallInfo* look = StaticData::Instance().GetBallInfo(GameData::Instance().PlayerInfo().SelectBallID)) {
       meshName = look->PrefabName;
     }
@@ -469,7 +469,7 @@ void BattleManager::CleanLeakBall() {
 }
 
 void BattleManager::ShakeUp() {
-  const float k = gameType == 1 ? 100.0f : 500.0f;
+  const float k = gameType == GameType::Ball ? 100.0f : 500.0f;
   for (Cube* c : CubeManager::Instance().cubeList) {
     if (c->rbody) c->rbody->AddForce(engine::Vec3(0, 1, 0) * k);
   }
@@ -565,7 +565,7 @@ void BattleManager::CutBall(bool isSmokeBall) {
     StopRoutine(nextRoutine);
     isControl = true;
   }
-  const bool ballMode = gameType == 1;
+  const bool ballMode = gameType == GameType::Ball;
   const char* name = isSmokeBall ? (ballMode ? "Ball_Joker" : "Cube_Joker") : (ballMode ? "Ball_Shuffle" : "Cube_Shuffle");
   engine::GameObject* go = ObjectPool::Instance()->Spawn(name);
   Cube* c = go ? go->GetComponent<Cube>() : nullptr;
@@ -649,7 +649,7 @@ engine::Sprite* BattleManager::GetSprite(int level) {
 }
 
 engine::Texture* BattleManager::GetTexture(int level) {
-  if (gameType == 2) {
+  if (gameType == GameType::Cube) {
     if (!cubeTexture) cubeTexture = engine::Resources::Load<engine::Texture>("Textures/Eff/jianshe/1_00000");
     return cubeTexture;
   }
@@ -662,7 +662,7 @@ engine::Texture* BattleManager::GetTexture(int level) {
   return slot;
 }
 
-engine::Color BattleManager::GetColor(int level) const { return PieceColors::ForLevel(level, gameType == 2); }
+engine::Color BattleManager::GetColor(int level) const { return PieceColors::ForLevel(level, gameType == GameType::Cube); }
 
 std::string BattleManager::GetTargetText(int level) {
   if (targetTexts.empty()) targetTexts = BuildNumberNames();

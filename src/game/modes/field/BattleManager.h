@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "game/data/GameType.h"
 #include "game/modes/field/SoundType.h"
 #include "game/shell/MonoSingleton.h"
 
@@ -34,7 +35,7 @@ class BattleManager : public MonoSingleton<BattleManager> {
   static constexpr float kDragLimit = 2.45f;
 
   // Scene fields (the content builder may set them).
-  int gameType = 1;
+  GameType gameType = GameType::Ball;
   bool isPause = false;
   float speed = 0.4f;
   engine::Transform* indicate = nullptr;

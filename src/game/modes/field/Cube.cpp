@@ -30,7 +30,7 @@ namespace {
 
 constexpr const char* kSpecialMesh = "Cube/cube_yj2048";
 
-bool BallMode() { return BattleManager::Instance()->gameType == 1; }
+bool BallMode() { return BattleManager::Instance()->gameType == GameType::Ball; }
 
 // The piece behind a collider: on the collider's object or on the body it moves with.
 Cube* CubeOf(engine::Collider& other) {
@@ -319,7 +319,7 @@ void Cube::Upgrade() {
 
   // Making 2048 opens the next mode, as the lock hint promises.
   PlayerInfo& p = data.PlayerInfo();
-  if (levelNum >= 11 && p.nowMode <= bm->gameType && p.nowMode < 6) {
+  if (levelNum >= 11 && p.nowMode <= ToInt(bm->gameType) && p.nowMode < 6) {
     engine::Log::Info("模式++");
     data.AddMode();
   }

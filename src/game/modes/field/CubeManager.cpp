@@ -11,7 +11,7 @@
 namespace game {
 
 Cube* CubeManager::Create() {
-  const bool ballMode = BattleManager::Instance()->gameType == 1;
+  const bool ballMode = BattleManager::Instance()->gameType == GameType::Ball;
   engine::GameObject* go = ObjectPool::Instance()->Spawn(ballMode ? "Ball" : "Cube");
   if (!go) {
     engine::Log::Warn("没有生成棋子");

@@ -32,7 +32,7 @@ void Planks::Awake() {
 void Planks::OnDisable() { ResetPose(); }
 
 void Planks::SetLevel(int level) {
-  const bool ballMode = BattleManager::Instance()->gameType == 1;
+  const bool ballMode = BattleManager::Instance()->gameType == GameType::Ball;
   if (ball) ball->gameObject().SetActive(ballMode);
   if (cube) cube->gameObject().SetActive(!ballMode);
   if (ballMode && ball) {
@@ -52,7 +52,7 @@ void Planks::SetLevel(int level) {
 void Planks::Next() { SetTrigger(); }
 
 void Planks::Unlock(Cube* arriving) {
-  const bool ballMode = BattleManager::Instance()->gameType == 1;
+  const bool ballMode = BattleManager::Instance()->gameType == GameType::Ball;
   Cube* display = ballMode ? ball.Get() : cube.Get();
   int level = 0;
   if (arriving) {

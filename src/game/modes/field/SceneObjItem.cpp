@@ -14,7 +14,7 @@ namespace game {
 void SceneObjItem::Init(int level, std::string_view bgName) {
   if (plank) plank->SetLevel(level);
   CutBg(bgName);
-  if (cube) cube->SetActive(BattleManager::Instance()->gameType != 1);
+  if (cube) cube->SetActive(BattleManager::Instance()->gameType != GameType::Ball);
 }
 
 void SceneObjItem::SetLevel(int level) {

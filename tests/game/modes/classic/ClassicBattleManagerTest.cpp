@@ -78,7 +78,7 @@ class ClassicGame {
 
   void Enter() {
     game::BattleManager* field = game::BattleManager::Instance();
-    field->gameType = 4;
+    field->gameType = game::GameType::Classic;
     field->StartGame();
     ClassicBattleManager* c = Classic();
     if (!c->enabled()) {  // until the play field hands over by itself

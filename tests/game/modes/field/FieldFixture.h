@@ -49,7 +49,7 @@ class FieldFixture : public ::testing::Test {
     // mode the way the home screen does (any mode, locked or not).
     Bm()->BaceHome();
     if (game::HomePanel* home = game::UIManager::Instance()->HomePanel) home->Close();
-    Bm()->gameType = mode;
+    Bm()->gameType = game::ToGameType(mode);
     Bm()->StartGame();
     game->Frames(40);
   }

@@ -3,7 +3,7 @@
 
 // The shared helpers by level, including levels beyond their lists and below 1.
 TEST_F(FieldFixture, HelpersByLevel) {
-  Bm()->gameType = 1;
+  Bm()->gameType = game::GameType::Ball;
   const struct {
     int level;
     const char* text;
@@ -19,7 +19,7 @@ TEST_F(FieldFixture, HelpersByLevel) {
     EXPECT_EQ(Bm()->GetColor(c.level).r, want.r);
     EXPECT_EQ(Bm()->GetColor(c.level).b, want.b);
   }
-  Bm()->gameType = 2;
+  Bm()->gameType = game::GameType::Cube;
   EXPECT_EQ(Bm()->GetTexture(5), Bm()->GetTexture(50));
   EXPECT_NE(Bm()->GetTexture(5), nullptr);
 }

@@ -26,7 +26,7 @@ class HomeTest : public ScreensTest {
 };
 
 TEST_F(HomeTest, LaunchStartsTheBallModeAtOnce) {
-  EXPECT_EQ(Bm()->gameType, 1);
+  EXPECT_EQ(Bm()->gameType, game::GameType::Ball);
   EXPECT_TRUE(ui->GamePanel->IsOpen());
   EXPECT_FALSE(ui->HomePanel->IsOpen());
   EXPECT_TRUE(Bm()->cube) << "the first piece waits to be dropped";
@@ -60,7 +60,7 @@ TEST_F(HomeTest, LockedModesShowTheirUnlockTipForAboutTwoAndAHalfSeconds) {
     game().Seconds(0.6f);
     EXPECT_FLOAT_EQ(TipScale(), 0.0f) << c.button;
     EXPECT_TRUE(ui->HomePanel->IsOpen()) << c.button;
-    EXPECT_EQ(Bm()->gameType, 1) << c.button;
+    EXPECT_EQ(Bm()->gameType, game::GameType::Ball) << c.button;
   }
 }
 
@@ -79,7 +79,7 @@ TEST_F(HomeTest, UnlockedModeStartsWithItsHudAndEvent) {
     game().Frames(1);
     engine::Log::ClearHistory();
     Click(c.button);
-    EXPECT_EQ(Bm()->gameType, c.mode);
+    EXPECT_EQ(Bm()->gameType, game::ToGameType(c.mode));
     EXPECT_TRUE(ui->GamePanel->IsOpen());
     EXPECT_FALSE(ui->HomePanel->IsOpen());
     EXPECT_EQ(Shown("GamePanel/leftProp"), c.props) << c.button;

@@ -32,8 +32,8 @@ class HudTest : public ::testing::Test {
 
   // The running mode, as the field controller reports it.
   void SetMode(int gameType) {
-    game::BattleManager::Instance()->gameType = gameType;
-    game::GameData::Instance().runningGameType = [gameType] { return gameType; };
+    game::BattleManager::Instance()->gameType = game::ToGameType(gameType);
+    game::GameData::Instance().runningGameType = [gameType] { return game::ToGameType(gameType); };
   }
   game::PlayerInfo& Player() { return game::GameData::Instance().PlayerInfo(); }
   game::ModelInfo& Mode() { return *game::GameData::Instance().ModelInfo(); }

@@ -139,7 +139,7 @@ TEST_F(WithSave, GameDataEventsGoThroughTheAdControl) {
   game::RecordingHost& host = game::RecordingHost::Install();
   game::Statistics::Connect();
   game::GameData& data = game::GameData::Instance();
-  data.runningGameType = [] { return 1; };
+  data.runningGameType = [] { return game::GameType::Ball; };
   const int level = data.ModelInfo()->Level;
   data.AddLevel();
   EXPECT_EQ(EventCalls(host),
