@@ -22,6 +22,7 @@
 #include "game/shell/EventSystem.h"
 #include "game/shell/UIManager.h"
 #include "game/panels/SetShown.h"
+#include "game/platform/sdk/QzAds.h"
 
 namespace game {
 
@@ -276,9 +277,6 @@ void GamePanel::OpenShopPanel() { ShowPanelNamed("ShopPanel"); }
 void GamePanel::BaceHome() { ShowPanelNamed("BackHomePanel"); }
 void GamePanel::ShowDail() { ShowPanelNamed("DialPanel"); }
 
-bool GamePanel::IsAdReady(std::string_view) const {
-  // The ad layer of the desktop build never has a video waiting.
-  return false;
-}
+bool GamePanel::IsAdReady(std::string_view adName) const { return qzgame::QzAds::isAdReady(std::string(adName)); }
 
 }  // namespace game

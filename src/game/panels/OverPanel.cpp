@@ -8,6 +8,7 @@
 #include "game/panels/HudField.h"
 #include "game/platform/android/AdControl.h"
 #include "game/panels/SetShown.h"
+#include "game/platform/sdk/QzAds.h"
 
 namespace game {
 
@@ -109,11 +110,10 @@ void OverPanel::UpdateADBtn() {
   IsAdReady("jxyy_yxxf", [this] { SetShown(adBtn, true); }, [this] { SetShown(adBtn, false); });
 }
 
-void OverPanel::IsAdReady(const std::string&, const std::function<void()>& trueAction,
+void OverPanel::IsAdReady(const std::string& adName, const std::function<void()>& trueAction,
                           const std::function<void()>& falseAction) {
-  // The desktop ad layer never has a video waiting.
-  if (falseAction) falseAction();
-  (void)trueAction;
+  const std::function<void()>& action = qzgame::QzAds::isAdReady(adName) ? trueAction : falseAction;
+  if (action) action();
 }
 
 }  // namespace game
