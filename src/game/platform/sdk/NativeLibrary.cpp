@@ -48,7 +48,7 @@ std::vector<std::string> Candidates(const std::string& chosen) {
 // The library writes its own lines (toasts, crash reports) through this.
 void WriteLibraryLine(int32_t priority, const char* text) {
   const std::string_view line = text ? text : "";
-  if (priority >= 5) {
+  if (priority >= 4) {  // assertions, errors, exceptions
     engine::Log::Error(line);
   } else if (priority == 3) {
     engine::Log::Warn(line);

@@ -10,7 +10,6 @@
 #include <exception>
 #include <mutex>
 #include <optional>
-#include <regex>
 #include <typeinfo>
 
 #include "game/platform/sdk/NativeLibrary.h"
@@ -49,6 +48,28 @@ std::string Lower(std::string_view s) {
   std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
 }
+
+std::string_view SkipBlanks(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  return s;
+}
+
+// The patterns "^(?<errorType>\S+):\s*(?<errorMessage>.*)" and, after the unhandled prefix and its blanks,
+// "(?<exceptionName>\S+):\s*(?<exceptionDetail>.*)", matched by hand: a regex engine that backtracks by
+// recursion runs out of stack on a long message, and this hook sees every message the game logs.
+// The type is the leading run of non-blank characters up to its last ':' (not empty); the rest follows the
+// blanks after that ':'.
+bool SplitTypeColon(std::string_view s, std::string_view* type, std::string_view* rest) {
+  size_t run = 0;
+  while (run < s.size() && !std::isspace(static_cast<unsigned char>(s[run]))) ++run;
+  const size_t colon = s.substr(0, run).rfind(':');
+  if (colon == std::string_view::npos || colon == 0) return false;
+  *type = s.substr(0, colon);
+  *rest = SkipBlanks(s.substr(colon + 1));
+  return true;
+}
+
+constexpr std::string_view kUnhandledPrefix = "Unhandled Exception:";
 
 std::string FormatArgs(std::string_view format, std::initializer_list<std::string_view> args) {
   std::string out;
@@ -152,33 +173,31 @@ void QzCrash::HandleLogError(LogPriority priority, std::string name, const std::
   std::optional<std::string> reason;
   if (!message.empty()) {
     try {
-      std::smatch m;
+      std::string_view found;
+      std::string_view rest;
       if (priority == LogPriority::Exception && message.find("Exception") != std::string::npos) {
-        // The second group spans lines.
-        static const std::regex kException(R"(^(\S+):\s*([\s\S]*))");
-        if (std::regex_search(message, m, kException)) {
-          type = Trim(m[1].str());
-          reason = Trim(m[2].str());
+        if (SplitTypeColon(message, &found, &rest)) {
+          type = Trim(found);
+          reason = Trim(rest);
         }
-      } else if (priority == LogPriority::Error && message.starts_with("Unhandled Exception:")) {
-        static const std::regex kUnhandled(R"(^Unhandled\s+Exception:\s*(\S+):\s*(.*))");
-        if (std::regex_search(message, m, kUnhandled)) {
-          type = Trim(m[1].str());
+      } else if (priority == LogPriority::Error && message.starts_with(kUnhandledPrefix)) {
+        if (SplitTypeColon(SkipBlanks(std::string_view(message).substr(kUnhandledPrefix.size())), &found, &rest)) {
+          type = Trim(found);
           if (size_t dot = type.rfind('.'); dot != std::string::npos && dot > 0) type = type.substr(dot + 1);
-          const std::string detail = Trim(m[2].str());
+          const std::string detail = Trim(rest.substr(0, rest.find_first_of("\r\n")));
           std::string parsed = detail;
           if (size_t at = detail.find(" at "); at != std::string::npos && at > 0) {
             parsed = detail.substr(0, at);
-            std::string rest = ReplaceAll(detail.substr(at + 3), " at ", "\n");
-            rest = ReplaceAll(ReplaceAll(rest, "in <filename unknown>:0", ""), "[0x00000]", "");
-            stackTrace = stackTrace + "\n" + Trim(rest);
+            std::string frames = ReplaceAll(detail.substr(at + 3), " at ", "\n");
+            frames = ReplaceAll(ReplaceAll(frames, "in <filename unknown>:0", ""), "[0x00000]", "");
+            stackTrace = stackTrace + "\n" + Trim(frames);
           }
           constexpr std::string_view kTraceback = "stack traceback:";
           if (type == "LuaScriptException" && detail.find(".lua") != std::string::npos) {
             if (size_t tb = detail.find(kTraceback); tb != std::string::npos && tb > 0) {
               parsed = detail.substr(0, tb);
-              const std::string rest = Trim(ReplaceAll(detail.substr(tb + kTraceback.size()), " [", " \n["));
-              stackTrace = stackTrace + "\n" + rest;
+              const std::string frames = Trim(ReplaceAll(detail.substr(tb + kTraceback.size()), " [", " \n["));
+              stackTrace = stackTrace + "\n" + frames;
             }
           }
           reason = parsed;

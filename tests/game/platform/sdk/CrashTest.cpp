@@ -155,3 +155,13 @@ TEST_F(SdkTest, PrintLogFormatsItsArgumentsAndSkipsAnEmptyFormat) {
             "Qzgame_QzCrash_printLog(2,玩家 has 30 coins, 玩家! {2} {x})\n"
             "Qzgame_QzCrash_setUserSceneTag(shop)\n");
 }
+
+// A crash hook must survive whatever the log carries, a message of a megabyte included.
+TEST_F(SdkTest, HugeExceptionMessagesAreParsedWithoutRunningOutOfStack) {
+  QzCrash::init();
+  const std::string body(1 << 20, 'x');
+  engine::Log::Write(engine::LogType::Exception, "BigException: " + body + "\nmore");
+  EXPECT_EQ(LastReport(), "Qzgame_QzCrash_reportException2(4,BigException," + body + "\nmore,Empty,0)");
+  QzCrash::OnLogMessage("Unhandled Exception: Game.BigException: " + body + " at Game.A.B ()", "", engine::LogType::Error);
+  EXPECT_EQ(LastReport(), "Qzgame_QzCrash_reportException2(4,BigException," + body + ",Game.A.B ()\n,0)");
+}
