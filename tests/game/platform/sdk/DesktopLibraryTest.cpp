@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <thread>
@@ -103,4 +104,33 @@ TEST_F(SdkTest, MissingLibraryOrEntryPointGivesOneLogLineAndTheNoneAnswer) {
   UseDesktop();
   for (int i = 0; i < 3; ++i) EXPECT_EQ(qzgame::NativeLibrary::Symbol("Qzgame_EntryptInt_protect"), nullptr);
   EXPECT_EQ(CountLines("native entry point Qzgame_EntryptInt_protect missing"), 1);
+}
+
+TEST_F(SdkTest, LibraryIsFoundByNameBesideTheProgramOrInItsBuildFolder) {
+  qzgame::NativeLibrary::Reset();
+  EXPECT_FALSE(QzAds::isAdReady("jxyy_yxxf"));
+  EXPECT_TRUE(qzgame::NativeLibrary::IsOpen());
+  EXPECT_FALSE(engine::Log::Contains("not found"));
+  // The desktop library's own answer: none, and it says it is the desktop one.
+  qzgame::SdkLoader::init();
+  EXPECT_TRUE(engine::Log::Contains("qzgame: desktop library started"));
+}
+
+TEST_F(SdkTest, DesktopLibraryOffersTheAdsATesterNames) {
+  UseDesktop();
+  qzgame::SdkLoader::init();
+  ::setenv("QZGAME_ADS_READY", "jxyy_hdjb,level_fail_video", 1);
+  EXPECT_TRUE(QzAds::isAdReady("jxyy_hdjb"));
+  EXPECT_FALSE(QzAds::isAdReady("jxyy_yxxf"));
+  int opened = -1;
+  int rewarded = -1;
+  QzAds::openAd("level_fail_video", [&](bool ok) { opened = ok; }, [&](bool reward) { rewarded = reward; });
+  const bool answered = FramesUntil([&] { return rewarded != -1; });
+  ::setenv("QZGAME_ADS_READY", "*", 1);
+  EXPECT_TRUE(QzAds::isAdReady("jxyy_yxxf"));
+  ::unsetenv("QZGAME_ADS_READY");
+  EXPECT_FALSE(QzAds::isAdReady("jxyy_hdjb"));
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(rewarded, 1);
 }

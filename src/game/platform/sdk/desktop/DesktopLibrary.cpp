@@ -11,16 +11,7 @@ DesktopLibrary& DesktopLibrary::Get() {
   return library;
 }
 
-DesktopLibrary::DesktopLibrary() {
-  if (const char* ready = std::getenv("QZGAME_ADS_READY")) {
-    std::stringstream list(ready);
-    for (std::string item; std::getline(list, item, ',');) {
-      if (item == "*") allReady = true;
-      if (!item.empty()) readyPositions.insert(item);
-    }
-  }
-  worker = std::thread([this] { WorkerLoop(); });
-}
+DesktopLibrary::DesktopLibrary() { worker = std::thread([this] { WorkerLoop(); }); }
 
 DesktopLibrary::~DesktopLibrary() {
   {
@@ -90,8 +81,14 @@ void DesktopLibrary::WriteLog(int32_t priority, const std::string& text) {
 }
 
 bool DesktopLibrary::IsAdReady(const std::string& position) {
-  std::lock_guard lock(mutex);
-  return allReady || readyPositions.contains(position);
+  // Read at every question, so a tester can change it between runs of a tool without reloading.
+  const char* ready = std::getenv("QZGAME_ADS_READY");
+  if (!ready) return false;
+  std::stringstream list(ready);
+  for (std::string item; std::getline(list, item, ',');) {
+    if (item == "*" || item == position) return true;
+  }
+  return false;
 }
 
 int32_t DesktopLibrary::NewMap() {

@@ -5,7 +5,6 @@
 #include <functional>
 #include <map>
 #include <mutex>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -50,8 +49,6 @@ class DesktopLibrary {
   bool stopping = false;
   QzVoidFunc requestFunc = nullptr;
   QzLogFunc logFunc = nullptr;
-  std::set<std::string> readyPositions;
-  bool allReady = false;
   std::map<int32_t, std::map<std::string, std::string>> maps;
   int32_t nextMap = 1;
   std::thread worker;
