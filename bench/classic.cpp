@@ -19,7 +19,7 @@
 #include "game/modes/classic/ClassicBoard.h"
 #include "game/modes/classic/ClassicCubeManager.h"
 #include "game/modes/field/BattleManager.h"
-#include "game/shell/GameOptions.h"
+#include "game/boot/GameOptions.h"
 #include "game/shell/SingletonRegistry.h"
 #include "game/shell/UIManager.h"
 

@@ -16,7 +16,7 @@
 #include "game/modes/field/BattleManager.h"
 #include "game/modes/field/Cube.h"
 #include "game/modes/field/CubeManager.h"
-#include "game/shell/GameOptions.h"
+#include "game/boot/GameOptions.h"
 #include "game/shell/SingletonRegistry.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/core/Random.h"
 #include "game/data/ConfigError.h"
 #include "game/data/StaticData.h"
-#include "game/shell/GameOptions.h"
+#include "game/boot/GameOptions.h"
 
 namespace {
 

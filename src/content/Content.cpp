@@ -12,7 +12,7 @@
 #include "engine/resources/SceneLoader.h"
 #include "engine/ui/UIEventSystem.h"
 #include "game/platform/wechat/WeChat_AndroidHelps.h"
-#include "game/shell/GameClock.h"
+#include "game/boot/GameClock.h"
 
 namespace content {
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UIEventSystem.h"
-#include "game/shell/GameOptions.h"
+#include "game/boot/GameOptions.h"
 #include "game/shell/SingletonRegistry.h"
 
 namespace testing_support {

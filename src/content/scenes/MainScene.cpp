@@ -24,7 +24,7 @@
 #include "game/modes/field/BattleManager.h"
 #include "game/shell/ADPanel.h"
 #include "game/shell/CameraAuto.h"
-#include "game/shell/Main.h"
+#include "game/boot/Main.h"
 #include "game/shell/UIManager.h"
 
 namespace content {

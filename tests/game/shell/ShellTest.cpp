@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/shell/MonoSingleton.h"
 #include "game/shell/SingletonRegistry.h"
-#include "game/shell/Splash.h"
+#include "game/boot/Splash.h"
 #include "game/shell/UIManager.h"
 #include "game/shell/Utils.h"
 #include "support/GameHarness.h"

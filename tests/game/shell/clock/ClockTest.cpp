@@ -16,7 +16,7 @@
 #include "engine/storage/Application.h"
 #include "engine/storage/Prefs.h"
 #include "game/shell/DictionaryExtension.h"
-#include "game/shell/GameClock.h"
+#include "game/boot/GameClock.h"
 #include "game/shell/ReckonTime.h"
 #include "game/shell/SingletonRegistry.h"
 #include "game/shell/StringExtension.h"
