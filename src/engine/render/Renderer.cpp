@@ -8,7 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -350,7 +350,46 @@ void Renderer::Render() {
   if (frame_ % 120 == 0) Sweep();
 }
 
+// What one camera sees, for the collecting steps.
+struct Renderer::CameraView {
+  Mat4 view{1.0f}, viewProj{1.0f};
+  Vec3 eye{0}, right{1, 0, 0}, up{0, 1, 0};
+  int cullingMask = ~0;
+  bool Sees(const GameObject& go) const { return (cullingMask & (1 << (go.layer & 31))) != 0; }
+  float Depth(const Vec3& world) const { return (view * Vec4(world, 1)).z; }
+};
+
+// One camera's draws: meshes without blending, and everything blended (meshes and quad runs into
+// quadVerts_), sorted back to front before drawing.
+struct Renderer::DrawList {
+  std::vector<Item> opaque, transparent;
+};
+
 void Renderer::DrawCamera(Camera& cam) {
+  ClearViewport(cam);
+  CameraView view;
+  view.view = cam.viewMatrix();
+  view.viewProj = cam.projectionMatrix() * view.view;
+  view.eye = cam.transform().position();
+  const Quat camRot = cam.transform().rotation();
+  view.right = camRot * Vec3(1, 0, 0);
+  view.up = camRot * Vec3(0, 1, 0);
+  view.cullingMask = cam.cullingMask;
+
+  DrawList list;
+  quadVerts_.clear();
+  CollectMeshes(view, list);
+  CollectSprites(view, list);
+  CollectTexts(view, list);
+  CollectLines(view, list);
+  CollectParticles(view, list);
+
+  SetUpLight(view.eye);
+  DrawOpaque(list, view.viewProj);
+  DrawTransparent(list, view.viewProj);
+}
+
+void Renderer::ClearViewport(const Camera& cam) {
   const int sw = Screen::width(), sh = Screen::height();
   const int vx = static_cast<int>(std::lround(cam.rect.x * sw)), vy = static_cast<int>(std::lround(cam.rect.y * sh));
   const int vw = cam.pixelWidth(), vh = cam.pixelHeight();
@@ -365,37 +404,29 @@ void Renderer::DrawCamera(Camera& cam) {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
   glDisable(GL_SCISSOR_TEST);
+}
 
-  const Mat4 view = cam.viewMatrix();
-  const Mat4 viewProj = cam.projectionMatrix() * view;
-  const Vec3 eye = cam.transform().position();
-  const Quat camRot = cam.transform().rotation();
-  const Vec3 camRight = camRot * Vec3(1, 0, 0), camUp = camRot * Vec3(0, 1, 0);
-  auto visible = [&cam](const GameObject& go) { return (cam.cullingMask & (1 << (go.layer & 31))) != 0; };
-  auto viewDepth = [&view](const Vec3& world) { return (view * Vec4(world, 1)).z; };
+void Renderer::AddQuadItem(DrawList& list, int first, const Texture* tex, bool additive, int order, float depth) {
+  Item it;
+  it.kind = Item::Kind::Quads;
+  it.first = first;
+  it.count = static_cast<int>(quadVerts_.size()) - first;
+  it.texture = TextureId(tex);
+  it.additive = additive;
+  it.order = order;
+  it.depth = depth;
+  if (it.count > 0) list.transparent.push_back(it);
+}
 
-  std::vector<Item> opaque, transparent;
-  quadVerts_.clear();
-  auto addQuadItem = [&](int first, const Texture* tex, bool additive, int order, float depth) {
-    Item it;
-    it.kind = Item::Kind::Quads;
-    it.first = first;
-    it.count = static_cast<int>(quadVerts_.size()) - first;
-    it.texture = TextureId(tex);
-    it.additive = additive;
-    it.order = order;
-    it.depth = depth;
-    if (it.count > 0) transparent.push_back(it);
-  };
-  auto pushQuad = [&](const Vec3 p[4], const Vec2 uv[4], const Vec4& color) {
-    // Two triangles: 0-1-2, 0-2-3 (culling is off for quads).
-    const int order[6] = {0, 1, 2, 0, 2, 3};
-    for (int k : order) quadVerts_.push_back(QuadVertex{p[k], uv[k], color});
-  };
+void Renderer::PushQuad(const Vec3 p[4], const Vec2 uv[4], const Vec4& color) {
+  // Two triangles: 0-1-2, 0-2-3 (culling is off for quads).
+  const int order[6] = {0, 1, 2, 0, 2, 3};
+  for (int k : order) quadVerts_.push_back(QuadVertex{p[k], uv[k], color});
+}
 
-  // Meshes.
+void Renderer::CollectMeshes(const CameraView& view, DrawList& list) {
   for (MeshRenderer* r : World::Get().FindObjectsOfType<MeshRenderer>()) {
-    if (!r->enabled() || !visible(r->gameObject())) continue;
+    if (!r->enabled() || !view.Sees(r->gameObject())) continue;
     const MeshFilter* mf = r->gameObject().GetComponent<MeshFilter>();
     if (!mf || !mf->mesh || mf->mesh->indices.empty()) continue;
     const Mat4& model = r->transform().localToWorldMatrix();
@@ -409,17 +440,19 @@ void Renderer::DrawCamera(Camera& cam) {
       it.sub = std::min(i, subs - 1);
       it.model = model;
       it.order = r->sortingOrder;
-      it.depth = viewDepth(centre);
+      it.depth = view.Depth(centre);
       if (m.transparent || m.color.a < 0.999f) {
-        transparent.push_back(it);
+        list.transparent.push_back(it);
       } else {
-        opaque.push_back(it);
+        list.opaque.push_back(it);
       }
     }
   }
-  // Sprites.
+}
+
+void Renderer::CollectSprites(const CameraView& view, DrawList& list) {
   for (SpriteRenderer* s : World::Get().FindObjectsOfType<SpriteRenderer>()) {
-    if (!s->enabled() || !s->sprite || !visible(s->gameObject())) continue;
+    if (!s->enabled() || !s->sprite || !view.Sees(s->gameObject())) continue;
     const Sprite& sp = *s->sprite;
     const Texture* tex = sp.texture ? sp.texture : sp.ownedTexture.get();
     if (!tex || tex->width() <= 0) continue;
@@ -446,13 +479,15 @@ void Renderer::DrawCamera(Camera& cam) {
       const float u0 = sp.rect.x / tw, v0 = sp.rect.y / th, u1 = (sp.rect.x + sp.rect.z) / tw,
                   v1 = (sp.rect.y + sp.rect.w) / th;
       const Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-      pushQuad(p, uv, color);
+      PushQuad(p, uv, color);
     }
-    addQuadItem(first, tex, false, s->sortingOrder, viewDepth(Vec3(model[3])));
+    AddQuadItem(list, first, tex, false, s->sortingOrder, view.Depth(Vec3(model[3])));
   }
-  // 3D texts.
+}
+
+void Renderer::CollectTexts(const CameraView& view, DrawList& list) {
   for (TextMesh* t : World::Get().FindObjectsOfType<TextMesh>()) {
-    if (!t->enabled() || t->text.empty() || !visible(t->gameObject())) continue;
+    if (!t->enabled() || t->text.empty() || !view.Sees(t->gameObject())) continue;
     TextStyle style;
     style.fontSize = 64;
     style.color = Color::White();
@@ -468,12 +503,15 @@ void Renderer::DrawCamera(Camera& cam) {
                        Vec3(model * Vec4(o + Vec3(w, h, 0), 1)), Vec3(model * Vec4(o + Vec3(0, h, 0), 1))};
     const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const int first = static_cast<int>(quadVerts_.size());
-    pushQuad(p, uv, t->color.ToVec4());
-    addQuadItem(first, tex.get(), false, 0, viewDepth(Vec3(model[3])));
+    PushQuad(p, uv, t->color.ToVec4());
+    AddQuadItem(list, first, tex.get(), false, 0, view.Depth(Vec3(model[3])));
   }
-  // Lines: camera-facing strips.
+}
+
+// Lines are camera-facing strips.
+void Renderer::CollectLines(const CameraView& view, DrawList& list) {
   for (LineRenderer* l : World::Get().FindObjectsOfType<LineRenderer>()) {
-    if (!l->enabled() || l->positionCount() < 2 || !visible(l->gameObject())) continue;
+    if (!l->enabled() || l->positionCount() < 2 || !view.Sees(l->gameObject())) continue;
     const Mat4& model = l->transform().localToWorldMatrix();
     std::vector<Vec3> pts;
     for (const Vec3& p : l->positions()) pts.push_back(l->useWorldSpace ? p : Vec3(model * Vec4(p, 1)));
@@ -482,8 +520,8 @@ void Renderer::DrawCamera(Camera& cam) {
     for (size_t i = 0; i + 1 < pts.size(); ++i) {
       const Vec3 a = pts[i], b = pts[i + 1];
       const Vec3 dir = b - a;
-      Vec3 side = glm::cross(dir, eye - (a + b) * 0.5f);
-      if (glm::dot(side, side) < 1e-12f) side = camRight;
+      Vec3 side = glm::cross(dir, view.eye - (a + b) * 0.5f);
+      if (glm::dot(side, side) < 1e-12f) side = view.right;
       side = glm::normalize(side);
       const float ta = static_cast<float>(i) / n, tb = static_cast<float>(i + 1) / n;
       const float wa = glm::mix(l->startWidth, l->endWidth, ta) * 0.5f, wb = glm::mix(l->startWidth, l->endWidth, tb) * 0.5f;
@@ -497,11 +535,14 @@ void Renderer::DrawCamera(Camera& cam) {
       quadVerts_.push_back({b + side * wb, uv, cb});
       quadVerts_.push_back({a + side * wa, uv, ca});
     }
-    addQuadItem(first, nullptr, false, l->sortingOrder, viewDepth((pts.front() + pts.back()) * 0.5f));
+    AddQuadItem(list, first, nullptr, false, l->sortingOrder, view.Depth((pts.front() + pts.back()) * 0.5f));
   }
-  // Particles: camera-facing quads.
+}
+
+// Particles are camera-facing quads.
+void Renderer::CollectParticles(const CameraView& view, DrawList& list) {
   for (ParticleSystem* ps : World::Get().FindObjectsOfType<ParticleSystem>()) {
-    if (!ps->enabled() || ps->particleCount() == 0 || !visible(ps->gameObject())) continue;
+    if (!ps->enabled() || ps->particleCount() == 0 || !view.Sees(ps->gameObject())) continue;
     const Mat4& model = ps->transform().localToWorldMatrix();
     const bool local = ps->simulationSpace == ParticleSystem::SimulationSpace::Local;
     const int first = static_cast<int>(quadVerts_.size());
@@ -510,17 +551,18 @@ void Renderer::DrawCamera(Camera& cam) {
       const Vec3 c = local ? Vec3(model * Vec4(p.position, 1)) : p.position;
       const float half = p.size * ps->EvaluateSize(t) * 0.5f;
       const float cr = std::cos(p.rotation) * half, sr = std::sin(p.rotation) * half;
-      const Vec3 r = camRight * cr + camUp * sr, u = camUp * cr - camRight * sr;
+      const Vec3 r = view.right * cr + view.up * sr, u = view.up * cr - view.right * sr;
       const Color k = ps->EvaluateColor(t);
       const Vec4 color(p.color.r * k.r, p.color.g * k.g, p.color.b * k.b, p.color.a * k.a);
       const Vec3 q[4] = {c - r - u, c + r - u, c + r + u, c - r + u};
       const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-      pushQuad(q, uv, color);
+      PushQuad(q, uv, color);
     }
-    addQuadItem(first, ps->texture ? ps->texture : dot_.get(), ps->additive, 0, viewDepth(Vec3(model[3])));
+    AddQuadItem(list, first, ps->texture ? ps->texture : dot_.get(), ps->additive, 0, view.Depth(Vec3(model[3])));
   }
+}
 
-  // Light.
+void Renderer::SetUpLight(const Vec3& eye) {
   glUseProgram(litProgram_);
   const Light* light = Light::main();
   Vec3 lightDir(0.3f, -0.6f, 0.75f), lightColor(0), ambient;
@@ -537,8 +579,10 @@ void Renderer::DrawCamera(Camera& cam) {
   glUniform3fv(uLitEye_, 1, &eye.x);
   glUniform1i(uLitTex_, 0);
   glActiveTexture(GL_TEXTURE0);
+}
 
-  // Opaque: depth on, culled, no blending.
+// Opaque: depth on, culled, no blending.
+void Renderer::DrawOpaque(const DrawList& list, const Mat4& viewProj) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -546,10 +590,13 @@ void Renderer::DrawCamera(Camera& cam) {
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // clockwise seen from outside is front, in our left-handed view
   glDisable(GL_BLEND);
-  for (const Item& it : opaque) DrawMeshItem(it, viewProj, false);
+  for (const Item& it : list.opaque) DrawMeshItem(it, viewProj, false);
+}
 
-  // Transparent: back to front within each sorting order.
-  std::stable_sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) {
+// Transparent: back to front within each sorting order.
+void Renderer::DrawTransparent(DrawList& list, const Mat4& viewProj) {
+  std::vector<Item>& items = list.transparent;
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     if (a.order != b.order) return a.order < b.order;
     return a.depth > b.depth;
   });
@@ -564,8 +611,8 @@ void Renderer::DrawCamera(Camera& cam) {
   }
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
-  for (size_t i = 0; i < transparent.size();) {
-    const Item& it = transparent[i];
+  for (size_t i = 0; i < items.size();) {
+    const Item& it = items[i];
     if (it.kind == Item::Kind::Mesh) {
       glEnable(GL_CULL_FACE);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -576,9 +623,9 @@ void Renderer::DrawCamera(Camera& cam) {
     // Neighbouring quads with one texture and blend go in one call.
     size_t j = i + 1;
     int count = it.count;
-    while (j < transparent.size() && transparent[j].kind == Item::Kind::Quads && transparent[j].texture == it.texture &&
-           transparent[j].additive == it.additive && transparent[j].first == it.first + count) {
-      count += transparent[j].count;
+    while (j < items.size() && items[j].kind == Item::Kind::Quads && items[j].texture == it.texture &&
+           items[j].additive == it.additive && items[j].first == it.first + count) {
+      count += items[j].count;
       ++j;
     }
     glDisable(GL_CULL_FACE);

@@ -59,8 +59,22 @@ class Renderer : public WorldSystem {
     Vec4 color;
   };
   struct Item;
+  struct CameraView;
+  struct DrawList;
 
+  // One camera: clear its viewport, collect what it sees, then draw opaque before blended.
   void DrawCamera(Camera& cam);
+  void ClearViewport(const Camera& cam);
+  void CollectMeshes(const CameraView& view, DrawList& list);
+  void CollectSprites(const CameraView& view, DrawList& list);
+  void CollectTexts(const CameraView& view, DrawList& list);
+  void CollectLines(const CameraView& view, DrawList& list);
+  void CollectParticles(const CameraView& view, DrawList& list);
+  void AddQuadItem(DrawList& list, int first, const Texture* tex, bool additive, int order, float depth);
+  void PushQuad(const Vec3 p[4], const Vec2 uv[4], const Vec4& color);
+  void SetUpLight(const Vec3& eye);
+  void DrawOpaque(const DrawList& list, const Mat4& viewProj);
+  void DrawTransparent(DrawList& list, const Mat4& viewProj);
   void DrawUI();
   void DrawMeshItem(const Item& it, const Mat4& viewProj, bool transparent);
   void FlushQuads(const std::vector<QuadVertex>& verts, int first, int count, unsigned texture, bool additive,
