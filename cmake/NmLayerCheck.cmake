@@ -1,13 +1,24 @@
-# Run as a script on every build: fails when a game or content source includes a platform library
-# directly. Linking them privately to the engine stops most such includes, but headers on the default
-# include path (<SDL2/SDL.h>, <httplib.h>, <fontconfig/...>) would still compile.
-#   cmake -DNAME=<layer> -DDIRS=<dir;dir> -DSTAMP=<file> -P NmLayerCheck.cmake
-set(forbidden "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL|GL/|epoxy/|bullet/|btBullet|Bullet|LinearMath/|httplib|fontconfig/|spdlog/)")
+# Run as a script on every build: fails when a layer's sources include what the layer may not use.
+# Linking the platform libraries privately to the engine stops most such includes, but headers on the
+# default include path (<SDL2/SDL.h>, <httplib.h>, <fontconfig/...>) would still compile, and nothing
+# else would stop the engine from including a game header.
+#   cmake -DNAME=<target> -DDIRS=<dir;dir> -DSTAMP=<file> -P NmLayerCheck.cmake
+set(platform "[<\"](SDL|GL/|epoxy/|bullet/|btBullet|Bullet|LinearMath/|httplib|fontconfig/|spdlog/)")
+if(NAME STREQUAL "nm_engine")
+  set(forbidden "\"(game|content|app)/")
+  set(why "the engine knows nothing of the game")
+else()
+  set(forbidden "${platform}|\"app/")
+  set(why "${NAME} reaches the platform only through the engine and never includes a layer above it")
+  if(NAME STREQUAL "nm_game")
+    set(forbidden "${forbidden}|\"content/")
+  endif()
+endif()
 set(found)
 foreach(dir IN LISTS DIRS)
   file(GLOB_RECURSE files "${dir}/*.cpp" "${dir}/*.h")
   foreach(f IN LISTS files)
-    file(STRINGS "${f}" lines REGEX "${forbidden}")
+    file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*(${forbidden})")
     foreach(line IN LISTS lines)
       string(STRIP "${line}" line)
       list(APPEND found "  ${f}: ${line}")
@@ -16,6 +27,6 @@ foreach(dir IN LISTS DIRS)
 endforeach()
 if(found)
   list(JOIN found "\n" text)
-  message(FATAL_ERROR "${NAME} may use the engine's own types only; these include a platform library:\n${text}")
+  message(FATAL_ERROR "${why}; these includes cross a layer:\n${text}")
 endif()
 file(TOUCH "${STAMP}")

@@ -8,7 +8,7 @@ function(nm_glob_sources out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# Checks on every build that the sources of target's layer include no platform library (see NmLayerCheck).
+# Checks on every build that the sources of target include nothing their layer may not use (see NmLayerCheck).
 function(nm_layer_check target)
   set(inputs)
   foreach(dir IN LISTS ARGN)
@@ -20,7 +20,7 @@ function(nm_layer_check target)
     COMMAND ${CMAKE_COMMAND} -DNAME=${target} "-DDIRS=${ARGN}" -DSTAMP=${stamp}
             -P ${PROJECT_SOURCE_DIR}/cmake/NmLayerCheck.cmake
     DEPENDS ${inputs} ${PROJECT_SOURCE_DIR}/cmake/NmLayerCheck.cmake
-    COMMENT "Checking that ${target} includes no platform library" VERBATIM)
+    COMMENT "Checking the includes of ${target}" VERBATIM)
   add_custom_target(${target}_layers DEPENDS ${stamp})
   add_dependencies(${target} ${target}_layers)
 endfunction()
