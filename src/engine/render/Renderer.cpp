@@ -209,11 +209,14 @@ bool Renderer::Init(std::string* error) {
   glBindVertexArray(quadVao_);
   glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, pos)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        reinterpret_cast<void*>(offsetof(QuadVertex, pos)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, color)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        reinterpret_cast<void*>(offsetof(QuadVertex, color)));
   glBindVertexArray(0);
 
   const uint8_t whitePx[4] = {255, 255, 255, 255};
@@ -524,7 +527,8 @@ void Renderer::CollectLines(const CameraView& view, DrawList& list) {
       if (glm::dot(side, side) < 1e-12f) side = view.right;
       side = glm::normalize(side);
       const float ta = static_cast<float>(i) / n, tb = static_cast<float>(i + 1) / n;
-      const float wa = glm::mix(l->startWidth, l->endWidth, ta) * 0.5f, wb = glm::mix(l->startWidth, l->endWidth, tb) * 0.5f;
+      const float wa = glm::mix(l->startWidth, l->endWidth, ta) * 0.5f,
+                  wb = glm::mix(l->startWidth, l->endWidth, tb) * 0.5f;
       const Vec4 ca = glm::mix(l->startColor.ToVec4(), l->endColor.ToVec4(), ta);
       const Vec4 cb = glm::mix(l->startColor.ToVec4(), l->endColor.ToVec4(), tb);
       const Vec2 uv(0.5f, 0.5f);
@@ -658,7 +662,9 @@ void Renderer::DrawMeshItem(const Item& it, const Mat4& viewProj, bool transpare
   if (!it.mesh->subMeshes.empty()) {
     const Mesh::SubMesh& s = it.mesh->subMeshes[static_cast<size_t>(it.sub)];
     first = s.first;
-    count = std::min<uint32_t>(s.count, static_cast<uint32_t>(it.mesh->indices.size()) - std::min<uint32_t>(s.first, static_cast<uint32_t>(it.mesh->indices.size())));
+    count =
+        std::min<uint32_t>(s.count, static_cast<uint32_t>(it.mesh->indices.size()) -
+                                        std::min<uint32_t>(s.first, static_cast<uint32_t>(it.mesh->indices.size())));
   }
   glBindVertexArray(g->vao);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
@@ -759,7 +765,8 @@ void Renderer::DrawUI() {
         const Vec2 px = glm::round(Vec2(origin) * scale) / scale;
         const Vec3 shift = Vec3(px - Vec2(origin), 0);
         const Vec3 p[4] = {Vec3(it.model * Vec4(x, y, 0, 1)) + shift, Vec3(it.model * Vec4(x + w, y, 0, 1)) + shift,
-                           Vec3(it.model * Vec4(x + w, y + h, 0, 1)) + shift, Vec3(it.model * Vec4(x, y + h, 0, 1)) + shift};
+                           Vec3(it.model * Vec4(x + w, y + h, 0, 1)) + shift,
+                           Vec3(it.model * Vec4(x, y + h, 0, 1)) + shift};
         const int order[6] = {0, 1, 2, 0, 2, 3};
         const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         for (int k : order) quadVerts_.push_back(QuadVertex{p[k], uv[k], color});
@@ -792,7 +799,8 @@ void Renderer::DrawUI() {
       const Vec2 lo = Canvas::CanvasToScreen(b.clip.min()), hi = Canvas::CanvasToScreen(b.clip.max());
       glEnable(GL_SCISSOR_TEST);
       glScissor(static_cast<int>(std::floor(lo.x)), static_cast<int>(std::floor(lo.y)),
-                std::max(0, static_cast<int>(std::ceil(hi.x - lo.x))), std::max(0, static_cast<int>(std::ceil(hi.y - lo.y))));
+                std::max(0, static_cast<int>(std::ceil(hi.x - lo.x))),
+                std::max(0, static_cast<int>(std::ceil(hi.y - lo.y))));
     }
     FlushQuads(quadVerts_, b.first, b.count, b.texture, false, proj);
     if (b.clipped) glDisable(GL_SCISSOR_TEST);

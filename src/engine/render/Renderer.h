@@ -93,8 +93,8 @@ class Renderer : public WorldSystem {
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   std::unordered_map<const Texture*, GpuTexture> textures_;
   // Uniform locations.
-  int uLitMvp_ = -1, uLitModel_ = -1, uLitNormal_ = -1, uLitColor_ = -1, uLitTex_ = -1, uLitUseTex_ = -1,
-      uLitSt_ = -1, uLitUnlit_ = -1, uLitLightDir_ = -1, uLitLightColor_ = -1, uLitAmbient_ = -1, uLitEye_ = -1, uLitOpaque_ = -1;
+  int uLitMvp_ = -1, uLitModel_ = -1, uLitNormal_ = -1, uLitColor_ = -1, uLitTex_ = -1, uLitUseTex_ = -1, uLitSt_ = -1,
+      uLitUnlit_ = -1, uLitLightDir_ = -1, uLitLightColor_ = -1, uLitAmbient_ = -1, uLitEye_ = -1, uLitOpaque_ = -1;
   int uQuadMvp_ = -1, uQuadTex_ = -1;
   Stats stats_;
   std::vector<QuadVertex> quadVerts_;
