@@ -604,15 +604,7 @@ void Renderer::DrawTransparent(DrawList& list, const Mat4& viewProj) {
     if (a.order != b.order) return a.order < b.order;
     return a.depth > b.depth;
   });
-  if (!quadVerts_.empty()) {
-    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    const size_t bytes = quadVerts_.size() * sizeof(QuadVertex);
-    if (bytes > quadCapacity_) {
-      quadCapacity_ = bytes * 2;
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadCapacity_), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), quadVerts_.data());
-  }
+  UploadQuads();
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   for (size_t i = 0; i < items.size();) {
@@ -696,93 +688,109 @@ void Renderer::FlushQuads(const std::vector<QuadVertex>& verts, int first, int c
   stats_.quads += count / 6;
 }
 
+// A run of UI quads drawn in one call: one texture, one clip.
+struct Renderer::UIBatch {
+  int first = 0, count = 0;
+  unsigned texture = 0;
+  bool clipped = false;
+  Rect clip;
+};
+
 void Renderer::DrawUI() {
   const std::vector<Canvas*> canvases = Canvas::RootCanvases();
   if (canvases.empty()) return;
-  const Vec2 size = Canvas::Size();
-  const float scale = Canvas::ScaleFactor();
-  const Mat4 proj = glm::ortho(-size.x * 0.5f, size.x * 0.5f, -size.y * 0.5f, size.y * 0.5f, -10000.0f, 10000.0f);
-  struct Batch {
-    int first = 0, count = 0;
-    unsigned texture = 0;
-    bool clipped = false;
-    Rect clip;
-  };
-  std::vector<Batch> batches;
+  std::vector<UIBatch> batches;
   quadVerts_.clear();
+  CollectUI(canvases, batches);
+  if (quadVerts_.empty()) return;
+  UploadQuads();
+  DrawUIBatches(batches);
+}
+
+void Renderer::CollectUI(const std::vector<Canvas*>& canvases, std::vector<UIBatch>& batches) {
+  const float scale = Canvas::ScaleFactor();
   std::vector<UIDrawItem> items;
-  auto add = [&](int first, unsigned tex, const UIDrawItem& it) {
-    const int count = static_cast<int>(quadVerts_.size()) - first;
-    if (count <= 0) return;
-    ++stats_.uiGraphics;
-    if (!batches.empty()) {
-      Batch& b = batches.back();
-      if (b.texture == tex && b.clipped == it.clipped && (!it.clipped || b.clip == it.clipRect) &&
-          b.first + b.count == first) {
-        b.count += count;
-        return;
-      }
-    }
-    batches.push_back(Batch{first, count, tex, it.clipped, it.clipRect});
-  };
   for (Canvas* canvas : canvases) {
     items.clear();
     canvas->CollectDrawItems(items);
     for (const UIDrawItem& it : items) {
-      Graphic* g = it.graphic;
-      if (!g) continue;
-      const Vec4 mul = it.multiplier.ToVec4();
+      if (!it.graphic) continue;
       const int first = static_cast<int>(quadVerts_.size());
-      if (auto* text = dynamic_cast<Text*>(g)) {
-        if (text->text.empty()) continue;
-        // Rasterised at screen resolution; a plain text is drawn white and tinted, so colour fades reuse
-        // the same picture.
-        const bool tagged = text->richText && text->text.find("<color") != std::string::npos;
-        TextStyle style;
-        style.fontSize = std::max(1, static_cast<int>(std::lround(text->fontSize * scale)));
-        style.color = tagged ? Color(text->color.r, text->color.g, text->color.b, 1) : Color::White();
-        style.richText = text->richText;
-        style.lineSpacing = text->lineSpacing;
-        const Rect r = g->rect();
-        if (text->horizontalOverflow == Text::HorizontalOverflow::Wrap) {
-          style.wrapWidth = std::max(1, static_cast<int>(std::floor(r.width * scale)));
-        }
-        const int col = static_cast<int>(text->alignment) % 3, row = static_cast<int>(text->alignment) / 3;
-        style.alignment = col == 0 ? TextAlignment::Left : col == 1 ? TextAlignment::Center : TextAlignment::Right;
-        auto tex = TextRasterizer::Rasterize(text->text, style);
-        if (!tex) continue;
-        const float w = tex->width() / scale, h = tex->height() / scale;
-        const float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - w) * 0.5f : r.x + r.width - w;
-        const float y = row == 0 ? r.y + r.height - h : row == 1 ? r.y + (r.height - h) * 0.5f : r.y;
-        Vec4 color = mul;
-        if (tagged) {
-          color.w *= text->color.a;
-        } else {
-          color *= text->color.ToVec4();
-        }
-        // Snap to whole pixels so glyphs stay sharp.
-        Vec3 origin = Vec3(it.model * Vec4(x, y, 0, 1));
-        const Vec2 px = glm::round(Vec2(origin) * scale) / scale;
-        const Vec3 shift = Vec3(px - Vec2(origin), 0);
-        const Vec3 p[4] = {Vec3(it.model * Vec4(x, y, 0, 1)) + shift, Vec3(it.model * Vec4(x + w, y, 0, 1)) + shift,
-                           Vec3(it.model * Vec4(x + w, y + h, 0, 1)) + shift,
-                           Vec3(it.model * Vec4(x, y + h, 0, 1)) + shift};
-        const int order[6] = {0, 1, 2, 0, 2, 3};
-        const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        for (int k : order) quadVerts_.push_back(QuadVertex{p[k], uv[k], color});
-        add(first, TextureId(tex.get()), it);
-        continue;
-      }
-      const VertexHelper& vh = g->GetMesh();
-      const auto& vs = vh.vertices();
-      for (uint32_t idx : vh.indices()) {
-        if (idx >= vs.size()) continue;
-        const UIVertex& v = vs[idx];
-        quadVerts_.push_back(QuadVertex{Vec3(it.model * Vec4(v.position, 1)), v.uv, v.color.ToVec4() * mul});
-      }
-      add(first, TextureId(g->mainTexture()), it);
+      auto* text = dynamic_cast<Text*>(it.graphic);
+      const unsigned tex = text ? PushUIText(it, *text, scale) : PushUIGraphic(it);
+      AddUIBatch(batches, first, tex, it);
     }
   }
+}
+
+// Extends the last batch when the new quads continue it, else starts one.
+void Renderer::AddUIBatch(std::vector<UIBatch>& batches, int first, unsigned tex, const UIDrawItem& it) {
+  const int count = static_cast<int>(quadVerts_.size()) - first;
+  if (count <= 0) return;
+  ++stats_.uiGraphics;
+  if (!batches.empty()) {
+    UIBatch& b = batches.back();
+    if (b.texture == tex && b.clipped == it.clipped && (!it.clipped || b.clip == it.clipRect) &&
+        b.first + b.count == first) {
+      b.count += count;
+      return;
+    }
+  }
+  batches.push_back(UIBatch{first, count, tex, it.clipped, it.clipRect});
+}
+
+unsigned Renderer::PushUIText(const UIDrawItem& it, const Text& text, float scale) {
+  if (text.text.empty()) return 0;
+  const Vec4 mul = it.multiplier.ToVec4();
+  // Rasterised at screen resolution; a plain text is drawn white and tinted, so colour fades reuse
+  // the same picture.
+  const bool tagged = text.richText && text.text.find("<color") != std::string::npos;
+  TextStyle style;
+  style.fontSize = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
+  style.color = tagged ? Color(text.color.r, text.color.g, text.color.b, 1) : Color::White();
+  style.richText = text.richText;
+  style.lineSpacing = text.lineSpacing;
+  const Rect r = text.rect();
+  if (text.horizontalOverflow == Text::HorizontalOverflow::Wrap) {
+    style.wrapWidth = std::max(1, static_cast<int>(std::floor(r.width * scale)));
+  }
+  const int col = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
+  style.alignment = col == 0 ? TextAlignment::Left : col == 1 ? TextAlignment::Center : TextAlignment::Right;
+  auto tex = TextRasterizer::Rasterize(text.text, style);
+  if (!tex) return 0;
+  const float w = tex->width() / scale, h = tex->height() / scale;
+  const float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - w) * 0.5f : r.x + r.width - w;
+  const float y = row == 0 ? r.y + r.height - h : row == 1 ? r.y + (r.height - h) * 0.5f : r.y;
+  Vec4 color = mul;
+  if (tagged) {
+    color.w *= text.color.a;
+  } else {
+    color *= text.color.ToVec4();
+  }
+  // Snap to whole pixels so glyphs stay sharp.
+  Vec3 origin = Vec3(it.model * Vec4(x, y, 0, 1));
+  const Vec2 px = glm::round(Vec2(origin) * scale) / scale;
+  const Vec3 shift = Vec3(px - Vec2(origin), 0);
+  const Vec3 p[4] = {Vec3(it.model * Vec4(x, y, 0, 1)) + shift, Vec3(it.model * Vec4(x + w, y, 0, 1)) + shift,
+                     Vec3(it.model * Vec4(x + w, y + h, 0, 1)) + shift, Vec3(it.model * Vec4(x, y + h, 0, 1)) + shift};
+  const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  PushQuad(p, uv, color);
+  return TextureId(tex.get());
+}
+
+unsigned Renderer::PushUIGraphic(const UIDrawItem& it) {
+  const Vec4 mul = it.multiplier.ToVec4();
+  const VertexHelper& vh = it.graphic->GetMesh();
+  const auto& vs = vh.vertices();
+  for (uint32_t idx : vh.indices()) {
+    if (idx >= vs.size()) continue;
+    const UIVertex& v = vs[idx];
+    quadVerts_.push_back(QuadVertex{Vec3(it.model * Vec4(v.position, 1)), v.uv, v.color.ToVec4() * mul});
+  }
+  return TextureId(it.graphic->mainTexture());
+}
+
+void Renderer::UploadQuads() {
   if (quadVerts_.empty()) return;
   glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
   const size_t bytes = quadVerts_.size() * sizeof(QuadVertex);
@@ -791,10 +799,16 @@ void Renderer::DrawUI() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadCapacity_), nullptr, GL_STREAM_DRAW);
   }
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), quadVerts_.data());
+}
+
+// The UI on top: no depth, no culling, each clipped batch scissored to its rectangle on screen.
+void Renderer::DrawUIBatches(const std::vector<UIBatch>& batches) {
+  const Vec2 size = Canvas::Size();
+  const Mat4 proj = glm::ortho(-size.x * 0.5f, size.x * 0.5f, -size.y * 0.5f, size.y * 0.5f, -10000.0f, 10000.0f);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
-  for (const Batch& b : batches) {
+  for (const UIBatch& b : batches) {
     if (b.clipped) {
       const Vec2 lo = Canvas::CanvasToScreen(b.clip.min()), hi = Canvas::CanvasToScreen(b.clip.max());
       glEnable(GL_SCISSOR_TEST);

@@ -11,9 +11,12 @@
 namespace engine {
 
 class Camera;
+class Canvas;
 class Mesh;
+class Text;
 class Texture;
 class Transform;
+struct UIDrawItem;
 
 // Draws the world with OpenGL 3.3 core: every camera by depth (opaque meshes, then transparent meshes,
 // sprites, 3D texts, lines and particles back to front), then the UI canvas on top. Needs a current GL
@@ -75,7 +78,15 @@ class Renderer : public WorldSystem {
   void SetUpLight(const Vec3& eye);
   void DrawOpaque(const DrawList& list, const Mat4& viewProj);
   void DrawTransparent(DrawList& list, const Mat4& viewProj);
+  // The UI canvases: collect their graphics into batches, then draw them over everything.
+  struct UIBatch;
   void DrawUI();
+  void CollectUI(const std::vector<Canvas*>& canvases, std::vector<UIBatch>& batches);
+  void AddUIBatch(std::vector<UIBatch>& batches, int first, unsigned tex, const UIDrawItem& it);
+  unsigned PushUIText(const UIDrawItem& it, const Text& text, float scale);
+  unsigned PushUIGraphic(const UIDrawItem& it);
+  void DrawUIBatches(const std::vector<UIBatch>& batches);
+  void UploadQuads();  // quadVerts_ into the quad buffer
   void DrawMeshItem(const Item& it, const Mat4& viewProj, bool transparent);
   void FlushQuads(const std::vector<QuadVertex>& verts, int first, int count, unsigned texture, bool additive,
                   const Mat4& viewProj);
