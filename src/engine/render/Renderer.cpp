@@ -17,6 +17,8 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RendererShaders.h"
+#include "engine/render/ShaderProgram.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -29,122 +31,6 @@
 namespace engine {
 
 namespace {
-
-const char* kLitVs = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uMvp;
-uniform mat4 uModel;
-uniform mat3 uNormal;
-uniform vec4 uSt;
-out vec3 vN;
-out vec2 vUv;
-out vec3 vW;
-void main() {
-  vW = (uModel * vec4(aPos, 1.0)).xyz;
-  vN = uNormal * aNormal;
-  vUv = aUv * uSt.xy + uSt.zw;
-  gl_Position = uMvp * vec4(aPos, 1.0);
-}
-)";
-
-const char* kLitFs = R"(#version 330 core
-in vec3 vN;
-in vec2 vUv;
-in vec3 vW;
-uniform sampler2D uTex;
-uniform int uUseTex;
-uniform int uUnlit;
-uniform int uOpaque;
-uniform vec4 uColor;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uEye;
-out vec4 frag;
-void main() {
-  vec4 base = uColor;
-  if (uUseTex == 1) {
-    vec4 t = texture(uTex, vUv);
-    // Opaque materials wear their texture as a decal over the colour (number faces on coloured bodies).
-    if (uOpaque == 1) base = vec4(mix(base.rgb, t.rgb, t.a), base.a); else base *= t;
-  }
-  if (uUnlit == 0) {
-    vec3 n = normalize(vN);
-    vec3 l = -uLightDir;
-    float d = max(dot(n, l), 0.0);
-    vec3 v = normalize(uEye - vW);
-    vec3 h = normalize(l + v);
-    float s = d > 0.0 ? pow(max(dot(n, h), 0.0), 40.0) * 0.35 : 0.0;
-    base.rgb = base.rgb * (uAmbient + uLightColor * d) + uLightColor * s;
-  }
-  frag = base;
-}
-)";
-
-const char* kQuadVs = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uMvp;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-  vUv = aUv;
-  vColor = aColor;
-  gl_Position = uMvp * vec4(aPos, 1.0);
-}
-)";
-
-const char* kQuadFs = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTex;
-out vec4 frag;
-void main() { frag = texture(uTex, vUv) * vColor; }
-)";
-
-unsigned Compile(GLenum type, const char* src, std::string* error) {
-  const GLuint s = glCreateShader(type);
-  glShaderSource(s, 1, &src, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024];
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    if (error) *error = std::string("shader compile failed: ") + log;
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
-
-unsigned Link(const char* vs, const char* fs, std::string* error) {
-  const GLuint v = Compile(GL_VERTEX_SHADER, vs, error);
-  const GLuint f = v ? Compile(GL_FRAGMENT_SHADER, fs, error) : 0;
-  if (!v || !f) {
-    if (v) glDeleteShader(v);
-    return 0;
-  }
-  const GLuint p = glCreateProgram();
-  glAttachShader(p, v);
-  glAttachShader(p, f);
-  glLinkProgram(p);
-  glDeleteShader(v);
-  glDeleteShader(f);
-  GLint ok = 0;
-  glGetProgramiv(p, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[1024];
-    glGetProgramInfoLog(p, sizeof log, nullptr, log);
-    if (error) *error = std::string("shader link failed: ") + log;
-    glDeleteProgram(p);
-    return 0;
-  }
-  return p;
-}
 
 Vec3 AnchorOffset(TextAnchor a, float w, float h) {
   const int col = static_cast<int>(a) % 3, row = static_cast<int>(a) / 3;
@@ -184,9 +70,9 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::Init(std::string* error) {
-  litProgram_ = Link(kLitVs, kLitFs, error);
+  litProgram_ = ShaderProgram::Link(RendererShaders::kLitVs, RendererShaders::kLitFs, error);
   if (!litProgram_) return false;
-  quadProgram_ = Link(kQuadVs, kQuadFs, error);
+  quadProgram_ = ShaderProgram::Link(RendererShaders::kQuadVs, RendererShaders::kQuadFs, error);
   if (!quadProgram_) return false;
   uLitMvp_ = glGetUniformLocation(litProgram_, "uMvp");
   uLitModel_ = glGetUniformLocation(litProgram_, "uModel");
