@@ -5,8 +5,8 @@
 #include <random>
 #include <string>
 
-#include "content/Content.h"
 #include "content/classic/ClassicContent.h"
+#include "content/Content.h"
 #include "content/panels/hud/HudPanels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,12 +14,12 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/resources/SceneLoader.h"
+#include "game/boot/GameOptions.h"
 #include "game/data/GameData.h"
 #include "game/modes/classic/ClassicBattleManager.h"
 #include "game/modes/classic/ClassicBoard.h"
 #include "game/modes/classic/ClassicCubeManager.h"
 #include "game/modes/field/BattleManager.h"
-#include "game/shell/GameOptions.h"
 #include "game/shell/SingletonRegistry.h"
 #include "game/shell/UIManager.h"
 

@@ -13,10 +13,10 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/resources/SceneLoader.h"
+#include "game/boot/GameOptions.h"
 #include "game/modes/field/BattleManager.h"
 #include "game/modes/field/Cube.h"
 #include "game/modes/field/CubeManager.h"
-#include "game/shell/GameOptions.h"
 #include "game/shell/SingletonRegistry.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/app/AppLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/boot/GameOptions.h"
 #include "game/data/ConfigError.h"
 #include "game/data/StaticData.h"
-#include "game/shell/GameOptions.h"
 
 namespace {
 

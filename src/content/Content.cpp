@@ -11,8 +11,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/ui/UIEventSystem.h"
+#include "game/boot/GameClock.h"
 #include "game/platform/wechat/WeChat_AndroidHelps.h"
-#include "game/shell/GameClock.h"
 
 namespace content {
 

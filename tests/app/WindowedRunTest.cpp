@@ -7,20 +7,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <set>
 #include <string>
+
+#include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path TempDir() {
-  std::random_device rd;
-  fs::path p = fs::temp_directory_path() / ("nm-win-" + std::to_string(rd()));
-  fs::create_directories(p);
-  return p;
-}
 
 int RunGame(const std::string& args, bool windowed = false, const fs::path& cwd = {}) {
   // The GL driver is unloaded before the leak check runs, so its own allocations show up unnamed and
@@ -60,8 +54,8 @@ ShotStats Analyse(const fs::path& png) {
 }
 
 TEST(WindowedRun, LoadingScreenScreenshotIsDrawnWithText) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-  const fs::path dir = TempDir();
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run (scripts/test does)";
+  const testing_support::TempDir dir{"nm-win"};
   const fs::path shot = dir / "splash.png";
   const fs::path script = dir / "shot.txt";
   std::ofstream(script) << "frames 20\nexpect Splash/Text text contains %\nshot " << shot.string() << "\nquit\n";
@@ -78,8 +72,8 @@ TEST(WindowedRun, LoadingScreenScreenshotIsDrawnWithText) {
 }
 
 TEST(WindowedRun, QuitFromAScriptClosesCleanly) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-  const fs::path dir = TempDir();
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run (scripts/test does)";
+  const testing_support::TempDir dir{"nm-win"};
   const fs::path script = dir / "quit.txt";
   std::ofstream(script) << "frames 3\nquit\n";
   const int rc = RunGame("--data-dir " + (dir / "data").string() + " --script " + script.string(), true);
@@ -89,18 +83,18 @@ TEST(WindowedRun, QuitFromAScriptClosesCleanly) {
 
 // The player-facing scenarios played in a real window take their screenshots, and those show a screen.
 TEST(WindowedRun, ScenariosTakeReadableScreenshots) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run (scripts/test does)";
   const struct {
     const char* scenario;
     const char* shot;
   } cases[] = {{"home_launch", "home_launch.png"}, {"hb_newcomer", "hb_newcomer.png"}};
   for (const auto& c : cases) {
-    const fs::path dir = TempDir();
+    const testing_support::TempDir dir{"nm-win"};
     const fs::path script = fs::path(NM_SOURCE_DIR) / "tests" / "e2e" / (std::string(c.scenario) + ".txt");
     // Screenshots land in the working folder, as a player's would.
     const int rc =
         RunGame("--seed 7 --window 540x960 --data-dir " + (dir / "data").string() + " --script " + script.string(),
-                true, dir);
+                true, dir.path());
     if (rc == 3) GTEST_SKIP() << "no GL 3.3 window here";
     ASSERT_EQ(rc, 0) << c.scenario;
     const ShotStats st = Analyse(dir / c.shot);
@@ -112,12 +106,13 @@ TEST(WindowedRun, ScenariosTakeReadableScreenshots) {
 TEST(CommandLine, UnknownOptionPrintsUsageAndExitsTwo) {
   EXPECT_EQ(RunGame("--no-such-option"), 2);
   EXPECT_EQ(RunGame("--frames many"), 2);
-  EXPECT_EQ(RunGame("--headless --frames 5 --data-dir " + (TempDir() / "d").string()), 0);
+  const testing_support::TempDir dir{"nm-win"};
+  EXPECT_EQ(RunGame("--headless --frames 5 --data-dir " + (dir / "d").string()), 0);
 }
 
 TEST(CommandLine, BrokenTableStopsStartUpWithItsName) {
   // A copy of the assets with one table broken: the game names it and exits non-zero before any frame.
-  const fs::path dir = TempDir();
+  const testing_support::TempDir dir{"nm-win"};
   fs::copy(fs::path(NM_SOURCE_DIR) / "assets", dir / "assets", fs::copy_options::recursive);
   std::ofstream(dir / "assets" / "config" / "SignInInfo.json") << "[ {\"Id\": 1, ";
   const std::string out = (dir / "out.txt").string();

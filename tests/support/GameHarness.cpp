@@ -1,7 +1,6 @@
 #include "support/GameHarness.h"
 
 #include <fstream>
-#include <random>
 
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
@@ -9,24 +8,33 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UIEventSystem.h"
-#include "game/shell/GameOptions.h"
+#include "game/boot/GameOptions.h"
 #include "game/shell/SingletonRegistry.h"
 
 namespace testing_support {
 
-GameHarness::GameHarness(unsigned seed) {
+GameHarness::GameHarness(unsigned seed) { Start(seed); }
+
+GameHarness::~GameHarness() {
+  engine::World::ResetForTests();
+  game::SingletonRegistry::ResetAll();
+}
+
+void GameHarness::Restart(unsigned seed) { Start(seed); }
+
+// Every global the game keeps is reset here and only here, so fixtures never reset by hand.
+void GameHarness::Start(unsigned seed) {
   engine::World::ResetForTests();
   game::SingletonRegistry::ResetAll();
   engine::Input::Reset();
   engine::Screen::SetSize(720, 1280);
   engine::Log::ClearHistory();
   engine::Random::Seed(seed);
-  std::random_device rd;
-  dataDir_ = std::filesystem::temp_directory_path() / ("nm-test-" + std::to_string(rd()) + std::to_string(rd()));
   game::GameOptions options;
   options.dataDir = dataDir_.string();
   std::filesystem::path applied;
@@ -34,13 +42,6 @@ GameHarness::GameHarness(unsigned seed) {
   options.Apply(&applied, &err);
   content::RegisterAll();
   engine::UIEventSystem::Get();
-}
-
-GameHarness::~GameHarness() {
-  engine::World::ResetForTests();
-  game::SingletonRegistry::ResetAll();
-  std::error_code ec;
-  std::filesystem::remove_all(dataDir_, ec);
 }
 
 void GameHarness::LoadSplash() { engine::SceneLoader::LoadScene("Splash"); }

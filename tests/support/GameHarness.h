@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/TempDir.h"
+
 namespace engine {
 class GameObject;
 }
@@ -19,7 +21,10 @@ class GameHarness {
   GameHarness(const GameHarness&) = delete;
   GameHarness& operator=(const GameHarness&) = delete;
 
-  const std::filesystem::path& dataDir() const { return dataDir_; }
+  // Quits this game and starts it again on the same data folder, as a player relaunching it would.
+  // Load a scene next.
+  void Restart(unsigned seed = 7);
+  const std::filesystem::path& dataDir() const { return dataDir_.path(); }
   void LoadSplash();  // the game as a player meets it
   void LoadMain();    // straight into the main scene
   void Frames(int n);
@@ -34,7 +39,9 @@ class GameHarness {
   nlohmann::json ReadJson(const std::string& fileInDataDir) const;
 
  private:
-  std::filesystem::path dataDir_;
+  void Start(unsigned seed);
+
+  TempDir dataDir_{"nm-test"};
 };
 
 }  // namespace testing_support

@@ -21,10 +21,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
+#include "game/boot/Main.h"
 #include "game/modes/field/BattleManager.h"
 #include "game/shell/ADPanel.h"
 #include "game/shell/CameraAuto.h"
-#include "game/shell/Main.h"
 #include "game/shell/UIManager.h"
 
 namespace content {

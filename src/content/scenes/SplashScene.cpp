@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
-#include "game/shell/Splash.h"
+#include "game/boot/Splash.h"
 
 namespace content {
 

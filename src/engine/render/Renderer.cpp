@@ -8,7 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -17,6 +17,8 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RendererShaders.h"
+#include "engine/render/ShaderProgram.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -29,122 +31,6 @@
 namespace engine {
 
 namespace {
-
-const char* kLitVs = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uMvp;
-uniform mat4 uModel;
-uniform mat3 uNormal;
-uniform vec4 uSt;
-out vec3 vN;
-out vec2 vUv;
-out vec3 vW;
-void main() {
-  vW = (uModel * vec4(aPos, 1.0)).xyz;
-  vN = uNormal * aNormal;
-  vUv = aUv * uSt.xy + uSt.zw;
-  gl_Position = uMvp * vec4(aPos, 1.0);
-}
-)";
-
-const char* kLitFs = R"(#version 330 core
-in vec3 vN;
-in vec2 vUv;
-in vec3 vW;
-uniform sampler2D uTex;
-uniform int uUseTex;
-uniform int uUnlit;
-uniform int uOpaque;
-uniform vec4 uColor;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uEye;
-out vec4 frag;
-void main() {
-  vec4 base = uColor;
-  if (uUseTex == 1) {
-    vec4 t = texture(uTex, vUv);
-    // Opaque materials wear their texture as a decal over the colour (number faces on coloured bodies).
-    if (uOpaque == 1) base = vec4(mix(base.rgb, t.rgb, t.a), base.a); else base *= t;
-  }
-  if (uUnlit == 0) {
-    vec3 n = normalize(vN);
-    vec3 l = -uLightDir;
-    float d = max(dot(n, l), 0.0);
-    vec3 v = normalize(uEye - vW);
-    vec3 h = normalize(l + v);
-    float s = d > 0.0 ? pow(max(dot(n, h), 0.0), 40.0) * 0.35 : 0.0;
-    base.rgb = base.rgb * (uAmbient + uLightColor * d) + uLightColor * s;
-  }
-  frag = base;
-}
-)";
-
-const char* kQuadVs = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uMvp;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-  vUv = aUv;
-  vColor = aColor;
-  gl_Position = uMvp * vec4(aPos, 1.0);
-}
-)";
-
-const char* kQuadFs = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTex;
-out vec4 frag;
-void main() { frag = texture(uTex, vUv) * vColor; }
-)";
-
-unsigned Compile(GLenum type, const char* src, std::string* error) {
-  const GLuint s = glCreateShader(type);
-  glShaderSource(s, 1, &src, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024];
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    if (error) *error = std::string("shader compile failed: ") + log;
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
-
-unsigned Link(const char* vs, const char* fs, std::string* error) {
-  const GLuint v = Compile(GL_VERTEX_SHADER, vs, error);
-  const GLuint f = v ? Compile(GL_FRAGMENT_SHADER, fs, error) : 0;
-  if (!v || !f) {
-    if (v) glDeleteShader(v);
-    return 0;
-  }
-  const GLuint p = glCreateProgram();
-  glAttachShader(p, v);
-  glAttachShader(p, f);
-  glLinkProgram(p);
-  glDeleteShader(v);
-  glDeleteShader(f);
-  GLint ok = 0;
-  glGetProgramiv(p, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[1024];
-    glGetProgramInfoLog(p, sizeof log, nullptr, log);
-    if (error) *error = std::string("shader link failed: ") + log;
-    glDeleteProgram(p);
-    return 0;
-  }
-  return p;
-}
 
 Vec3 AnchorOffset(TextAnchor a, float w, float h) {
   const int col = static_cast<int>(a) % 3, row = static_cast<int>(a) / 3;
@@ -184,9 +70,9 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::Init(std::string* error) {
-  litProgram_ = Link(kLitVs, kLitFs, error);
+  litProgram_ = ShaderProgram::Link(RendererShaders::kLitVs, RendererShaders::kLitFs, error);
   if (!litProgram_) return false;
-  quadProgram_ = Link(kQuadVs, kQuadFs, error);
+  quadProgram_ = ShaderProgram::Link(RendererShaders::kQuadVs, RendererShaders::kQuadFs, error);
   if (!quadProgram_) return false;
   uLitMvp_ = glGetUniformLocation(litProgram_, "uMvp");
   uLitModel_ = glGetUniformLocation(litProgram_, "uModel");
@@ -209,11 +95,14 @@ bool Renderer::Init(std::string* error) {
   glBindVertexArray(quadVao_);
   glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, pos)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        reinterpret_cast<void*>(offsetof(QuadVertex, pos)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, color)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        reinterpret_cast<void*>(offsetof(QuadVertex, color)));
   glBindVertexArray(0);
 
   const uint8_t whitePx[4] = {255, 255, 255, 255};
@@ -350,7 +239,46 @@ void Renderer::Render() {
   if (frame_ % 120 == 0) Sweep();
 }
 
+// What one camera sees, for the collecting steps.
+struct Renderer::CameraView {
+  Mat4 view{1.0f}, viewProj{1.0f};
+  Vec3 eye{0}, right{1, 0, 0}, up{0, 1, 0};
+  int cullingMask = ~0;
+  bool Sees(const GameObject& go) const { return (cullingMask & (1 << (go.layer & 31))) != 0; }
+  float Depth(const Vec3& world) const { return (view * Vec4(world, 1)).z; }
+};
+
+// One camera's draws: meshes without blending, and everything blended (meshes and quad runs into
+// quadVerts_), sorted back to front before drawing.
+struct Renderer::DrawList {
+  std::vector<Item> opaque, transparent;
+};
+
 void Renderer::DrawCamera(Camera& cam) {
+  ClearViewport(cam);
+  CameraView view;
+  view.view = cam.viewMatrix();
+  view.viewProj = cam.projectionMatrix() * view.view;
+  view.eye = cam.transform().position();
+  const Quat camRot = cam.transform().rotation();
+  view.right = camRot * Vec3(1, 0, 0);
+  view.up = camRot * Vec3(0, 1, 0);
+  view.cullingMask = cam.cullingMask;
+
+  DrawList list;
+  quadVerts_.clear();
+  CollectMeshes(view, list);
+  CollectSprites(view, list);
+  CollectTexts(view, list);
+  CollectLines(view, list);
+  CollectParticles(view, list);
+
+  SetUpLight(view.eye);
+  DrawOpaque(list, view.viewProj);
+  DrawTransparent(list, view.viewProj);
+}
+
+void Renderer::ClearViewport(const Camera& cam) {
   const int sw = Screen::width(), sh = Screen::height();
   const int vx = static_cast<int>(std::lround(cam.rect.x * sw)), vy = static_cast<int>(std::lround(cam.rect.y * sh));
   const int vw = cam.pixelWidth(), vh = cam.pixelHeight();
@@ -365,37 +293,29 @@ void Renderer::DrawCamera(Camera& cam) {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
   glDisable(GL_SCISSOR_TEST);
+}
 
-  const Mat4 view = cam.viewMatrix();
-  const Mat4 viewProj = cam.projectionMatrix() * view;
-  const Vec3 eye = cam.transform().position();
-  const Quat camRot = cam.transform().rotation();
-  const Vec3 camRight = camRot * Vec3(1, 0, 0), camUp = camRot * Vec3(0, 1, 0);
-  auto visible = [&cam](const GameObject& go) { return (cam.cullingMask & (1 << (go.layer & 31))) != 0; };
-  auto viewDepth = [&view](const Vec3& world) { return (view * Vec4(world, 1)).z; };
+void Renderer::AddQuadItem(DrawList& list, int first, const Texture* tex, bool additive, int order, float depth) {
+  Item it;
+  it.kind = Item::Kind::Quads;
+  it.first = first;
+  it.count = static_cast<int>(quadVerts_.size()) - first;
+  it.texture = TextureId(tex);
+  it.additive = additive;
+  it.order = order;
+  it.depth = depth;
+  if (it.count > 0) list.transparent.push_back(it);
+}
 
-  std::vector<Item> opaque, transparent;
-  quadVerts_.clear();
-  auto addQuadItem = [&](int first, const Texture* tex, bool additive, int order, float depth) {
-    Item it;
-    it.kind = Item::Kind::Quads;
-    it.first = first;
-    it.count = static_cast<int>(quadVerts_.size()) - first;
-    it.texture = TextureId(tex);
-    it.additive = additive;
-    it.order = order;
-    it.depth = depth;
-    if (it.count > 0) transparent.push_back(it);
-  };
-  auto pushQuad = [&](const Vec3 p[4], const Vec2 uv[4], const Vec4& color) {
-    // Two triangles: 0-1-2, 0-2-3 (culling is off for quads).
-    const int order[6] = {0, 1, 2, 0, 2, 3};
-    for (int k : order) quadVerts_.push_back(QuadVertex{p[k], uv[k], color});
-  };
+void Renderer::PushQuad(const Vec3 p[4], const Vec2 uv[4], const Vec4& color) {
+  // Two triangles: 0-1-2, 0-2-3 (culling is off for quads).
+  const int order[6] = {0, 1, 2, 0, 2, 3};
+  for (int k : order) quadVerts_.push_back(QuadVertex{p[k], uv[k], color});
+}
 
-  // Meshes.
+void Renderer::CollectMeshes(const CameraView& view, DrawList& list) {
   for (MeshRenderer* r : World::Get().FindObjectsOfType<MeshRenderer>()) {
-    if (!r->enabled() || !visible(r->gameObject())) continue;
+    if (!r->enabled() || !view.Sees(r->gameObject())) continue;
     const MeshFilter* mf = r->gameObject().GetComponent<MeshFilter>();
     if (!mf || !mf->mesh || mf->mesh->indices.empty()) continue;
     const Mat4& model = r->transform().localToWorldMatrix();
@@ -409,17 +329,19 @@ void Renderer::DrawCamera(Camera& cam) {
       it.sub = std::min(i, subs - 1);
       it.model = model;
       it.order = r->sortingOrder;
-      it.depth = viewDepth(centre);
+      it.depth = view.Depth(centre);
       if (m.transparent || m.color.a < 0.999f) {
-        transparent.push_back(it);
+        list.transparent.push_back(it);
       } else {
-        opaque.push_back(it);
+        list.opaque.push_back(it);
       }
     }
   }
-  // Sprites.
+}
+
+void Renderer::CollectSprites(const CameraView& view, DrawList& list) {
   for (SpriteRenderer* s : World::Get().FindObjectsOfType<SpriteRenderer>()) {
-    if (!s->enabled() || !s->sprite || !visible(s->gameObject())) continue;
+    if (!s->enabled() || !s->sprite || !view.Sees(s->gameObject())) continue;
     const Sprite& sp = *s->sprite;
     const Texture* tex = sp.texture ? sp.texture : sp.ownedTexture.get();
     if (!tex || tex->width() <= 0) continue;
@@ -446,13 +368,15 @@ void Renderer::DrawCamera(Camera& cam) {
       const float u0 = sp.rect.x / tw, v0 = sp.rect.y / th, u1 = (sp.rect.x + sp.rect.z) / tw,
                   v1 = (sp.rect.y + sp.rect.w) / th;
       const Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-      pushQuad(p, uv, color);
+      PushQuad(p, uv, color);
     }
-    addQuadItem(first, tex, false, s->sortingOrder, viewDepth(Vec3(model[3])));
+    AddQuadItem(list, first, tex, false, s->sortingOrder, view.Depth(Vec3(model[3])));
   }
-  // 3D texts.
+}
+
+void Renderer::CollectTexts(const CameraView& view, DrawList& list) {
   for (TextMesh* t : World::Get().FindObjectsOfType<TextMesh>()) {
-    if (!t->enabled() || t->text.empty() || !visible(t->gameObject())) continue;
+    if (!t->enabled() || t->text.empty() || !view.Sees(t->gameObject())) continue;
     TextStyle style;
     style.fontSize = 64;
     style.color = Color::White();
@@ -468,12 +392,15 @@ void Renderer::DrawCamera(Camera& cam) {
                        Vec3(model * Vec4(o + Vec3(w, h, 0), 1)), Vec3(model * Vec4(o + Vec3(0, h, 0), 1))};
     const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const int first = static_cast<int>(quadVerts_.size());
-    pushQuad(p, uv, t->color.ToVec4());
-    addQuadItem(first, tex.get(), false, 0, viewDepth(Vec3(model[3])));
+    PushQuad(p, uv, t->color.ToVec4());
+    AddQuadItem(list, first, tex.get(), false, 0, view.Depth(Vec3(model[3])));
   }
-  // Lines: camera-facing strips.
+}
+
+// Lines are camera-facing strips.
+void Renderer::CollectLines(const CameraView& view, DrawList& list) {
   for (LineRenderer* l : World::Get().FindObjectsOfType<LineRenderer>()) {
-    if (!l->enabled() || l->positionCount() < 2 || !visible(l->gameObject())) continue;
+    if (!l->enabled() || l->positionCount() < 2 || !view.Sees(l->gameObject())) continue;
     const Mat4& model = l->transform().localToWorldMatrix();
     std::vector<Vec3> pts;
     for (const Vec3& p : l->positions()) pts.push_back(l->useWorldSpace ? p : Vec3(model * Vec4(p, 1)));
@@ -482,11 +409,12 @@ void Renderer::DrawCamera(Camera& cam) {
     for (size_t i = 0; i + 1 < pts.size(); ++i) {
       const Vec3 a = pts[i], b = pts[i + 1];
       const Vec3 dir = b - a;
-      Vec3 side = glm::cross(dir, eye - (a + b) * 0.5f);
-      if (glm::dot(side, side) < 1e-12f) side = camRight;
+      Vec3 side = glm::cross(dir, view.eye - (a + b) * 0.5f);
+      if (glm::dot(side, side) < 1e-12f) side = view.right;
       side = glm::normalize(side);
       const float ta = static_cast<float>(i) / n, tb = static_cast<float>(i + 1) / n;
-      const float wa = glm::mix(l->startWidth, l->endWidth, ta) * 0.5f, wb = glm::mix(l->startWidth, l->endWidth, tb) * 0.5f;
+      const float wa = glm::mix(l->startWidth, l->endWidth, ta) * 0.5f,
+                  wb = glm::mix(l->startWidth, l->endWidth, tb) * 0.5f;
       const Vec4 ca = glm::mix(l->startColor.ToVec4(), l->endColor.ToVec4(), ta);
       const Vec4 cb = glm::mix(l->startColor.ToVec4(), l->endColor.ToVec4(), tb);
       const Vec2 uv(0.5f, 0.5f);
@@ -497,11 +425,14 @@ void Renderer::DrawCamera(Camera& cam) {
       quadVerts_.push_back({b + side * wb, uv, cb});
       quadVerts_.push_back({a + side * wa, uv, ca});
     }
-    addQuadItem(first, nullptr, false, l->sortingOrder, viewDepth((pts.front() + pts.back()) * 0.5f));
+    AddQuadItem(list, first, nullptr, false, l->sortingOrder, view.Depth((pts.front() + pts.back()) * 0.5f));
   }
-  // Particles: camera-facing quads.
+}
+
+// Particles are camera-facing quads.
+void Renderer::CollectParticles(const CameraView& view, DrawList& list) {
   for (ParticleSystem* ps : World::Get().FindObjectsOfType<ParticleSystem>()) {
-    if (!ps->enabled() || ps->particleCount() == 0 || !visible(ps->gameObject())) continue;
+    if (!ps->enabled() || ps->particleCount() == 0 || !view.Sees(ps->gameObject())) continue;
     const Mat4& model = ps->transform().localToWorldMatrix();
     const bool local = ps->simulationSpace == ParticleSystem::SimulationSpace::Local;
     const int first = static_cast<int>(quadVerts_.size());
@@ -510,17 +441,18 @@ void Renderer::DrawCamera(Camera& cam) {
       const Vec3 c = local ? Vec3(model * Vec4(p.position, 1)) : p.position;
       const float half = p.size * ps->EvaluateSize(t) * 0.5f;
       const float cr = std::cos(p.rotation) * half, sr = std::sin(p.rotation) * half;
-      const Vec3 r = camRight * cr + camUp * sr, u = camUp * cr - camRight * sr;
+      const Vec3 r = view.right * cr + view.up * sr, u = view.up * cr - view.right * sr;
       const Color k = ps->EvaluateColor(t);
       const Vec4 color(p.color.r * k.r, p.color.g * k.g, p.color.b * k.b, p.color.a * k.a);
       const Vec3 q[4] = {c - r - u, c + r - u, c + r + u, c - r + u};
       const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-      pushQuad(q, uv, color);
+      PushQuad(q, uv, color);
     }
-    addQuadItem(first, ps->texture ? ps->texture : dot_.get(), ps->additive, 0, viewDepth(Vec3(model[3])));
+    AddQuadItem(list, first, ps->texture ? ps->texture : dot_.get(), ps->additive, 0, view.Depth(Vec3(model[3])));
   }
+}
 
-  // Light.
+void Renderer::SetUpLight(const Vec3& eye) {
   glUseProgram(litProgram_);
   const Light* light = Light::main();
   Vec3 lightDir(0.3f, -0.6f, 0.75f), lightColor(0), ambient;
@@ -537,8 +469,10 @@ void Renderer::DrawCamera(Camera& cam) {
   glUniform3fv(uLitEye_, 1, &eye.x);
   glUniform1i(uLitTex_, 0);
   glActiveTexture(GL_TEXTURE0);
+}
 
-  // Opaque: depth on, culled, no blending.
+// Opaque: depth on, culled, no blending.
+void Renderer::DrawOpaque(const DrawList& list, const Mat4& viewProj) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -546,26 +480,21 @@ void Renderer::DrawCamera(Camera& cam) {
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // clockwise seen from outside is front, in our left-handed view
   glDisable(GL_BLEND);
-  for (const Item& it : opaque) DrawMeshItem(it, viewProj, false);
+  for (const Item& it : list.opaque) DrawMeshItem(it, viewProj, false);
+}
 
-  // Transparent: back to front within each sorting order.
-  std::stable_sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) {
+// Transparent: back to front within each sorting order.
+void Renderer::DrawTransparent(DrawList& list, const Mat4& viewProj) {
+  std::vector<Item>& items = list.transparent;
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     if (a.order != b.order) return a.order < b.order;
     return a.depth > b.depth;
   });
-  if (!quadVerts_.empty()) {
-    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    const size_t bytes = quadVerts_.size() * sizeof(QuadVertex);
-    if (bytes > quadCapacity_) {
-      quadCapacity_ = bytes * 2;
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadCapacity_), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), quadVerts_.data());
-  }
+  UploadQuads();
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
-  for (size_t i = 0; i < transparent.size();) {
-    const Item& it = transparent[i];
+  for (size_t i = 0; i < items.size();) {
+    const Item& it = items[i];
     if (it.kind == Item::Kind::Mesh) {
       glEnable(GL_CULL_FACE);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -576,9 +505,9 @@ void Renderer::DrawCamera(Camera& cam) {
     // Neighbouring quads with one texture and blend go in one call.
     size_t j = i + 1;
     int count = it.count;
-    while (j < transparent.size() && transparent[j].kind == Item::Kind::Quads && transparent[j].texture == it.texture &&
-           transparent[j].additive == it.additive && transparent[j].first == it.first + count) {
-      count += transparent[j].count;
+    while (j < items.size() && items[j].kind == Item::Kind::Quads && items[j].texture == it.texture &&
+           items[j].additive == it.additive && items[j].first == it.first + count) {
+      count += items[j].count;
       ++j;
     }
     glDisable(GL_CULL_FACE);
@@ -611,7 +540,9 @@ void Renderer::DrawMeshItem(const Item& it, const Mat4& viewProj, bool transpare
   if (!it.mesh->subMeshes.empty()) {
     const Mesh::SubMesh& s = it.mesh->subMeshes[static_cast<size_t>(it.sub)];
     first = s.first;
-    count = std::min<uint32_t>(s.count, static_cast<uint32_t>(it.mesh->indices.size()) - std::min<uint32_t>(s.first, static_cast<uint32_t>(it.mesh->indices.size())));
+    count =
+        std::min<uint32_t>(s.count, static_cast<uint32_t>(it.mesh->indices.size()) -
+                                        std::min<uint32_t>(s.first, static_cast<uint32_t>(it.mesh->indices.size())));
   }
   glBindVertexArray(g->vao);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
@@ -643,92 +574,109 @@ void Renderer::FlushQuads(const std::vector<QuadVertex>& verts, int first, int c
   stats_.quads += count / 6;
 }
 
+// A run of UI quads drawn in one call: one texture, one clip.
+struct Renderer::UIBatch {
+  int first = 0, count = 0;
+  unsigned texture = 0;
+  bool clipped = false;
+  Rect clip;
+};
+
 void Renderer::DrawUI() {
   const std::vector<Canvas*> canvases = Canvas::RootCanvases();
   if (canvases.empty()) return;
-  const Vec2 size = Canvas::Size();
-  const float scale = Canvas::ScaleFactor();
-  const Mat4 proj = glm::ortho(-size.x * 0.5f, size.x * 0.5f, -size.y * 0.5f, size.y * 0.5f, -10000.0f, 10000.0f);
-  struct Batch {
-    int first = 0, count = 0;
-    unsigned texture = 0;
-    bool clipped = false;
-    Rect clip;
-  };
-  std::vector<Batch> batches;
+  std::vector<UIBatch> batches;
   quadVerts_.clear();
+  CollectUI(canvases, batches);
+  if (quadVerts_.empty()) return;
+  UploadQuads();
+  DrawUIBatches(batches);
+}
+
+void Renderer::CollectUI(const std::vector<Canvas*>& canvases, std::vector<UIBatch>& batches) {
+  const float scale = Canvas::ScaleFactor();
   std::vector<UIDrawItem> items;
-  auto add = [&](int first, unsigned tex, const UIDrawItem& it) {
-    const int count = static_cast<int>(quadVerts_.size()) - first;
-    if (count <= 0) return;
-    ++stats_.uiGraphics;
-    if (!batches.empty()) {
-      Batch& b = batches.back();
-      if (b.texture == tex && b.clipped == it.clipped && (!it.clipped || b.clip == it.clipRect) &&
-          b.first + b.count == first) {
-        b.count += count;
-        return;
-      }
-    }
-    batches.push_back(Batch{first, count, tex, it.clipped, it.clipRect});
-  };
   for (Canvas* canvas : canvases) {
     items.clear();
     canvas->CollectDrawItems(items);
     for (const UIDrawItem& it : items) {
-      Graphic* g = it.graphic;
-      if (!g) continue;
-      const Vec4 mul = it.multiplier.ToVec4();
+      if (!it.graphic) continue;
       const int first = static_cast<int>(quadVerts_.size());
-      if (auto* text = dynamic_cast<Text*>(g)) {
-        if (text->text.empty()) continue;
-        // Rasterised at screen resolution; a plain text is drawn white and tinted, so colour fades reuse
-        // the same picture.
-        const bool tagged = text->richText && text->text.find("<color") != std::string::npos;
-        TextStyle style;
-        style.fontSize = std::max(1, static_cast<int>(std::lround(text->fontSize * scale)));
-        style.color = tagged ? Color(text->color.r, text->color.g, text->color.b, 1) : Color::White();
-        style.richText = text->richText;
-        style.lineSpacing = text->lineSpacing;
-        const Rect r = g->rect();
-        if (text->horizontalOverflow == Text::HorizontalOverflow::Wrap) {
-          style.wrapWidth = std::max(1, static_cast<int>(std::floor(r.width * scale)));
-        }
-        const int col = static_cast<int>(text->alignment) % 3, row = static_cast<int>(text->alignment) / 3;
-        style.alignment = col == 0 ? TextAlignment::Left : col == 1 ? TextAlignment::Center : TextAlignment::Right;
-        auto tex = TextRasterizer::Rasterize(text->text, style);
-        if (!tex) continue;
-        const float w = tex->width() / scale, h = tex->height() / scale;
-        const float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - w) * 0.5f : r.x + r.width - w;
-        const float y = row == 0 ? r.y + r.height - h : row == 1 ? r.y + (r.height - h) * 0.5f : r.y;
-        Vec4 color = mul;
-        if (tagged) {
-          color.w *= text->color.a;
-        } else {
-          color *= text->color.ToVec4();
-        }
-        // Snap to whole pixels so glyphs stay sharp.
-        Vec3 origin = Vec3(it.model * Vec4(x, y, 0, 1));
-        const Vec2 px = glm::round(Vec2(origin) * scale) / scale;
-        const Vec3 shift = Vec3(px - Vec2(origin), 0);
-        const Vec3 p[4] = {Vec3(it.model * Vec4(x, y, 0, 1)) + shift, Vec3(it.model * Vec4(x + w, y, 0, 1)) + shift,
-                           Vec3(it.model * Vec4(x + w, y + h, 0, 1)) + shift, Vec3(it.model * Vec4(x, y + h, 0, 1)) + shift};
-        const int order[6] = {0, 1, 2, 0, 2, 3};
-        const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        for (int k : order) quadVerts_.push_back(QuadVertex{p[k], uv[k], color});
-        add(first, TextureId(tex.get()), it);
-        continue;
-      }
-      const VertexHelper& vh = g->GetMesh();
-      const auto& vs = vh.vertices();
-      for (uint32_t idx : vh.indices()) {
-        if (idx >= vs.size()) continue;
-        const UIVertex& v = vs[idx];
-        quadVerts_.push_back(QuadVertex{Vec3(it.model * Vec4(v.position, 1)), v.uv, v.color.ToVec4() * mul});
-      }
-      add(first, TextureId(g->mainTexture()), it);
+      auto* text = dynamic_cast<Text*>(it.graphic);
+      const unsigned tex = text ? PushUIText(it, *text, scale) : PushUIGraphic(it);
+      AddUIBatch(batches, first, tex, it);
     }
   }
+}
+
+// Extends the last batch when the new quads continue it, else starts one.
+void Renderer::AddUIBatch(std::vector<UIBatch>& batches, int first, unsigned tex, const UIDrawItem& it) {
+  const int count = static_cast<int>(quadVerts_.size()) - first;
+  if (count <= 0) return;
+  ++stats_.uiGraphics;
+  if (!batches.empty()) {
+    UIBatch& b = batches.back();
+    if (b.texture == tex && b.clipped == it.clipped && (!it.clipped || b.clip == it.clipRect) &&
+        b.first + b.count == first) {
+      b.count += count;
+      return;
+    }
+  }
+  batches.push_back(UIBatch{first, count, tex, it.clipped, it.clipRect});
+}
+
+unsigned Renderer::PushUIText(const UIDrawItem& it, const Text& text, float scale) {
+  if (text.text.empty()) return 0;
+  const Vec4 mul = it.multiplier.ToVec4();
+  // Rasterised at screen resolution; a plain text is drawn white and tinted, so colour fades reuse
+  // the same picture.
+  const bool tagged = text.richText && text.text.find("<color") != std::string::npos;
+  TextStyle style;
+  style.fontSize = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
+  style.color = tagged ? Color(text.color.r, text.color.g, text.color.b, 1) : Color::White();
+  style.richText = text.richText;
+  style.lineSpacing = text.lineSpacing;
+  const Rect r = text.rect();
+  if (text.horizontalOverflow == Text::HorizontalOverflow::Wrap) {
+    style.wrapWidth = std::max(1, static_cast<int>(std::floor(r.width * scale)));
+  }
+  const int col = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
+  style.alignment = col == 0 ? TextAlignment::Left : col == 1 ? TextAlignment::Center : TextAlignment::Right;
+  auto tex = TextRasterizer::Rasterize(text.text, style);
+  if (!tex) return 0;
+  const float w = tex->width() / scale, h = tex->height() / scale;
+  const float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - w) * 0.5f : r.x + r.width - w;
+  const float y = row == 0 ? r.y + r.height - h : row == 1 ? r.y + (r.height - h) * 0.5f : r.y;
+  Vec4 color = mul;
+  if (tagged) {
+    color.w *= text.color.a;
+  } else {
+    color *= text.color.ToVec4();
+  }
+  // Snap to whole pixels so glyphs stay sharp.
+  Vec3 origin = Vec3(it.model * Vec4(x, y, 0, 1));
+  const Vec2 px = glm::round(Vec2(origin) * scale) / scale;
+  const Vec3 shift = Vec3(px - Vec2(origin), 0);
+  const Vec3 p[4] = {Vec3(it.model * Vec4(x, y, 0, 1)) + shift, Vec3(it.model * Vec4(x + w, y, 0, 1)) + shift,
+                     Vec3(it.model * Vec4(x + w, y + h, 0, 1)) + shift, Vec3(it.model * Vec4(x, y + h, 0, 1)) + shift};
+  const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  PushQuad(p, uv, color);
+  return TextureId(tex.get());
+}
+
+unsigned Renderer::PushUIGraphic(const UIDrawItem& it) {
+  const Vec4 mul = it.multiplier.ToVec4();
+  const VertexHelper& vh = it.graphic->GetMesh();
+  const auto& vs = vh.vertices();
+  for (uint32_t idx : vh.indices()) {
+    if (idx >= vs.size()) continue;
+    const UIVertex& v = vs[idx];
+    quadVerts_.push_back(QuadVertex{Vec3(it.model * Vec4(v.position, 1)), v.uv, v.color.ToVec4() * mul});
+  }
+  return TextureId(it.graphic->mainTexture());
+}
+
+void Renderer::UploadQuads() {
   if (quadVerts_.empty()) return;
   glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
   const size_t bytes = quadVerts_.size() * sizeof(QuadVertex);
@@ -737,15 +685,22 @@ void Renderer::DrawUI() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadCapacity_), nullptr, GL_STREAM_DRAW);
   }
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), quadVerts_.data());
+}
+
+// The UI on top: no depth, no culling, each clipped batch scissored to its rectangle on screen.
+void Renderer::DrawUIBatches(const std::vector<UIBatch>& batches) {
+  const Vec2 size = Canvas::Size();
+  const Mat4 proj = glm::ortho(-size.x * 0.5f, size.x * 0.5f, -size.y * 0.5f, size.y * 0.5f, -10000.0f, 10000.0f);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
-  for (const Batch& b : batches) {
+  for (const UIBatch& b : batches) {
     if (b.clipped) {
       const Vec2 lo = Canvas::CanvasToScreen(b.clip.min()), hi = Canvas::CanvasToScreen(b.clip.max());
       glEnable(GL_SCISSOR_TEST);
       glScissor(static_cast<int>(std::floor(lo.x)), static_cast<int>(std::floor(lo.y)),
-                std::max(0, static_cast<int>(std::ceil(hi.x - lo.x))), std::max(0, static_cast<int>(std::ceil(hi.y - lo.y))));
+                std::max(0, static_cast<int>(std::ceil(hi.x - lo.x))),
+                std::max(0, static_cast<int>(std::ceil(hi.y - lo.y))));
     }
     FlushQuads(quadVerts_, b.first, b.count, b.texture, false, proj);
     if (b.clipped) glDisable(GL_SCISSOR_TEST);

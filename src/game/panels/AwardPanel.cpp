@@ -17,8 +17,9 @@ void AwardPanel::ShowAward(const PropShopInfo* info) {
     infoList.push_back(*info);
     return;
   }
-  if (shuffleBallText) shuffleBallText->text = "X" + std::to_string(info->HeavyBallCount);
-  if (smokeBallText) smokeBallText->text = "X" + std::to_string(info->SmokeBallCount);
+  // Appended, not "X" + std::to_string(n): gcc 12 warns falsely (-Wrestrict) on that form.
+  if (shuffleBallText) shuffleBallText->text = std::string("X").append(std::to_string(info->HeavyBallCount));
+  if (smokeBallText) smokeBallText->text = std::string("X").append(std::to_string(info->SmokeBallCount));
   Show();
 }
 

@@ -22,15 +22,16 @@ void PropsItem::UpdateUI(const PropShopInfo& info) {
   SetShown(smokeBallImage, both);
   SetShown(heavyBallImage, both);
   SetShown(single, !both);
+  // Appended, not "X" + std::to_string(n): gcc 12 warns falsely (-Wrestrict) on that form.
   if (both) {
-    SetText(smokeBallCountText, "X" + std::to_string(info.SmokeBallCount));
-    SetText(heavyBallCountText, "X" + std::to_string(info.HeavyBallCount));
+    SetText(smokeBallCountText, std::string("X").append(std::to_string(info.SmokeBallCount)));
+    SetText(heavyBallCountText, std::string("X").append(std::to_string(info.HeavyBallCount)));
   } else if (info.HeavyBallCount > 0) {
     if (single && heavyBallImage) single->sprite = heavyBallImage->sprite;
-    SetText(singleText, "X" + std::to_string(info.HeavyBallCount));
+    SetText(singleText, std::string("X").append(std::to_string(info.HeavyBallCount)));
   } else if (info.SmokeBallCount > 0) {
     if (single && smokeBallImage) single->sprite = smokeBallImage->sprite;
-    SetText(singleText, "X" + std::to_string(info.SmokeBallCount));
+    SetText(singleText, std::string("X").append(std::to_string(info.SmokeBallCount)));
   }
   SetText(price, "¥ " + info.Price);
   SetText(name, info.Name);

@@ -1,7 +1,7 @@
 #include "game/shell/CameraAuto.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 
 namespace game {

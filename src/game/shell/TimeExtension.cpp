@@ -1,7 +1,7 @@
 #include "game/shell/TimeExtension.h"
 
 #include "engine/core/Log.h"
-#include "game/shell/GameClock.h"
+#include "game/boot/GameClock.h"
 
 namespace game {
 

@@ -94,7 +94,7 @@ TEST(Rigidbody, ExplosionPushesOnlyInsideItsRadiusAndMoreWhenNearer) {
   const float distances[] = {1, 2, 4};
   std::vector<Rigidbody*> bodies;
   for (float d : distances) {
-    GameObject* go = PhysicsScene::Sphere("b" + std::to_string(int(d)), {d, 0, 0}, 0.2f);
+    GameObject* go = PhysicsScene::Sphere(std::string("b").append(std::to_string(int(d))), {d, 0, 0}, 0.2f);
     go->GetComponent<Rigidbody>()->useGravity = false;
     bodies.push_back(go->GetComponent<Rigidbody>());
   }

@@ -13,6 +13,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SaveStore.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using engine::AtomicFile;
@@ -33,14 +34,8 @@ class StorageTest : public ::testing::Test {
   void SetUp() override {
     engine::World::ResetForTests();
     engine::Log::ClearHistory();
-    char pattern[] = "/tmp/nm-storage-XXXXXX";
-    dir = mkdtemp(pattern);
     engine::Application::SetPersistentDataPath(dir);
     Prefs::Reload();
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
   }
   static std::string Read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -53,7 +48,8 @@ class StorageTest : public ::testing::Test {
     for (const auto& e : fs::directory_iterator(dir)) n += e.path().filename().string().rfind(prefix, 0) == 0;
     return n;
   }
-  fs::path dir;
+  testing_support::TempDir temp{"nm-storage"};
+  fs::path dir = temp.path();
 };
 
 }  // namespace

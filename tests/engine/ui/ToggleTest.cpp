@@ -51,7 +51,7 @@ TEST(Toggle, AGroupKeepsExactlyOneOn) {
   std::vector<Toggle*> ts;
   std::vector<int> changes(3, 0);
   for (int i = 0; i < 3; ++i) {
-    Toggle* t = UI::AddToggle(&UI::CreateImage("t" + std::to_string(i), canvas, {i * 150.0f, 0}, {100, 100})->gameObject(),
+    Toggle* t = UI::AddToggle(&UI::CreateImage(std::string("t").append(std::to_string(i)), canvas, {i * 150.0f, 0}, {100, 100})->gameObject(),
                               i == 0);
     t->group = group;
     t->onValueChanged.AddListener([&changes, i](bool) { ++changes[i]; });

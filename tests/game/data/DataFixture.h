@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "game/data/GameData.h"
 #include "game/data/StaticData.h"
 #include "game/shell/SingletonRegistry.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -31,8 +33,8 @@ class DataTest : public ::testing::Test {
     engine::Resources::SetAssetsDir(NM_ASSETS_DIR);
     engine::DateTime::SetNowForTests(std::nullopt);
     engine::Log::ClearHistory();
-    char pattern[] = "/tmp/nm-data-XXXXXX";
-    dir = mkdtemp(pattern);
+    temp = std::make_unique<testing_support::TempDir>("nm-data");
+    dir = temp->path();
     engine::Application::SetPersistentDataPath(dir);
     engine::Prefs::Reload();
   }
@@ -41,9 +43,7 @@ class DataTest : public ::testing::Test {
     game::SingletonRegistry::ResetAll();
     engine::DateTime::SetNowForTests(std::nullopt);
     engine::Resources::SetAssetsDir(NM_ASSETS_DIR);
-    std::error_code ec;
-    fs::permissions(dir, fs::perms::owner_all, ec);
-    fs::remove_all(dir, ec);
+    temp.reset();
   }
 
   fs::path SavePath() const { return dir / "persistentInfo.json"; }
@@ -70,5 +70,6 @@ class DataTest : public ::testing::Test {
     engine::DateTime::SetNowForTests(engine::DateTime::FromParts(y, mo, d, h, mi, s));
   }
 
+  std::unique_ptr<testing_support::TempDir> temp;
   fs::path dir;
 };

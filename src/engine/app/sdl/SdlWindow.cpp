@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
 

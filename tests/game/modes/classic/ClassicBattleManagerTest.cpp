@@ -446,7 +446,8 @@ TEST(ClassicBattleManager, AgainMidMoveLeavesNoOldTileOnScreen) {
 TEST(ClassicBattleManager, SavedBoardSurvivesRestartAndBadEntriesAreSkipped) {
   engine::World::ResetForTests();
   game::SingletonRegistry::ResetAll();
-  std::filesystem::path saved = std::filesystem::temp_directory_path() / "nm-classic-restart.json";
+  const testing_support::TempDir keep{"nm-classic"};
+  const std::filesystem::path saved = keep / "persistentInfo.json";
   ClassicBoard before;
   {
     ClassicGame g;

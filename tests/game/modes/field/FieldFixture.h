@@ -26,10 +26,13 @@
 // The main scene with the field built into it, on a fresh save.
 class FieldFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine::World::ResetForTests();
-    game::SingletonRegistry::ResetAll();
-    game = std::make_unique<testing_support::GameHarness>();
+  void SetUp() override { FreshGame(); }
+  virtual unsigned Seed() const { return 7; }
+
+  // A new game on a new save. The old harness goes first, so its teardown cannot undo the new one.
+  void FreshGame() {
+    game.reset();
+    game = std::make_unique<testing_support::GameHarness>(Seed());
     Boot();
   }
 

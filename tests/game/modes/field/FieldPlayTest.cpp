@@ -81,10 +81,7 @@ TEST_F(FieldFixture, ArrowKeysSlideTheHeldPieceWithinTheWalls) {
 TEST_F(FieldFixture, TwoLevelThreePiecesMergeIntoOneLevelFour) {
   for (int mode : {1, 2, 6}) {
     SCOPED_TRACE("mode " + std::to_string(mode));
-    engine::World::ResetForTests();
-    game::SingletonRegistry::ResetAll();
-    game = std::make_unique<testing_support::GameHarness>();
-    Boot();
+    FreshGame();
     Start(mode);
     const int scoreBefore = Mode().Score;
     const int mergesBefore = game::GameData::Instance().PlayerInfo().mergeBall;
@@ -175,15 +172,7 @@ TEST_F(FieldFixture, TheFieldIsRestoredAfterARestartOfTheGame) {
   const nlohmann::json saved = game->ReadJson("persistentInfo.json")["BallInfo"]["CubeDataList"];
   ASSERT_GE(saved.size(), 2u);
 
-  const std::filesystem::path keep = std::filesystem::temp_directory_path() / "nm-field-restore.json";
-  std::filesystem::copy_file(game->dataDir() / "persistentInfo.json", keep,
-                             std::filesystem::copy_options::overwrite_existing);
-  engine::World::ResetForTests();
-  game::SingletonRegistry::ResetAll();
-  game = std::make_unique<testing_support::GameHarness>();
-  std::filesystem::copy_file(keep, game->dataDir() / "persistentInfo.json",
-                             std::filesystem::copy_options::overwrite_existing);
-  std::filesystem::remove(keep);
+  game->Restart();
   Boot();
   game->Frames(40);  // the home screen's first frame starts the ball mode over the saved field
 
@@ -284,10 +273,7 @@ TEST_F(FieldFixture, AStaleHeavyBallTimerLeavesTheReusedBallAlone) {
 TEST_F(FieldFixture, TheCrownedMeshMarksLevelElevenInTheCubeModes) {
   for (int mode : {2, 1}) {
     SCOPED_TRACE("mode " + std::to_string(mode));
-    engine::World::ResetForTests();
-    game::SingletonRegistry::ResetAll();
-    game = std::make_unique<testing_support::GameHarness>();
-    Boot();
+    FreshGame();
     Start(mode);
     engine::Mesh* crown = engine::Resources::Load<engine::Mesh>("Cube/cube_yj2048");
     Mode().Level = 5;  // goal 12: the 2048 piece does not end the level
@@ -323,10 +309,7 @@ TEST_F(FieldFixture, Making2048OpensTheNextMode) {
   for (const auto& c : cases) {
     SCOPED_TRACE("mode " + std::to_string(c.mode) + " nowMode " + std::to_string(c.nowMode) + " from " +
                  std::to_string(c.mergeFrom));
-    engine::World::ResetForTests();
-    game::SingletonRegistry::ResetAll();
-    game = std::make_unique<testing_support::GameHarness>();
-    Boot();
+    FreshGame();
     game::GameData::Instance().PlayerInfo().nowMode = c.nowMode;
     Start(c.mode);
     Mode().Level = 5;

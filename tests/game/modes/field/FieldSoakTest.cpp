@@ -5,16 +5,15 @@
 
 // Random drops from a fresh save in one drop-and-merge mode each: the registry always matches the live
 // pieces, and the save file always parses. A lost game is continued or restarted as a player would.
-class FieldSoak : public FieldFixture, public ::testing::WithParamInterface<int> {};
+class FieldSoak : public FieldFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  unsigned Seed() const override { return 100 + static_cast<unsigned>(GetParam()); }
+};
 
 TEST_P(FieldSoak, RandomDrops) {
   constexpr int kDrops = 2000;
   {
     const int mode = GetParam();
-    engine::World::ResetForTests();
-    game::SingletonRegistry::ResetAll();
-    game = std::make_unique<testing_support::GameHarness>(100 + static_cast<unsigned>(mode));
-    Boot();
     Start(mode);
     const std::string pool = mode == 1 ? "Ball" : "Cube";
     int drops = 0, guard = 0;

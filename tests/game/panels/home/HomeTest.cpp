@@ -135,11 +135,11 @@ TEST_F(HomeTest, PackTilesShowTheirPropsAndPrice) {
     EXPECT_EQ(Shown(tile + "single"), !both) << p.Name;
     EXPECT_EQ(Shown(tile + "smokeBallImage"), both) << p.Name;
     if (both) {
-      EXPECT_EQ(TextAt(tile + "smokeBallCountText"), "X" + std::to_string(p.SmokeBallCount));
-      EXPECT_EQ(TextAt(tile + "heavyBallCountText"), "X" + std::to_string(p.HeavyBallCount));
+      EXPECT_EQ(TextAt(tile + "smokeBallCountText"), std::string("X").append(std::to_string(p.SmokeBallCount)));
+      EXPECT_EQ(TextAt(tile + "heavyBallCountText"), std::string("X").append(std::to_string(p.HeavyBallCount)));
     } else {
       const int n = p.HeavyBallCount > 0 ? p.HeavyBallCount : p.SmokeBallCount;
-      EXPECT_EQ(TextAt(tile + "singleText"), "X" + std::to_string(n)) << p.Name;
+      EXPECT_EQ(TextAt(tile + "singleText"), std::string("X").append(std::to_string(n))) << p.Name;
     }
     EXPECT_EQ(TextAt(tile + "price"), "¥ " + p.Price);
     EXPECT_EQ(TextAt(tile + "name"), p.Name);
@@ -155,7 +155,7 @@ TEST_F(HomeTest, PacksBoughtWhileTheAwardScreenIsOpenAreShownOneAfterTheOther) {
   // Off the phone a purchase completes at once.
   Click("PropsPanel/Box/item0/buyBtn0");
   EXPECT_TRUE(ui->AwardPanel->IsOpen());
-  EXPECT_EQ(ui->AwardPanel->smokeBallText->text, "X" + std::to_string(packs[0].SmokeBallCount));
+  EXPECT_EQ(ui->AwardPanel->smokeBallText->text, std::string("X").append(std::to_string(packs[0].SmokeBallCount)));
   // Two more packs arrive from the host while the award screen is open.
   game::MainInput::MissBuy(std::to_string(packs[1].ID));
   game::MainInput::MissBuy(std::to_string(packs[2].ID));
@@ -170,7 +170,7 @@ TEST_F(HomeTest, PacksBoughtWhileTheAwardScreenIsOpenAreShownOneAfterTheOther) {
     EXPECT_FALSE(ui->AwardPanel->IsOpen());
     game().Seconds(0.2f);
     ASSERT_TRUE(ui->AwardPanel->IsOpen()) << next;
-    EXPECT_EQ(ui->AwardPanel->shuffleBallText->text, "X" + std::to_string(packs[next].HeavyBallCount));
+    EXPECT_EQ(ui->AwardPanel->shuffleBallText->text, std::string("X").append(std::to_string(packs[next].HeavyBallCount)));
   }
   ui->AwardPanel->Close();
   game().Seconds(1);

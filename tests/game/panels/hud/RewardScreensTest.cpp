@@ -102,8 +102,8 @@ TEST_F(HudTest, PacksBoughtWhileTheAwardIsOpenFollowOneAfterAnother) {
   for (int i = 0; i < 3; ++i) award.ShowAward(&packs[i]);
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(award.IsOpen()) << "pack " << i;
-    EXPECT_EQ(TextAt("AwardPanel/Box/smokeBallText"), "X" + std::to_string(packs[i].SmokeBallCount));
-    EXPECT_EQ(TextAt("AwardPanel/Box/shuffleBallText"), "X" + std::to_string(packs[i].HeavyBallCount));
+    EXPECT_EQ(TextAt("AwardPanel/Box/smokeBallText"), std::string("X").append(std::to_string(packs[i].SmokeBallCount)));
+    EXPECT_EQ(TextAt("AwardPanel/Box/shuffleBallText"), std::string("X").append(std::to_string(packs[i].HeavyBallCount)));
     Click("AwardPanel/Box/sure");
     game().Seconds(0.4f);
     EXPECT_FALSE(award.IsOpen()) << "the next pack waits half a second";

@@ -20,6 +20,7 @@
 #include "game/platform/android/StartupRequests.h"
 #include "game/platform/android/Statistics.h"
 #include "game/shell/SingletonRegistry.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -29,15 +30,11 @@ namespace {
 class WithSave : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/nm-host-XXXXXX";
-    dir = mkdtemp(pattern);
     Launch();
   }
   void TearDown() override {
     engine::World::ResetForTests();
     game::SingletonRegistry::ResetAll();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
   }
   // Starts the game again on the same data folder.
   void Launch() {
@@ -75,7 +72,8 @@ class WithSave : public ::testing::Test {
     return out;
   }
 
-  fs::path dir;
+  testing_support::TempDir temp{"nm-host"};
+  fs::path dir = temp.path();
 };
 
 TEST_F(WithSave, StartupRequestsInOrderFirstLaunchThenLater) {

@@ -21,6 +21,7 @@
 #include "game/platform/android/RecordingHost.h"
 #include "game/platform/wechat/WeChatContral.h"
 #include "game/shell/SingletonRegistry.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -51,8 +52,6 @@ class AvatarDownload : public ::testing::Test {
     engine::World::ResetForTests();
     game::SingletonRegistry::ResetAll();
     engine::Log::ClearHistory();
-    dir_ = std::filesystem::temp_directory_path() / ("nm_avatar_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
     png_ = MakePng(dir_ / "avatar.png");
     server_.Get("/avatar.png", [this](const httplib::Request&, httplib::Response& res) {
       res.set_content(png_, "image/png");
@@ -67,7 +66,6 @@ class AvatarDownload : public ::testing::Test {
   void TearDown() override {
     server_.stop();
     thread_.join();
-    std::filesystem::remove_all(dir_);
   }
   std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
   // Steps frames until every request has come back and been handled.
@@ -80,7 +78,8 @@ class AvatarDownload : public ::testing::Test {
     ADD_FAILURE() << "replies never came back";
   }
 
-  std::filesystem::path dir_;
+  testing_support::TempDir temp_{"nm-avatar"};
+  std::filesystem::path dir_ = temp_.path();
   std::string png_;
   httplib::Server server_;
   int port_ = 0;

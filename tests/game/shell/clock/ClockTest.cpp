@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <thread>
 
 #include "engine/core/DateTime.h"
@@ -15,13 +16,14 @@
 #include "engine/core/World.h"
 #include "engine/storage/Application.h"
 #include "engine/storage/Prefs.h"
+#include "game/boot/GameClock.h"
 #include "game/shell/DictionaryExtension.h"
-#include "game/shell/GameClock.h"
 #include "game/shell/ReckonTime.h"
 #include "game/shell/SingletonRegistry.h"
 #include "game/shell/StringExtension.h"
 #include "game/shell/TimeExtension.h"
 #include "game/shell/TryParseExtension.h"
+#include "support/TempDir.h"
 
 using engine::DateTime;
 using game::GameClock;
@@ -62,8 +64,8 @@ class ClockTest : public ::testing::Test {
     // A zone with no daylight saving and an offset of +8 at the epoch as now.
     setenv("TZ", "CST-8", 1);
     tzset();
-    char pattern[] = "/tmp/nm-clock-XXXXXX";
-    dir_ = mkdtemp(pattern);
+    temp_ = std::make_unique<testing_support::TempDir>("nm-clock");
+    dir_ = temp_->path();
     engine::Application::SetPersistentDataPath(dir_);
     engine::Prefs::Reload();
   }
@@ -71,8 +73,7 @@ class ClockTest : public ::testing::Test {
     engine::World::ResetForTests();
     game::SingletonRegistry::ResetAll();
     DateTime::SetNowForTests(std::nullopt);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
+    temp_.reset();
   }
   // Steps frames until the request has ended one way or the other.
   static void RunUntilAnswered() {
@@ -81,6 +82,7 @@ class ClockTest : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
   }
+  std::unique_ptr<testing_support::TempDir> temp_;
   fs::path dir_;
 };
 

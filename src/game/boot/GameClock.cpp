@@ -1,4 +1,4 @@
-#include "game/shell/GameClock.h"
+#include "game/boot/GameClock.h"
 
 #include <cmath>
 

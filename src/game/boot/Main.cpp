@@ -1,4 +1,4 @@
-#include "game/shell/Main.h"
+#include "game/boot/Main.h"
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"

@@ -1,11 +1,11 @@
-#include "game/shell/GameOptions.h"
+#include "game/boot/GameOptions.h"
 
 #include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Application.h"
 #include "game/platform/android/SimulatedHost.h"
-#include "game/shell/GameClock.h"
+#include "game/boot/GameClock.h"
 
 namespace game {
 

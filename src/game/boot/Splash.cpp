@@ -1,4 +1,4 @@
-#include "game/shell/Splash.h"
+#include "game/boot/Splash.h"
 
 #include <string>
 

@@ -1,0 +1,32 @@
+# Run as a script on every build: fails when a layer's sources include what the layer may not use.
+# Linking the platform libraries privately to the engine stops most such includes, but headers on the
+# default include path (<SDL2/SDL.h>, <httplib.h>, <fontconfig/...>) would still compile, and nothing
+# else would stop the engine from including a game header.
+#   cmake -DNAME=<target> -DDIRS=<dir;dir> -DSTAMP=<file> -P NmLayerCheck.cmake
+set(platform "[<\"](SDL|GL/|epoxy/|bullet/|btBullet|Bullet|LinearMath/|httplib|fontconfig/|spdlog/)")
+if(NAME STREQUAL "nm_engine")
+  set(forbidden "\"(game|content|app)/")
+  set(why "the engine knows nothing of the game")
+else()
+  set(forbidden "${platform}|\"app/")
+  set(why "${NAME} reaches the platform only through the engine and never includes a layer above it")
+  if(NAME STREQUAL "nm_game")
+    set(forbidden "${forbidden}|\"content/")
+  endif()
+endif()
+set(found)
+foreach(dir IN LISTS DIRS)
+  file(GLOB_RECURSE files "${dir}/*.cpp" "${dir}/*.h")
+  foreach(f IN LISTS files)
+    file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*(${forbidden})")
+    foreach(line IN LISTS lines)
+      string(STRIP "${line}" line)
+      list(APPEND found "  ${f}: ${line}")
+    endforeach()
+  endforeach()
+endforeach()
+if(found)
+  list(JOIN found "\n" text)
+  message(FATAL_ERROR "${why}; these includes cross a layer:\n${text}")
+endif()
+file(TOUCH "${STAMP}")
