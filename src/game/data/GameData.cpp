@@ -391,7 +391,7 @@ void GameData::UpdateComplected(bool v) {
 void GameData::AddKey(int num) {
   if (game::ModelInfo* m = Mode("AddKey")) {
     m->key += num;
-    Log::Info("Key:" + std::to_string(m->key));
+    Log::Debug("Key:" + std::to_string(m->key));
   }
   Save();
 }
@@ -399,7 +399,7 @@ void GameData::AddKey(int num) {
 void GameData::ReduceeKey(int num) {
   if (game::ModelInfo* m = Mode("ReduceeKey")) {
     m->key -= num;
-    Log::Info("Key:" + std::to_string(m->key));
+    Log::Debug("Key:" + std::to_string(m->key));
   }
   Save();
 }
@@ -468,7 +468,7 @@ void GameData::AddHBTimes() {
 
 float GameData::RandomHB() {
   game::PlayerInfo& p = PlayerInfo();
-  Log::Info("pppppp" + std::to_string(p.hbTimes));
+  Log::Debug("pppppp" + std::to_string(p.hbTimes));
   if (p.hbTimes <= 5) {
     p.hbTimes += 1;
     switch (p.hbTimes) {

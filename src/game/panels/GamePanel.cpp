@@ -86,7 +86,7 @@ void GamePanel::GiveDailyDividendPacket() {
   const std::string today = StaticData::TodayText();
   if (p.colorBall <= 0 || p.FenHongRiQI == today) return;
   p.FenHongRiQI = today;
-  engine::Log::Info(today);
+  engine::Log::Debug(today);
   HudField::ShowRedPacket("", "fhhb_double_video", false, true, false, "", nullptr);
   GameData::Instance().Save();
 }

@@ -12,10 +12,8 @@
 #include "game/data/GameData.h"
 #include "game/modes/classic/ClassicCube.h"
 #include "game/modes/classic/ClassicCubeManager.h"
-#include "game/panels/GamePanel.h"
-#include "game/panels/OverPanel.h"
+#include "game/modes/field/FieldScreens.h"
 #include "game/shell/ObjectPool.h"
-#include "game/shell/UIManager.h"
 
 
 namespace game {
@@ -29,7 +27,7 @@ void ClassicBattleManager::Start() { BuildPosList(); }
 void ClassicBattleManager::OnEnable() {
   if (engine::GameObject* b = rollBackButton.Get()) b->SetActive(true);
   // The HUD's classic variant: the props need a held piece, which this mode has none of.
-  if (GamePanel* hud = UIManager::Instance()->GamePanel) hud->PanelGame();
+  FieldScreens::ShowClassicHud();
 }
 
 void ClassicBattleManager::OnDisable() {
@@ -57,8 +55,7 @@ void ClassicBattleManager::Update() {
 
 void ClassicBattleManager::UpdateInput() {
   // Keys make one move each, unless the end-of-level screen is up (it blocks the pointer by itself).
-  UIManager* ui = UIManager::Instance();
-  if (!(ui->OverPanel && ui->OverPanel->IsOpen())) {
+  if (!FieldScreens::IsOverOpen()) {
     static constexpr struct {
       Key a, b;
       int dir;
@@ -251,25 +248,14 @@ void ClassicBattleManager::RollBack() {
 
 bool ClassicBattleManager::JudgeFailure() {
   if (!Snapshot().IsLost()) return false;
-  UIManager* ui = UIManager::Instance();
-  if (ui->OverPanel) {
-    ui->OverPanel->Show(false, false);
-  } else {
-    engine::Log::Warn("没有OverPanel");
-  }
-  // The timed merge task's banner is closed here once that screen is built.
+  if (!FieldScreens::ShowOver(false, false)) engine::Log::Warn("没有OverPanel");
   return true;
 }
 
 void ClassicBattleManager::Victory() {
   if (isWin) return;
   isWin = true;
-  UIManager* ui = UIManager::Instance();
-  if (ui->OverPanel) {
-    ui->OverPanel->Show(true, true);
-  } else {
-    engine::Log::Warn("没有OverPanel");
-  }
+  if (!FieldScreens::ShowOver(true, true)) engine::Log::Warn("没有OverPanel");
 }
 
 void ClassicBattleManager::SaveCubeInfo(bool isSaveOldList) {
