@@ -53,7 +53,7 @@ game::ADPanel* BuildAdPanel(GameObject* root) {
 }  // namespace
 
 void BuildMainScene() {
-  // The scene's services come first: everything built below may ask for them.
+  // The services come first (made by the loading screen, or here when the game starts on this scene).
   game::TimerSystem::Create();
   game::ObjectPool::Create();
   GameObject::Create("Main")->AddComponent<game::Main>();

@@ -17,25 +17,29 @@ namespace engine {
 //   parts do. Pools hold their own objects this way.
 // - A raw pointer to what outlives the holder (resources, clips, meshes, the engine's singletons), or
 //   within one call.
-template <class T>
-class Ref {
+// kAcrossLives: false for Ref (null after a recycle too), true for PartRef (null only once destroyed).
+template <class T, bool kAcrossLives>
+class BasicRef {
  public:
-  Ref() = default;
-  Ref(std::nullptr_t) {}
-  Ref(T* p) : ptr_(p) {
+  BasicRef() = default;
+  BasicRef(std::nullptr_t) {}
+  BasicRef(T* p) : ptr_(p) {
     if (p) {
       life_ = static_cast<const Object*>(p)->Life();
       number_ = life_->life;
     }
   }
-  template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  Ref(const Ref<U>& o) : Ref(o.Get()) {}
+  template <class U, bool kOther, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  BasicRef(const BasicRef<U, kOther>& o) : BasicRef(o.Get()) {}
 
-  T* Get() const { return (life_ && life_->alive && life_->life == number_) ? ptr_ : nullptr; }
+  T* Get() const {
+    if (!life_ || !life_->alive) return nullptr;
+    return (kAcrossLives || life_->life == number_) ? ptr_ : nullptr;
+  }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }
-  bool operator==(const Ref& o) const { return Get() == o.Get(); }
+  bool operator==(const BasicRef& o) const { return Get() == o.Get(); }
   bool operator==(const T* p) const { return Get() == p; }
   void Reset() {
     ptr_ = nullptr;
@@ -49,34 +53,10 @@ class Ref {
   unsigned number_ = 0;
 };
 
+template <class T>
+using Ref = BasicRef<T, false>;
 // A reference to a part of the holder's own object: null once destroyed, kept across the object's lives.
 template <class T>
-class PartRef {
- public:
-  PartRef() = default;
-  PartRef(std::nullptr_t) {}
-  PartRef(T* p) : ptr_(p) {
-    if (p) life_ = static_cast<const Object*>(p)->Life();
-  }
-  template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  PartRef(const Ref<U>& o) : PartRef(o.Get()) {}
-  template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  PartRef(const PartRef<U>& o) : PartRef(o.Get()) {}
-
-  T* Get() const { return (life_ && life_->alive) ? ptr_ : nullptr; }
-  T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
-  explicit operator bool() const { return Get() != nullptr; }
-  bool operator==(const PartRef& o) const { return Get() == o.Get(); }
-  bool operator==(const T* p) const { return Get() == p; }
-  void Reset() {
-    ptr_ = nullptr;
-    life_.reset();
-  }
-
- private:
-  T* ptr_ = nullptr;
-  std::shared_ptr<ObjectLife> life_;
-};
+using PartRef = BasicRef<T, true>;
 
 }  // namespace engine

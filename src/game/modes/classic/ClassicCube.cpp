@@ -14,7 +14,6 @@
 #include "game/modes/classic/ClassicBattleManager.h"
 #include "game/modes/field/BattleManager.h"
 #include "game/shell/ObjectPool.h"
-#include "game/shell/UIManager.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "game/panels/GamePanel.h"
 #include "game/panels/HBPanel.h"
 #include "game/panels/HomePanel.h"
