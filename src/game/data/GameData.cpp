@@ -62,11 +62,11 @@ void GameData::SendEvent(const std::string& id, const std::string& value) {
 }
 
 std::string GameData::GetEventGameTypeStr(int type) {
-  switch (type) {
-    case 1: return "qqms";
-    case 2: return "fkms";
-    case 6: return "szms";
-    case 4: return "jd";
+  switch (ToGameType(type)) {
+    case GameType::Ball: return "qqms";
+    case GameType::Cube: return "fkms";
+    case GameType::CubeSZ: return "szms";
+    case GameType::Classic: return "jd";
     default: return "tgq";
   }
 }

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/modes/classic/ClassicBattleManager.h"
 #include "game/modes/field/BattleManager.h"
 #include "game/shell/MonoSingleton.h"
 #include "game/shell/SingletonRegistry.h"
@@ -70,6 +71,12 @@ TEST(WiringDeathTest, MistakesStopADebugBuildByName) {
          engine::World::ResetForTests();
          SingletonRegistry::ResetAll();
          engine::GameObject::Create("field")->AddComponent<BattleManager>();
+         engine::World::Get().Frame(1.0f / 60.0f);
+       }},
+      {"ClassicBattleManager.squareList needs one marker per cell", [] {
+         engine::World::ResetForTests();
+         SingletonRegistry::ResetAll();
+         engine::GameObject::Create("classic")->AddComponent<ClassicBattleManager>();
          engine::World::Get().Frame(1.0f / 60.0f);
        }},
   };

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Require.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UIEventSystem.h"
@@ -35,6 +36,9 @@ void ClassicBattleManager::OnDisable() {
 }
 
 void ClassicBattleManager::BuildPosList() {
+  // The scene builder gives one marker per cell; without them every tile would sit at the origin.
+  engine::Require(squareList.size() == static_cast<size_t>(width * higth),
+                  "ClassicBattleManager.squareList needs one marker per cell, set by the scene");
   posList.assign(width, std::vector<Vec3>(higth, Vec3(0)));
   for (size_t k = 0; k < squareList.size(); ++k) {
     const int x = static_cast<int>(k) % width, y = static_cast<int>(k) / width;
