@@ -10,13 +10,15 @@ namespace engine {
 // Which pointer to hold:
 // - Ref<T> to another object, or to anything whose end you do not control. It reads null once the
 //   target is destroyed and once a pooled target is taken back by its pool (GameObject::StartNewLife):
-//   a recycled object starts a new life, and a Ref to its old life never reaches the new one. Delayed
-//   actions (timers, invokes, tweens' callbacks, ad callbacks) capture a Ref, never `this`.
+//   a recycled object starts a new life, and a Ref to its old life never reaches the new one. A
+//   delayed action (timer, tween callback, ad callback) captures a Ref to what it touches, never
+//   `this`; Invoke and routines already end with their owner's life.
 // - PartRef<T> to a part of the holder's own object (a component beside it, a child built with it).
 //   It reads null only once the part is destroyed and follows the object through its lives, as the
 //   parts do. Pools hold their own objects this way.
-// - A raw pointer to what outlives the holder (resources, clips, meshes, the engine's singletons), or
-//   within one call.
+// - A raw pointer to what outlives the holder (resources, clips, meshes, the engine's singletons), to
+//   a Transform of the holder's own object, or within one call.
+
 // kAcrossLives: false for Ref (null after a recycle too), true for PartRef (null only once destroyed).
 template <class T, bool kAcrossLives>
 class BasicRef {
