@@ -60,7 +60,7 @@ void HomePanel::Show() {
   // Only for its resets; the answer is not needed here.
   GameData::Instance().GetIsToday();
   if (signIn && signIn->transform().childCount() > 0) {
-    // The badge comes with the sign-in screen's own check.
+    // No sign-in screen checks for a claimable day here, so the badge stays hidden.
     signIn->transform().GetChild(0)->gameObject().SetActive(false);
   }
   ShowEntries();
