@@ -13,17 +13,15 @@ void EffectLifetime::OnEnable() {
     ps->Clear();
     ps->Play();
   }
+  // A give-back left over from an earlier life of this object finds the Ref null.
   const engine::Ref<EffectLifetime> self(this);
-  const unsigned life = generation;
   game::TimerSystem::Instance()->AddTimeTask(
-      [self, life] {
+      [self] {
         EffectLifetime* e = self.Get();
-        if (!e || e->generation != life || !e->gameObject().activeSelf()) return;
+        if (!e || !e->gameObject().activeSelf()) return;
         game::ObjectPool::Instance()->Unspawn(&e->gameObject());
       },
       time, 1, false, game::PETimeUnit::Second);
 }
-
-void EffectLifetime::OnDisable() { ++generation; }
 
 }  // namespace content

@@ -10,11 +10,6 @@ class EffectLifetime : public engine::Component {
   float time = 1.0f;
 
   void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  // A give-back scheduled in an earlier turn of this object must not end the current one.
-  unsigned generation = 0;
 };
 
 }  // namespace content

@@ -25,6 +25,8 @@
 #include "game/modes/field/BattleManager.h"
 #include "game/shell/ADPanel.h"
 #include "game/shell/CameraAuto.h"
+#include "game/shell/ObjectPool.h"
+#include "game/shell/TimerSystem.h"
 #include "game/shell/UIManager.h"
 
 namespace content {
@@ -51,6 +53,9 @@ game::ADPanel* BuildAdPanel(GameObject* root) {
 }  // namespace
 
 void BuildMainScene() {
+  // The services come first (made by the loading screen, or here when the game starts on this scene).
+  game::TimerSystem::Create();
+  game::ObjectPool::Create();
   GameObject::Create("Main")->AddComponent<game::Main>();
 
   GameObject* camGo = GameObject::Create("Main Camera");

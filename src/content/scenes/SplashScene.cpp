@@ -7,6 +7,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "game/boot/Splash.h"
+#include "game/shell/ObjectPool.h"
+#include "game/shell/TimerSystem.h"
 
 namespace content {
 
@@ -14,6 +16,9 @@ using engine::Color;
 using engine::UI;
 
 void BuildSplashScene() {
+  // Loading reads the save, which may set timers: the services come first (they outlive the scene).
+  game::TimerSystem::Create();
+  game::ObjectPool::Create();
   engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
   camGo->tag = "MainCamera";
   auto* cam = camGo->AddComponent<engine::Camera>();

@@ -53,6 +53,12 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
   return copy;
 }
 
+void GameObject::StartNewLife() {
+  Object::StartNewLife();
+  for (const auto& c : components_) c->Object::StartNewLife();
+  for (Transform* ch : transform_.children()) ch->gameObject().StartNewLife();
+}
+
 void GameObject::Destroy(GameObject* go, float delaySeconds) {
   if (!go) return;
   if (delaySeconds > 0) {

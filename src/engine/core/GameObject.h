@@ -47,6 +47,9 @@ class GameObject : public Object {
   void SetActive(bool active);
   bool CompareTag(std::string_view t) const { return tag == t; }
   bool IsDestroying() const { return destroying_; }
+  // Ends the current life of this object, its components and everything below it: every Ref taken
+  // so far reads null from now on (PartRefs do not). Pools call it when they take an object back.
+  void StartNewLife();
 
   Scene* scene() const;
   bool persistent() const;

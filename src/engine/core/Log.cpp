@@ -46,14 +46,24 @@ std::shared_ptr<spdlog::sinks::sink>& FileSink() {
 
 }  // namespace
 
-void Log::Write(LogType type, std::string_view msg) {
+void Log::Debug(std::string_view msg) { WriteAt(LogType::Log, msg, true); }
+
+void Log::Write(LogType type, std::string_view msg) { WriteAt(type, msg, false); }
+
+void Log::WriteAt(LogType type, std::string_view msg, bool debug) {
   LogState& s = State();
   std::vector<Listener> listeners;
   {
     std::lock_guard lock(s.mutex);
     if (!s.logger) RebuildLogger(s, FileSink());
     switch (type) {
-      case LogType::Log: s.logger->info("{}", msg); break;
+      case LogType::Log:
+        if (debug) {
+          s.logger->debug("{}", msg);
+        } else {
+          s.logger->info("{}", msg);
+        }
+        break;
       case LogType::Warning: s.logger->warn("{}", msg); break;
       default: s.logger->error("{}", msg); break;
     }

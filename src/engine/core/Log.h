@@ -14,6 +14,8 @@ class Log {
  public:
   using Listener = std::function<void(std::string_view message, std::string_view stack, LogType type)>;
 
+  // Developer chatter: printed only at the "debug" level or below, still kept for Contains.
+  static void Debug(std::string_view msg);
   static void Info(std::string_view msg) { Write(LogType::Log, msg); }
   static void Warn(std::string_view msg) { Write(LogType::Warning, msg); }
   static void Error(std::string_view msg) { Write(LogType::Error, msg); }
@@ -32,6 +34,9 @@ class Log {
   static bool Contains(std::string_view text);
   static std::vector<std::string> Lines();
   static void ClearHistory();
+
+ private:
+  static void WriteAt(LogType type, std::string_view msg, bool debug);
 };
 
 }  // namespace engine

@@ -4,9 +4,11 @@
 
 namespace engine {
 
-// Liveness shared between an object and every Ref to it.
+// Liveness shared between an object and every Ref to it. `life` counts the object's lives: a pooled
+// object taken back starts a new one, and a Ref remembers the life it was taken in.
 struct ObjectLife {
   bool alive = true;
+  unsigned life = 0;
 };
 
 // Base of everything a Ref can point at: game objects and components.
@@ -19,11 +21,15 @@ class Object {
 
   bool IsAlive() const { return life_->alive; }
   const std::shared_ptr<ObjectLife>& Life() const { return life_; }
+  unsigned LifeNumber() const { return life_->life; }
 
  protected:
   void MarkDead() { life_->alive = false; }
 
  private:
+  friend class GameObject;
+  void StartNewLife() { ++life_->life; }
+
   std::shared_ptr<ObjectLife> life_;
 };
 

@@ -62,11 +62,11 @@ void GameData::SendEvent(const std::string& id, const std::string& value) {
 }
 
 std::string GameData::GetEventGameTypeStr(int type) {
-  switch (type) {
-    case 1: return "qqms";
-    case 2: return "fkms";
-    case 6: return "szms";
-    case 4: return "jd";
+  switch (ToGameType(type)) {
+    case GameType::Ball: return "qqms";
+    case GameType::Cube: return "fkms";
+    case GameType::CubeSZ: return "szms";
+    case GameType::Classic: return "jd";
     default: return "tgq";
   }
 }
@@ -391,7 +391,7 @@ void GameData::UpdateComplected(bool v) {
 void GameData::AddKey(int num) {
   if (game::ModelInfo* m = Mode("AddKey")) {
     m->key += num;
-    Log::Info("Key:" + std::to_string(m->key));
+    Log::Debug("Key:" + std::to_string(m->key));
   }
   Save();
 }
@@ -399,7 +399,7 @@ void GameData::AddKey(int num) {
 void GameData::ReduceeKey(int num) {
   if (game::ModelInfo* m = Mode("ReduceeKey")) {
     m->key -= num;
-    Log::Info("Key:" + std::to_string(m->key));
+    Log::Debug("Key:" + std::to_string(m->key));
   }
   Save();
 }
@@ -468,7 +468,7 @@ void GameData::AddHBTimes() {
 
 float GameData::RandomHB() {
   game::PlayerInfo& p = PlayerInfo();
-  Log::Info("pppppp" + std::to_string(p.hbTimes));
+  Log::Debug("pppppp" + std::to_string(p.hbTimes));
   if (p.hbTimes <= 5) {
     p.hbTimes += 1;
     switch (p.hbTimes) {

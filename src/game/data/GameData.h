@@ -17,7 +17,7 @@ namespace game {
 // figures that screens show are broadcast), as each operation documents.
 class GameData : public Singleton2<GameData> {
  public:
-  // Set by the parts that own these, once they exist; an unset hook means that part is not running.
+  // Set by the parts that own these; an unset hook means that part is not running.
   // The running mode (BattleManager.gameType).
   std::function<game::GameType()> runningGameType;
   // A grade was passed: the bounce controller's PassBarrier in mode 5, BattleManager's otherwise.

@@ -15,5 +15,7 @@ enum class GameType : int {
 
 constexpr int ToInt(GameType t) { return static_cast<int>(t); }
 constexpr GameType ToGameType(int n) { return n >= 1 && n <= 6 ? static_cast<GameType>(n) : GameType::None; }
+// Whether the player has opened that mode; nowMode is the last mode opened.
+constexpr bool ModeOpened(int nowMode, GameType t) { return t != GameType::None && nowMode >= ToInt(t); }
 
 }  // namespace game

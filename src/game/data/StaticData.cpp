@@ -202,11 +202,11 @@ bool StaticData::isPlayIns(int id) const {
 bool StaticData::isGetColorBall(int level) {
   ModelInfo* mode = GameData::Instance().ModelInfo();
   if (!mode || !mode->Dividends || mode->Dividends->empty()) {
-    Log::Info("isGetColorBall" + std::to_string(level) + "    ");
+    Log::Debug("isGetColorBall" + std::to_string(level) + "    ");
     return false;
   }
   std::vector<int>& queue = *mode->Dividends;
-  Log::Info("isGetColorBall" + std::to_string(level) + "    " + std::to_string(queue.front()));
+  Log::Debug("isGetColorBall" + std::to_string(level) + "    " + std::to_string(queue.front()));
   if (level < queue.front()) return false;
   queue.erase(queue.begin());
   GameData::Instance().Save();

@@ -1,7 +1,7 @@
 #include "game/panels/BackHomePanel.h"
 
 #include "engine/ui/Button.h"
-#include "game/modes/field/BattleManager.h"
+#include "game/panels/HudField.h"
 #include "game/platform/android/AdControl.h"
 
 namespace game {
@@ -14,7 +14,7 @@ void BackHomePanel::Start() {
 void BackHomePanel::Sure() {
   AdControl::Instance().ShowIntAd("home");
   // A paused field stays where it is; only the question goes away.
-  BattleManager::Instance()->BaceHome();
+  HudField::BackHome();
   Close();
 }
 

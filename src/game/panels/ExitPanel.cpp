@@ -3,7 +3,7 @@
 #include "engine/app/AppLoop.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "game/modes/field/BattleManager.h"
+#include "game/panels/HudField.h"
 #include "game/platform/android/AdControl.h"
 
 namespace game {
@@ -15,7 +15,7 @@ void ExitPanel::Start() {
 
 void ExitPanel::Open() {
   AdControl::Instance().ShowIntAd("exit_game");
-  BattleManager::Instance()->PauseGame();
+  HudField::Pause();
   Show();
 }
 
@@ -25,7 +25,7 @@ void ExitPanel::Yes() {
 }
 
 void ExitPanel::No() {
-  BattleManager::Instance()->ContinueGame();
+  HudField::Continue();
   Close();
 }
 

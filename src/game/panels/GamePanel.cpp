@@ -87,7 +87,7 @@ void GamePanel::GiveDailyDividendPacket() {
   const std::string today = StaticData::TodayText();
   if (p.colorBall <= 0 || p.FenHongRiQI == today) return;
   p.FenHongRiQI = today;
-  engine::Log::Info(today);
+  engine::Log::Debug(today);
   HudField::ShowRedPacket("", "fhhb_double_video", false, true, false, "", nullptr);
   GameData::Instance().Save();
 }
@@ -142,7 +142,7 @@ void GamePanel::UpdateUI() {
   GameData& data = GameData::Instance();
   const PlayerInfo& p = data.PlayerInfo();
   if (signBtn && signBtn->transform().childCount() > 0) {
-    // The claimable badge comes with the sign-in screen's own check.
+    // No sign-in screen checks for a claimable day here, so the badge stays hidden.
     signBtn->transform().GetChild(0)->gameObject().SetActive(false);
   }
   if (turntableBtn && turntableBtn->gameObject().activeSelf()) SetShown(turntableBtn, !p.isFristJoin);

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/core/Format.h"
 #include "game/data/GameData.h"
-#include "game/modes/field/BattleManager.h"
+#include "game/panels/HudField.h"
 #include "game/panels/GamePanel.h"
 #include "game/panels/UpgradePanel.h"
 #include "game/platform/android/AdControl.h"
@@ -51,13 +51,12 @@ bool HBPanel::CanDouble() const { return isDouble && GameData::Instance().Player
 
 void HBPanel::ShowLater(engine::Button* button, float seconds) {
   if (!button) return;
-  const int mine = showCount;
   engine::Ref<HBPanel> self(this);
-  TimerSystem::Instance()->AddTimeTask(
-      [self, mine, button] {
-        if (self && self->showCount == mine && self->IsOpen()) SetShown(button, true);
+  laterTasks.push_back(TimerSystem::Instance()->AddTimeTask(
+      [self, button] {
+        if (self && self->IsOpen()) SetShown(button, true);
       },
-      seconds, 1, false, PETimeUnit::Second);
+      seconds, 1, false, PETimeUnit::Second));
 }
 
 void HBPanel::SetFace(engine::Sprite* face) {
@@ -69,7 +68,8 @@ void HBPanel::Show(const std::string& point_, const std::string& doublePoint_, b
                    float hbnum) {
   UIManager* ui = UIManager::Instance();
   if (PanelOpen(ui->upgradePanel) || IsOpen() || PanelOpen(GamePanel::FindPanel("TreasurePage"))) return;
-  ++showCount;
+  for (int task : laterTasks) TimerSystem::Instance()->DeleteTimeTask(task);
+  laterTasks.clear();
   BasePanel::Show();
   if (engine::Transform* fh = transform().Find("Open/FenHong")) fh->gameObject().SetActive(false);
 
@@ -86,7 +86,7 @@ void HBPanel::Show(const std::string& point_, const std::string& doublePoint_, b
   SetShown(closeBtn, false);
   SetShown(exitBtn, false);
   SetShown(doubleBtn, false);
-  // The cash-out screen comes with its own part of the game; until then there is nowhere to go.
+  // Without a cash-out screen in the scene there is nowhere to go.
   SetShown(cashBtn, GamePanel::FindPanel("CashPanel") != nullptr);
   SetShown(closePanel, needOpen);
   SetShown(openPanel, !needOpen);
@@ -110,7 +110,7 @@ void HBPanel::Show(const std::string& point_, const std::string& doublePoint_, b
     ShowLater(closeBtn, 2);
     if (text) {
       const ModelInfo* mode = GameData::Instance().ModelInfo();
-      text->text = BattleManager::Instance()->GetTargetText(mode ? mode->BestLevel : 1);
+      text->text = HudField::TargetText(mode ? mode->BestLevel : 1);
     }
   } else {
     GameData::Instance().isUpgrade = false;
@@ -143,7 +143,7 @@ void HBPanel::UpdataUI() {
   SetShown(closePanel, false);
   SetShown(openPanel, true);
   if (doublePoint == "fhhb_double_video") {
-    engine::Log::Info("FenHong");
+    engine::Log::Debug("FenHong");
     if (engine::Transform* fh = transform().Find("Open/FenHong")) fh->gameObject().SetActive(true);
   }
 
@@ -195,7 +195,7 @@ void HBPanel::DoubleBtn() {
 }
 
 void HBPanel::Back() {
-  engine::Log::Info("back");
+  engine::Log::Debug("back");
   if (isChaPin && chapinCanshu != "level_up") AdControl::Instance().ShowIntAd(chapinCanshu);
   money = 0;
   // Run once: a later close must not repeat this packet's action.
@@ -210,7 +210,7 @@ void HBPanel::CashBtn() {
   std::function<void()> cash = cashCallBack;
   Back();
   if (BasePanel* panel = GamePanel::FindPanel("CashPanel")) panel->Show();
-  (void)cash;  // handed to the cash-out screen once it takes one
+  (void)cash;  // no cash-out screen takes it
 }
 
 void HBPanel::Parameter() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/shell/BasePanel.h"
 
@@ -65,8 +66,8 @@ class HBPanel : public BasePanel {
   void ShowLater(engine::Button* button, float seconds);
   void SetFace(engine::Sprite* face);
   void ShowBalance();
-  // Counts the shows, so a button timed for an earlier packet never appears on a later one.
-  int showCount = 0;
+  // The buttons timed for the packet on show; a new packet cancels them, so none appears on a later one.
+  std::vector<int> laterTasks;
 };
 
 }  // namespace game

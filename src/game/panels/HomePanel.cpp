@@ -10,8 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
-#include "game/modes/field/BattleManager.h"
 #include "game/panels/GamePanel.h"
+#include "game/panels/HudField.h"
 #include "game/platform/android/AdControl.h"
 #include "game/platform/android/Statistics.h"
 #include "game/shell/UIManager.h"
@@ -21,30 +21,30 @@ namespace game {
 
 namespace {
 
-constexpr int kStacking = 3;
-
 void ShowPanel(const char* name) {
   if (BasePanel* p = GamePanel::FindPanel(name)) p->Show();
 }
 
 }  // namespace
 
-std::string HomePanel::ModeName(int type) {
+std::string HomePanel::ModeName(GameType mode) {
   static constexpr std::array<const char*, 6> kNames = {"球球模式", "方块模式", "叠方块模式",
                                                         "经典模式", "弹球模式", "CubeSZ"};
-  if (type < 1 || type > 6) return {};
-  return kNames[type - 1];
+  if (mode == GameType::None) return {};
+  return kNames[static_cast<size_t>(ToInt(mode) - 1)];
 }
 
-std::string HomePanel::LockText(int type) {
-  return ModeName(type - 1) + "合成<color=#FFF000><size=80>2048</size></color>开启" + ModeName(type);
+// The mode before this one opens it.
+std::string HomePanel::LockText(GameType mode) {
+  const GameType before = ToGameType(ToInt(mode) - 1);
+  return ModeName(before) + "合成<color=#FFF000><size=80>2048</size></color>开启" + ModeName(mode);
 }
 
-bool HomePanel::ModeBuilt(int type) {
+bool HomePanel::ModeBuilt(GameType mode) {
   UIManager* ui = UIManager::Instance();
-  if (ToGameType(type) == GameType::Bounce) return ui->bounceGamePanel != nullptr;
-  if (type == kStacking) return ui->dieCubeDemo != nullptr;
-  return type >= 1 && type <= 6;
+  if (mode == GameType::Bounce) return ui->bounceGamePanel != nullptr;
+  if (mode == GameType::Stacking) return ui->dieCubeDemo != nullptr;
+  return mode != GameType::None;
 }
 
 void HomePanel::Start() {
@@ -60,7 +60,7 @@ void HomePanel::Show() {
   // Only for its resets; the answer is not needed here.
   GameData::Instance().GetIsToday();
   if (signIn && signIn->transform().childCount() > 0) {
-    // The badge comes with the sign-in screen's own check.
+    // No sign-in screen checks for a claimable day here, so the badge stays hidden.
     signIn->transform().GetChild(0)->gameObject().SetActive(false);
   }
   ShowEntries();
@@ -79,29 +79,30 @@ void HomePanel::ShowEntries() {
 }
 
 void HomePanel::SetMode(int type) {
-  if (GameData::Instance().PlayerInfo().nowMode >= type && ModeBuilt(type)) {
-    BattleManager::Instance()->gameType = ToGameType(type);
-    StartMode(type);
+  const GameType mode = ToGameType(type);
+  if (ModeOpened(GameData::Instance().PlayerInfo().nowMode, mode) && ModeBuilt(mode)) {
+    HudField::SetMode(mode);
+    StartMode(mode);
   } else {
-    ShowLockTip(type);
+    ShowLockTip(mode);
   }
 }
 
-void HomePanel::StartMode(int type) {
-  AdControl::Instance().SendEvent(GameData::GetEventGameTypeStr(type));
+void HomePanel::StartMode(GameType mode) {
+  AdControl::Instance().SendEvent(GameData::GetEventGameTypeStr(ToInt(mode)));
   UIManager* ui = UIManager::Instance();
-  if (ToGameType(type) == GameType::Bounce) {
+  if (mode == GameType::Bounce) {
     ShowPanel("BounceGamePanel");
   } else if (ui->GamePanel) {
     ui->GamePanel->Show();
   }
-  BattleManager::Instance()->StartGame();
+  HudField::StartMode();
   Close();
 }
 
-void HomePanel::ShowLockTip(int type) {
+void HomePanel::ShowLockTip(GameType mode) {
   if (!modeTip) return;
-  if (auto* text = modeTip->gameObject().GetComponentInChildren<engine::Text>(true)) text->text = LockText(type);
+  if (auto* text = modeTip->gameObject().GetComponentInChildren<engine::Text>(true)) text->text = LockText(mode);
   engine::Tweens::Kill(&modeTip->gameObject());
   auto seq = engine::Tweens::NewSequence();
   seq->Append(engine::Tweens::Scale(*modeTip, engine::Vec3(1, 1, 1), 0.5f));
@@ -112,8 +113,9 @@ void HomePanel::ShowLockTip(int type) {
 
 void HomePanel::DeiFangKuaiBtn(int type) {
   UIManager* ui = UIManager::Instance();
-  if (GameData::Instance().PlayerInfo().nowMode < type || !ModeBuilt(type)) {
-    ShowLockTip(type);
+  const GameType mode = ToGameType(type);
+  if (!ModeOpened(GameData::Instance().PlayerInfo().nowMode, mode) || !ModeBuilt(mode)) {
+    ShowLockTip(mode);
     return;
   }
   if (engine::Camera* cam = engine::Camera::main()) {
@@ -132,7 +134,7 @@ void HomePanel::OpenSignIn() {
 
 void HomePanel::OpenSet() {
   ShowPanel("SetPanel");
-  BattleManager::Instance()->PauseGame();
+  HudField::Pause();
 }
 
 void HomePanel::OpenCalendar() { ShowPanel("SignInPanel"); }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/data/GameType.h"
 #include "game/shell/BasePanel.h"
 
 namespace engine {
@@ -34,15 +35,15 @@ class HomePanel : public BasePanel {
   bool CanSycn() const;
 
   // "球球模式" … "CubeSZ" for the modes 1 … 6; empty for any other number.
-  static std::string ModeName(int type);
+  static std::string ModeName(GameType mode);
   // The unlock hint for a mode: the mode before it, "make 2048 to open", the mode itself.
-  static std::string LockText(int type);
+  static std::string LockText(GameType mode);
 
  private:
   // A mode whose screens are not in this build cannot be played yet: it answers like a locked one.
-  static bool ModeBuilt(int type);
-  void ShowLockTip(int type);
-  void StartMode(int type);
+  static bool ModeBuilt(GameType mode);
+  void ShowLockTip(GameType mode);
+  void StartMode(GameType mode);
   void ShowEntries();
 };
 

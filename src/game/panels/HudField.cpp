@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -24,6 +25,18 @@ namespace {
 
 GameType HudField::RunningMode() {
   return BattleManager::Instance()->gameType;
+}
+
+void HudField::SetMode(GameType mode) { BattleManager::Instance()->gameType = mode; }
+
+void HudField::StartMode() { BattleManager::Instance()->StartGame(); }
+
+void HudField::BackHome() { BattleManager::Instance()->BaceHome(); }
+
+std::string HudField::TargetText(int level) { return BattleManager::Instance()->GetTargetText(level); }
+
+void HudField::SetMusic(bool on) {
+  if (engine::AudioSource* music = BattleManager::Instance()->audioBG.Get()) music->SetEnabled(on);
 }
 
 bool HudField::IsPaused() {

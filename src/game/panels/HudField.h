@@ -11,12 +11,21 @@ class Transform;
 
 namespace game {
 
-// What the HUD and its reward screens ask of the play fields and of the red-packet screen, in one place.
-// Each call goes to the real controller or panel once that part is built into the game; until then it
-// logs one line and does nothing, as a missing part of the scene does.
+// What the screens ask of the play modes (and the HUD of the red-packet screen), in one place: no panel
+// includes a mode controller.
+// A call whose controller or panel is missing from the scene logs one line and does nothing.
 class HudField {
  public:
   static GameType RunningMode();
+  // The mode the next StartMode runs.
+  static void SetMode(GameType mode);
+  static void StartMode();
+  // Back to the home screen from a running field.
+  static void BackHome();
+  // The number a level's piece shows ("2", "4" … "2048", "4k" …); empty beyond the list.
+  static std::string TargetText(int level);
+  // The field's background music on or off.
+  static void SetMusic(bool on);
   static bool IsPaused();
   static void Pause();
   static void Continue();

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "game/data/GameData.h"
-#include "game/modes/field/BattleManager.h"
+#include "game/panels/HudField.h"
 
 namespace game {
 
@@ -53,7 +53,7 @@ void SetPanel::OnVibrate(bool v) {
 }
 
 void SetPanel::OnMusic(bool v) {
-  if (engine::AudioSource* music = BattleManager::Instance()->audioBG.Get()) music->SetEnabled(v);
+  HudField::SetMusic(v);
   GameData::Instance().SetMusic(v);
   SetChildShown(soundToggle, "Background", v);
   SetChildShown(soundToggle, "Background (1)", !v);
@@ -62,7 +62,7 @@ void SetPanel::OnMusic(bool v) {
 
 void SetPanel::Back() {
   Close();
-  BattleManager::Instance()->ContinueGame();
+  HudField::Continue();
 }
 
 }  // namespace game

@@ -41,14 +41,14 @@ class LockedSingleton {
 };
 }  // namespace detail
 
-// Kind C: the controls (ad and host control).
+// The controls that talk to the host (ads, host calls): made on first use from any thread.
 template <class T>
 class ControlsBase : public detail::LockedSingleton<T, false> {
  protected:
   ControlsBase() = default;
 };
 
-// Kind D: like kind C, and the new instance runs its Init hook.
+// A control made on first use from any thread whose new instance runs its Init hook.
 template <class T>
 class Singleton : public detail::LockedSingleton<T, true> {
  public:

@@ -24,12 +24,15 @@ void Run(const std::vector<EventHandler>& handlers, const std::any& msg) {
 }
 }  // namespace
 
+// The hub has nothing for a scene to set: the static calls make it on first use, on purpose.
+EventSystem* EventSystem::Hub() { return Create(); }
+
 void EventSystem::Register(int id, const EventHandler& onCallback) {
   if (!onCallback) {
     engine::Log::Error(WithId(LOG_CALLBACK_NULL, id));
     return;
   }
-  auto& cbs = Instance()->events[id].callback;
+  auto& cbs = Hub()->events[id].callback;
   std::erase_if(cbs, [&](const EventHandler& h) { return h.key() == onCallback.key(); });
   cbs.push_back(onCallback);
 }
@@ -39,7 +42,7 @@ void EventSystem::Cancel(int id, const EventHandler& onCallback) {
     engine::Log::Error(WithId(LOG_CALLBACK_NULL, id));
     return;
   }
-  auto& ev = Instance()->events;
+  auto& ev = Hub()->events;
   auto it = ev.find(id);
   if (it == ev.end()) return;
   std::erase_if(it->second.callback, [&](const EventHandler& h) { return h.key() == onCallback.key(); });
@@ -47,7 +50,7 @@ void EventSystem::Cancel(int id, const EventHandler& onCallback) {
 
 void EventSystem::Broadcast(int id, const std::any& msg) {
   if (onBroadcastEvent) onBroadcastEvent(id, msg);
-  auto& ev = Instance()->events;
+  auto& ev = Hub()->events;
   auto it = ev.find(id);
   if (it == ev.end()) {
     engine::Log::Error(WithId(LOG_GET, id));
@@ -60,16 +63,16 @@ void EventSystem::Broadcast(int id, const std::any& msg) {
   Run(it->second.callback, msg);
 }
 
-bool EventSystem::HasEvent(int id) { return Instance()->events.count(id) != 0; }
+bool EventSystem::HasEvent(int id) { return Hub()->events.count(id) != 0; }
 
 void EventSystem::Clear(int id) {
-  auto& ev = Instance()->events;
+  auto& ev = Hub()->events;
   auto it = ev.find(id);
   if (it != ev.end()) it->second.callback.clear();
 }
 
 void EventSystem::SetCache(int id, bool isCache) {
-  EventObject& e = Instance()->events[id];
+  EventObject& e = Hub()->events[id];
   e.isCache = isCache;
   if (isCache) return;
   while (!e.cacheQueue.empty()) {

@@ -34,6 +34,9 @@ class EventSystem : public MonoSingleton<EventSystem> {
   static inline std::function<void(int, const std::any&)> onBroadcastEvent;
 
   std::map<int, EventObject> events;
+
+ private:
+  static EventSystem* Hub();
 };
 
 }  // namespace game

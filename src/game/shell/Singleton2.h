@@ -6,7 +6,8 @@
 
 namespace game {
 
-// Kind A: a plain object created when the type is first touched and kept for the process.
+// A plain object of which the game has one, with no scene part: made when first touched, kept for the
+// process (tests forget it through SingletonRegistry).
 template <class T>
 class Singleton2 {
  public:

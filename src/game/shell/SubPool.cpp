@@ -39,6 +39,7 @@ void SubPool::Unspawn(engine::GameObject* go) {
   if (!Contains(go)) return;
   go->SendMessage("OnUnspawn");
   go->SetActive(false);
+  go->StartNewLife();
 }
 
 void SubPool::UnspawnAll() {

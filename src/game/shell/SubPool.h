@@ -12,7 +12,8 @@ class Prefab;
 
 namespace game {
 
-// The objects built from one template, active (handed out) or inactive (available).
+// The objects built from one template, active (handed out) or inactive (available). An object taken
+// back starts a new life, so what still refers to its old one reads null (see engine/core/Ref.h).
 class SubPool {
  public:
   SubPool(const engine::Prefab* tmpl, engine::Transform* defaultParent);
@@ -27,7 +28,8 @@ class SubPool {
 
  private:
   const engine::Prefab* m_template;
-  std::vector<engine::Ref<engine::GameObject>> m_objects;
+  // The pool keeps its objects through all their lives.
+  std::vector<engine::PartRef<engine::GameObject>> m_objects;
 };
 
 }  // namespace game

@@ -85,7 +85,7 @@ Vec3 UIManager::UIToWorldPoint(const Vec3& position) const {
 }
 
 std::string UIManager::Numdispose(const std::string& num) {
-  engine::Log::Info(num);
+  engine::Log::Debug(num);
   if (num.size() < 5) return num;
   // Only digit strings are shortened; the suffix list ends at the twentieth magnitude.
   if (!std::all_of(num.begin(), num.end(), [](unsigned char c) { return std::isdigit(c); })) return num;

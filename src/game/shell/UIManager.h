@@ -49,7 +49,7 @@ class UpgradePanel;
 class UIManager : public engine::Component {
  public:
   engine::Canvas* canvas = nullptr;
-  // One reference per panel, set by the scene; a panel that is not built yet stays null.
+  // One reference per panel, set by the scene; a panel the scene does not build stays null.
   class GamePanel* GamePanel = nullptr;
   class SetPanel* SetPanel = nullptr;
   class OverPanel* OverPanel = nullptr;

@@ -20,6 +20,7 @@
 #include "game/data/GameData.h"
 #include "game/data/StaticData.h"
 #include "game/shell/SingletonRegistry.h"
+#include "game/shell/TimerSystem.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -61,6 +62,7 @@ class DataTest : public ::testing::Test {
 
   // Tables, save and daily refresh, with ball mode running.
   game::GameData& StartGame(int gameType = 1) {
+    game::TimerSystem::Create();  // as the loading screen makes it before the save is read
     game::StaticData::Instance().InitInfo();
     game::GameData& data = game::GameData::Instance();
     data.runningGameType = [gameType] { return game::ToGameType(gameType); };

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -7,6 +9,7 @@
 #include "game/shell/ObjectPool.h"
 #include "game/shell/ReusbleObject.h"
 #include "game/shell/SingletonRegistry.h"
+#include "game/shell/TimerSystem.h"
 
 using namespace game;
 using engine::GameObject;
@@ -21,6 +24,12 @@ class Counter : public ReusbleObject {
   void OnUnspawn() override { ++gUnspawns; }
 };
 
+// A pooled piece with a part of its own and no counter of any kind.
+class Piece : public engine::Component {
+ public:
+  engine::PartRef<Counter> face;  // the child's component, set when built
+};
+
 class ObjectPoolTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -33,7 +42,14 @@ class ObjectPoolTest : public ::testing::Test {
       go->AddComponent<Counter>();
       return go;
     });
-    pool = ObjectPool::Instance();
+    engine::Prefab::Register("Prefabs/Piece", "Piece", [](engine::Transform* parent) {
+      GameObject* go = GameObject::Create("Piece", parent);
+      GameObject* face = GameObject::Create("face", &go->transform());
+      go->AddComponent<Piece>()->face = face->AddComponent<Counter>();
+      return go;
+    });
+    pool = ObjectPool::Create();
+    TimerSystem::Create();
   }
   void TearDown() override { engine::World::ResetForTests(); }
   ObjectPool* pool = nullptr;
@@ -94,6 +110,55 @@ TEST_F(ObjectPoolTest, NewObjectsTakeTheParentReusedOnesKeepTheirs) {
   pool->Unspawn(a);
   pool->Spawn("effect_baoyan", "Effect/", &p2->transform());
   EXPECT_EQ(a->transform().parent(), &p1->transform());
+}
+
+// A delayed action that still holds a Ref to a piece's earlier life does nothing once the piece has
+// been taken back and handed out again, whatever part of the piece the Ref names; the piece's own
+// reference to its part lives on.
+TEST_F(ObjectPoolTest, ARecycledPieceStartsANewLifeAndOldRefsReadNull) {
+  enum class Held { Root, Component, ChildComponent };
+  for (Held held : {Held::Root, Held::Component, Held::ChildComponent}) {
+    SCOPED_TRACE(static_cast<int>(held));
+    GameObject* go = pool->Spawn("Piece");
+    ASSERT_NE(go, nullptr);
+    Piece* piece = go->GetComponent<Piece>();
+    Counter* face = piece->face.Get();
+    ASSERT_NE(face, nullptr);
+    int acted = 0;
+    std::function<bool()> live;
+    if (held == Held::Root) {
+      live = [r = engine::Ref<GameObject>(go)] { return r.Get() != nullptr; };
+    } else if (held == Held::Component) {
+      live = [r = engine::Ref<Piece>(piece)] { return r.Get() != nullptr; };
+    } else {
+      live = [r = engine::Ref<Counter>(face)] { return r.Get() != nullptr; };
+    }
+    ASSERT_TRUE(live());
+    TimerSystem::Instance()->AddTimeTask([&acted, live] { if (live()) ++acted; }, 0.5f, 1, false, PETimeUnit::Second);
+
+    pool->Unspawn(go);
+    EXPECT_FALSE(live()) << "taken back: the old life is over";
+    ASSERT_EQ(pool->Spawn("Piece"), go) << "the pool hands out the same object";
+    EXPECT_FALSE(live()) << "handed out again: still a new life";
+    EXPECT_EQ(piece->face.Get(), face) << "the piece's own part follows it";
+    EXPECT_TRUE(engine::Ref<Piece>(piece)) << "a Ref taken in the new life reads the piece";
+
+    for (int i = 0; i < 60; ++i) engine::World::Get().Frame(1.0f / 60.0f);
+    EXPECT_EQ(acted, 0);
+    EXPECT_TRUE(go->activeSelf());
+    pool->Unspawn(go);
+  }
+}
+
+// Without a recycle the same delayed action does run: the null above comes from the new life.
+TEST_F(ObjectPoolTest, APieceLeftInPlayKeepsItsRefs) {
+  GameObject* go = pool->Spawn("Piece");
+  ASSERT_NE(go, nullptr);
+  int acted = 0;
+  engine::Ref<Piece> r(go->GetComponent<Piece>());
+  TimerSystem::Instance()->AddTimeTask([&acted, r] { if (r) ++acted; }, 0.5f, 1, false, PETimeUnit::Second);
+  for (int i = 0; i < 60; ++i) engine::World::Get().Frame(1.0f / 60.0f);
+  EXPECT_EQ(acted, 1);
 }
 
 }  // namespace

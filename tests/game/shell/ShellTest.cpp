@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/boot/Splash.h"
+#include "game/modes/classic/ClassicBattleManager.h"
+#include "game/modes/field/BattleManager.h"
 #include "game/shell/MonoSingleton.h"
 #include "game/shell/SingletonRegistry.h"
 #include "game/shell/UIManager.h"
@@ -29,7 +31,7 @@ TEST(Numdispose, ShortensDigitStrings) {
 
 class Solo : public MonoSingleton<Solo> {};
 
-TEST(MonoSingleton, SecondComponentDestroysItselfAndInstanceIsFoundOrMade) {
+TEST(MonoSingleton, SecondComponentDestroysItselfAndInstanceIsFoundOrCreated) {
   engine::World::ResetForTests();
   SingletonRegistry::ResetAll();
   auto* first = engine::GameObject::Create("a")->AddComponent<Solo>();
@@ -44,12 +46,44 @@ TEST(MonoSingleton, SecondComponentDestroysItselfAndInstanceIsFoundOrMade) {
 
   engine::World::ResetForTests();
   SingletonRegistry::ResetAll();
-  Solo* made = Solo::Instance();  // none in the scene: a hidden holder is made
+  Solo* made = Solo::Create();  // none in the scene: a hidden holder is made
   ASSERT_NE(made, nullptr);
+  EXPECT_EQ(Solo::Create(), made);
   EXPECT_TRUE(made->gameObject().persistent());
   EXPECT_EQ(Solo::Instance(), made);
   engine::World::ResetForTests();
 }
+
+#ifndef NDEBUG
+// Wiring mistakes stop a debug build with a message that names them.
+TEST(WiringDeathTest, MistakesStopADebugBuildByName) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const struct {
+    const char* what;
+    void (*run)();
+  } cases[] = {
+      {"Solo asked for before it exists", [] {
+         engine::World::ResetForTests();
+         SingletonRegistry::ResetAll();
+         Solo::Instance();
+       }},
+      {"BattleManager.audio is not set by the scene", [] {
+         engine::World::ResetForTests();
+         SingletonRegistry::ResetAll();
+         engine::GameObject::Create("field")->AddComponent<BattleManager>();
+         engine::World::Get().Frame(1.0f / 60.0f);
+       }},
+      {"ClassicBattleManager.squareList needs one marker per cell", [] {
+         engine::World::ResetForTests();
+         SingletonRegistry::ResetAll();
+         engine::GameObject::Create("classic")->AddComponent<ClassicBattleManager>();
+         engine::World::Get().Frame(1.0f / 60.0f);
+       }},
+  };
+  for (const auto& c : cases) EXPECT_DEATH(c.run(), c.what);
+  engine::World::ResetForTests();
+}
+#endif
 
 TEST(UIManager, CoordinateHelpersOnTheReferenceScreen) {
   engine::World::ResetForTests();

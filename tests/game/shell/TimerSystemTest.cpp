@@ -15,7 +15,7 @@ class TimerSystemTest : public ::testing::Test {
   void SetUp() override {
     engine::World::ResetForTests();
     SingletonRegistry::ResetAll();
-    timers = TimerSystem::Instance();
+    timers = TimerSystem::Create();
   }
   void TearDown() override { engine::World::ResetForTests(); }
   static void Frames(int n) {

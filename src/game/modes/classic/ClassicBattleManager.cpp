@@ -6,16 +6,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Require.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UIEventSystem.h"
 #include "game/data/GameData.h"
 #include "game/modes/classic/ClassicCube.h"
 #include "game/modes/classic/ClassicCubeManager.h"
-#include "game/panels/GamePanel.h"
-#include "game/panels/OverPanel.h"
+#include "game/modes/field/FieldScreens.h"
 #include "game/shell/ObjectPool.h"
-#include "game/shell/UIManager.h"
 
 
 namespace game {
@@ -29,7 +28,7 @@ void ClassicBattleManager::Start() { BuildPosList(); }
 void ClassicBattleManager::OnEnable() {
   if (engine::GameObject* b = rollBackButton.Get()) b->SetActive(true);
   // The HUD's classic variant: the props need a held piece, which this mode has none of.
-  if (GamePanel* hud = UIManager::Instance()->GamePanel) hud->PanelGame();
+  FieldScreens::ShowClassicHud();
 }
 
 void ClassicBattleManager::OnDisable() {
@@ -37,6 +36,9 @@ void ClassicBattleManager::OnDisable() {
 }
 
 void ClassicBattleManager::BuildPosList() {
+  // The scene builder gives one marker per cell; without them every tile would sit at the origin.
+  engine::Require(squareList.size() == static_cast<size_t>(width * higth),
+                  "ClassicBattleManager.squareList needs one marker per cell, set by the scene");
   posList.assign(width, std::vector<Vec3>(higth, Vec3(0)));
   for (size_t k = 0; k < squareList.size(); ++k) {
     const int x = static_cast<int>(k) % width, y = static_cast<int>(k) / width;
@@ -57,8 +59,7 @@ void ClassicBattleManager::Update() {
 
 void ClassicBattleManager::UpdateInput() {
   // Keys make one move each, unless the end-of-level screen is up (it blocks the pointer by itself).
-  UIManager* ui = UIManager::Instance();
-  if (!(ui->OverPanel && ui->OverPanel->IsOpen())) {
+  if (!FieldScreens::IsOverOpen()) {
     static constexpr struct {
       Key a, b;
       int dir;
@@ -251,25 +252,14 @@ void ClassicBattleManager::RollBack() {
 
 bool ClassicBattleManager::JudgeFailure() {
   if (!Snapshot().IsLost()) return false;
-  UIManager* ui = UIManager::Instance();
-  if (ui->OverPanel) {
-    ui->OverPanel->Show(false, false);
-  } else {
-    engine::Log::Warn("没有OverPanel");
-  }
-  // The timed merge task's banner is closed here once that screen is built.
+  if (!FieldScreens::ShowOver(false, false)) engine::Log::Warn("没有OverPanel");
   return true;
 }
 
 void ClassicBattleManager::Victory() {
   if (isWin) return;
   isWin = true;
-  UIManager* ui = UIManager::Instance();
-  if (ui->OverPanel) {
-    ui->OverPanel->Show(true, true);
-  } else {
-    engine::Log::Warn("没有OverPanel");
-  }
+  if (!FieldScreens::ShowOver(true, true)) engine::Log::Warn("没有OverPanel");
 }
 
 void ClassicBattleManager::SaveCubeInfo(bool isSaveOldList) {

@@ -14,9 +14,6 @@
 #include "game/modes/classic/ClassicBattleManager.h"
 #include "game/modes/field/BattleManager.h"
 #include "game/shell/ObjectPool.h"
-#include "game/shell/UIManager.h"
-
-// The timed merge task is its own part of the game; a classic merge counts there once it exists.
 
 namespace game {
 
@@ -127,7 +124,6 @@ void ClassicCube::Arrive() {
   BattleManager* field = BattleManager::Instance();
   field->Vibrate();
 
-  // The timed merge task counts this merge here once that screen is built.
   field->PlaySoundEffect(kMergeSound);
   const int newLevel = levelNum + 1;
   if (engine::GameObject* fx = ObjectPool::Instance()->Spawn("Explode")) {
@@ -146,7 +142,7 @@ void ClassicCube::Arrive() {
   if (levelNum >= kUnlockLevel) {
     GameData& data = GameData::Instance();
     if (data.PlayerInfo().nowMode <= ToInt(field->gameType)) {
-      engine::Log::Info("模式++");
+      engine::Log::Debug("模式++");
       data.AddMode();
     }
   }

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Require.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -19,52 +18,28 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/UIEventSystem.h"
 #include "game/data/GameData.h"
 #include "game/data/StaticData.h"
 #include "game/modes/field/Cube.h"
 #include "game/modes/field/CubeManager.h"
-#include "game/modes/field/PieceColors.h"
+#include "game/modes/field/PieceLooks.h"
 #include "game/modes/field/Planks.h"
 #include "game/modes/field/SceneObjItem.h"
 #include "game/modes/classic/ClassicBattleManager.h"
-#include "game/panels/GamePanel.h"
-#include "game/panels/HomePanel.h"
-#include "game/panels/OverPanel.h"
-#include "game/panels/UpgradePanel.h"
+#include "game/modes/field/FieldScreens.h"
 #include "game/platform/android/AdControl.h"
-#include "game/shell/UIManager.h"
 #include "game/shell/ObjectPool.h"
-#include "game/shell/TimerSystem.h"
 
 namespace game {
 
 namespace {
 
-constexpr float kSizes[12] = {0, 1.0f, 1.35f, 1.85f, 2.28f, 2.9f, 3.2f, 3.2f, 4.42f, 5.3f, 6.5f, 7.0f};
-constexpr const char* kSuffixes[20] = {"k", "M", "B", "T", "R", "S", "F", "X", "Z", "G",
-                                       "H", "I", "KK", "L", "N", "Y", "U", "V", "W", "Q"};
-constexpr const char* kClipNames[12] = {"Music/ball_spring", "Music/ball_boom", "Music/ball_hitBall",
-                                        "Music/ball_merge",  "Music/CheckPoint", "Music/FFD",
-                                        "Music/Failed",      "Music/Bomb",       "Music/GoToLock",
-                                        "Music/Nuclear",     "Music/excellent",  "Music/good"};
 // The held piece's radius at scale 1: its top then sits at the map's spawn point.
 constexpr float kPieceRadius = 0.21f;
 // Arrow keys move the held piece this many units per second.
 constexpr float kKeySpeed = 5.0f;
-
-// 2, 4 … 4096, then 8k … 4096k, 8M … : the number of each level as its texture and its text name it.
-std::vector<std::string> BuildNumberNames() {
-  std::vector<std::string> out;
-  for (int i = 1; i <= 12; ++i) out.push_back(std::to_string(1 << i));
-  for (const char* s : kSuffixes) {
-    for (int i = 3; i <= 12; ++i) out.push_back(std::to_string(1 << i) + s);
-  }
-  return out;
-}
 
 engine::Transform* CameraTransform() {
   engine::Camera* cam = engine::Camera::main();
@@ -81,6 +56,12 @@ void BattleManager::SingletonAwake() {
   };
   // The save is loaded by now (the start-up object wakes first): the music follows the saved switch.
   if (engine::AudioSource* music = audioBG.Get()) music->SetEnabled(data.PlayerInfo().IsMucis);
+}
+
+void BattleManager::Start() {
+  // The scene builder sets these; a field without them would play silently.
+  engine::Require(static_cast<bool>(audio), "BattleManager.audio is not set by the scene");
+  engine::Require(static_cast<bool>(audioBG), "BattleManager.audioBG is not set by the scene");
 }
 
 void BattleManager::OnDestroy() { StopAllRoutines(); }
@@ -138,7 +119,6 @@ void BattleManager::StartGame() {
       cam->transform().SetEulerAngles({62, 0, 0});
       cam->orthographic = false;
     }
-    // The bounce controller takes over here once it exists.
     ClassicBattleManager::Instance()->SetEnabled(false);
   }
 }
@@ -272,7 +252,7 @@ void BattleManager::UpdateCombo() {
   } else if (batterTime2 > 0) {
     batterTime2 = std::max(0.0f, batterTime2 - dt);
   }
-  if (vibrateTime > 0) vibrateTime -= dt;
+  sounds.Tick(dt);
 }
 
 void BattleManager::UpdateInput() {
@@ -338,7 +318,7 @@ void BattleManager::Release() {
   if (!held || held->isTrigger) return;
   ShowProps();
   held->OpenRigidbody();
-  engine::Log::Info(std::string("是否可以掉球   ") + (canDown ? "True" : "False"));
+  engine::Log::Debug(std::string("是否可以掉球   ") + (canDown ? "True" : "False"));
   if (canDown) {
     downBall += 1;
     if (downBall > targetDown) {
@@ -346,10 +326,10 @@ void BattleManager::Release() {
       canDown = false;
       ShowUpgradeReward();
       targetDown = engine::Random::Range(5, 9);
-      engine::Log::Info(std::string("是否可以掉球   ") + (canDown ? "True" : "False"));
+      engine::Log::Debug(std::string("是否可以掉球   ") + (canDown ? "True" : "False"));
     }
   }
-  engine::Log::Info("掉球数   " + std::to_string(downBall));
+  engine::Log::Debug("掉球数   " + std::to_string(downBall));
   isControl = false;
   nextRoutine = StartRoutine(NextBall());
   routineStarted = true;
@@ -383,7 +363,8 @@ bool BattleManager::FailureDetection2() {
   const float speedSum = std::abs(v.x) + std::abs(v.y) + std::abs(v.z);
   if (speedSum < 1 && go.transform().localScale().x > 0.2f) {
     isLayDown = false;
-    engine::Log::Error("碰撞到球");
+    // A normal loss: the next piece would sit on the line.
+    engine::Log::Info("碰撞到球");
   }
   return isLayDown;
 }
@@ -405,12 +386,10 @@ void BattleManager::Unlock(Cube* c) {
   // The goal piece is spoken for: it must not merge away while the gate opens.
   c->isCollision = true;
   const engine::Ref<Cube> goal(c);
-  const unsigned life = c->generation();
   const engine::Ref<SceneObjItem> map(map1);
   Invoke(
-      [this, goal, life, map] {
+      [this, goal, map] {
         Cube* g = goal.Get();
-        if (g && g->generation() != life) g = nullptr;
         if (map && map->plank) {
           map->plank->Unlock(g);
         } else {
@@ -501,7 +480,7 @@ void BattleManager::AddBatter() {
 }
 
 void BattleManager::PassBarrier() {
-  engine::Log::Info("qweqweqrqwrqwtqwtqw");
+  engine::Log::Debug("qweqweqrqwrqwtqwtqw");
   ShowColorPanel();
 }
 
@@ -629,66 +608,19 @@ void BattleManager::ReadCubeInfo() {
 
 // ---- shared helpers ----
 
-float BattleManager::GetSize(int levelNum, bool) const {
-  const int best = BestLevel();
-  if (best >= 12) levelNum -= best % 11;
-  if (levelNum >= 0 && levelNum <= 11) return kSizes[levelNum];
-  return 1.0f;
-}
+float BattleManager::GetSize(int levelNum, bool) const { return PieceLooks::SizeOf(levelNum, BestLevel()); }
 
-engine::Sprite* BattleManager::GetSprite(int level) {
-  if (!spritesLoaded) {
-    spritesLoaded = true;
-    spritePaths = engine::Resources::List<engine::Sprite>("Textures/fu/");
-    spriteList.assign(spritePaths.size(), nullptr);
-  }
-  if (level < 1 || spriteList.empty()) return nullptr;
-  const size_t i = static_cast<size_t>((level - 1) % static_cast<int>(spriteList.size()));
-  if (!spriteList[i]) spriteList[i] = engine::Resources::Load<engine::Sprite>(spritePaths[i]);
-  return spriteList[i];
-}
+engine::Sprite* BattleManager::GetSprite(int level) { return looks.SpriteOf(level); }
 
-engine::Texture* BattleManager::GetTexture(int level) {
-  if (gameType == GameType::Cube) {
-    if (!cubeTexture) cubeTexture = engine::Resources::Load<engine::Texture>("Textures/Eff/jianshe/1_00000");
-    return cubeTexture;
-  }
-  if (targetTexts.empty()) targetTexts = BuildNumberNames();
-  if (level < 1 || level > static_cast<int>(targetTexts.size())) return nullptr;
-  // Made on first use: the whole list would be hundreds of pictures nobody looks at.
-  if (textureList.empty()) textureList.assign(targetTexts.size(), nullptr);
-  engine::Texture*& slot = textureList[static_cast<size_t>(level - 1)];
-  if (!slot) slot = engine::Resources::Load<engine::Texture>("Textures/ballNum/" + targetTexts[static_cast<size_t>(level - 1)]);
-  return slot;
-}
+engine::Texture* BattleManager::GetTexture(int level) { return looks.TextureOf(level, gameType); }
 
-engine::Color BattleManager::GetColor(int level) const { return PieceColors::ForLevel(level, gameType == GameType::Cube); }
+engine::Color BattleManager::GetColor(int level) const { return PieceLooks::ColorOf(level, gameType); }
 
-std::string BattleManager::GetTargetText(int level) {
-  if (targetTexts.empty()) targetTexts = BuildNumberNames();
-  if (level < 1 || level > static_cast<int>(targetTexts.size())) return {};
-  return targetTexts[static_cast<size_t>(level - 1)];
-}
+std::string BattleManager::GetTargetText(int level) { return looks.TextOf(level); }
 
-void BattleManager::LoadClips() {
-  for (size_t i = 0; i < clip.size(); ++i) {
-    if (!clip[i]) clip[i] = engine::Resources::Load<engine::AudioClip>(kClipNames[i]);
-  }
-}
+void BattleManager::PlaySoundEffect(SoundType type) { sounds.Play(audio.Get(), type); }
 
-void BattleManager::PlaySoundEffect(SoundType type) {
-  if (!GameData::Instance().PlayerInfo().IsMucis) return;
-  const int i = static_cast<int>(type);
-  if (i < 0 || i >= static_cast<int>(clip.size())) return;
-  if (!clip[static_cast<size_t>(i)]) LoadClips();
-  if (audio && clip[static_cast<size_t>(i)]) audio->PlayOneShot(clip[static_cast<size_t>(i)]);
-}
-
-void BattleManager::Vibrate() {
-  if (vibrateTime > 0 || !GameData::Instance().PlayerInfo().IsShake) return;
-  vibrateTime = 0.5f;
-  AdControl::Instance().Vibrate();
-}
+void BattleManager::Vibrate() { sounds.Vibrate(); }
 
 void BattleManager::MoveCamera(engine::Vec3 position, bool isImmediately) {
   engine::Transform* cam = CameraTransform();
@@ -703,42 +635,23 @@ void BattleManager::MoveCamera(engine::Vec3 position, bool isImmediately) {
 
 // ---- screens ----
 
-void BattleManager::ShowProps() {
-  TimerSystem::Instance()->AddTimeTask(
-      [] {
-        GamePanel* hud = UIManager::Instance()->GamePanel;
-        if (!hud) return;
-        if (hud->leftProp) hud->leftProp->gameObject().SetActive(true);
-        if (hud->rightProp) hud->rightProp->gameObject().SetActive(true);
-      },
-      1.2f, 1, false, PETimeUnit::Second);
-}
+void BattleManager::ShowProps() { FieldScreens::ShowPropsSoon(); }
 
 void BattleManager::ShowColorTip() {
   PlayerInfo& p = GameData::Instance().PlayerInfo();
   if (!p.colorTip || noUpgrade <= 4) return;
-  GamePanel* hud = UIManager::Instance()->GamePanel;
-  if (hud && hud->leftProp) {
-    if (engine::Transform* tip = hud->leftProp->transform().Find("Tip")) tip->gameObject().SetActive(true);
-  }
+  FieldScreens::ShowPropTip();
   p.colorTip = false;
   GameData::Instance().Save();
 }
 
-void BattleManager::ShowUpgradeReward() {
-  if (UpgradePanel* panel = UIManager::Instance()->upgradePanel) panel->ShowRewad();
-}
+void BattleManager::ShowUpgradeReward() { FieldScreens::ShowUpgradeReward(); }
 
-void BattleManager::ShowOverPanel() {
-  if (OverPanel* panel = UIManager::Instance()->OverPanel) panel->Show(false, false);
-}
+void BattleManager::ShowOverPanel() { FieldScreens::ShowOver(false, false); }
 
-// The colour reward (GetColorPanel) is opened here once that screen exists.
+// No colour-reward screen in the game: passing a level opens nothing more.
 void BattleManager::ShowColorPanel() {}
 
-void BattleManager::ShowHome() {
-  if (HomePanel* home = UIManager::Instance()->HomePanel) home->Show();
-  if (GamePanel* hud = UIManager::Instance()->GamePanel) hud->Close();
-}
+void BattleManager::ShowHome() { FieldScreens::ShowHome(); }
 
 }  // namespace game

@@ -9,6 +9,8 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "game/data/GameType.h"
+#include "game/modes/field/FieldSounds.h"
+#include "game/modes/field/PieceLooks.h"
 #include "game/modes/field/SoundType.h"
 #include "game/shell/MonoSingleton.h"
 
@@ -26,9 +28,10 @@ namespace game {
 class Cube;
 class SceneObjItem;
 
-// The main scene's 3D play field. Runs the ball (1), cube (2) and CubeSZ (6) modes itself, prepares
-// camera and scene for the classic (4) and bounce (5) modes, and lends every mode its sounds, colours,
-// number pictures and camera moves.
+// The main scene's 3D play field. Runs the ball, cube and CubeSZ modes itself, prepares camera and
+// scene for the classic and bounce modes, and lends every mode its camera moves and, through its
+// parts, the pieces' looks (PieceLooks) and the sounds and vibration (FieldSounds). What it asks of
+// the screens goes through FieldScreens.
 class BattleManager : public MonoSingleton<BattleManager> {
  public:
   static constexpr float kMapHeight = 12.8f;
@@ -51,7 +54,6 @@ class BattleManager : public MonoSingleton<BattleManager> {
   int numMax = 3;
   engine::Ref<engine::AudioSource> audio;
   engine::Ref<engine::AudioSource> audioBG;
-  std::array<engine::AudioClip*, 12> clip{};
   bool isMusic = true;
   engine::Ref<engine::GameObject> light;
   engine::Ref<engine::GameObject> classicBg;
@@ -67,7 +69,6 @@ class BattleManager : public MonoSingleton<BattleManager> {
   engine::RoutineHandle nextRoutine;
   float batterTime2 = 0;
   bool isLayDown = true;
-  float vibrateTime = 0;
   std::string ballLayer = "Ball";
 
   // Mode start and flow.
@@ -112,6 +113,7 @@ class BattleManager : public MonoSingleton<BattleManager> {
   Cube* CreateCube(int level, bool isAnim);
   void NextScene();
 
+  void Start() override;
   void Update() override;
 
  protected:
@@ -129,7 +131,6 @@ class BattleManager : public MonoSingleton<BattleManager> {
   void UpdateInput();
   void Release();
   engine::Routine NextBall();
-  void LoadClips();
   int PlayLevel() const;
   int BestLevel() const;
   int GoalLevel() const;
@@ -142,13 +143,8 @@ class BattleManager : public MonoSingleton<BattleManager> {
   void ShowColorPanel();
   void ShowHome();
 
-  std::vector<engine::Texture*> textureList;
-  // The face sprites' paths in name order; each is made the first time a piece shows it.
-  std::vector<std::string> spritePaths;
-  std::vector<engine::Sprite*> spriteList;
-  std::vector<std::string> targetTexts;
-  engine::Texture* cubeTexture = nullptr;
-  bool spritesLoaded = false;
+  PieceLooks looks;
+  FieldSounds sounds;
   bool routineStarted = false;
 };
 

@@ -17,9 +17,7 @@
 #include "game/data/StaticData.h"
 #include "game/modes/field/BattleManager.h"
 #include "game/modes/field/CubeManager.h"
-#include "game/panels/GamePanel.h"
-#include "game/panels/HBPanel.h"
-#include "game/shell/UIManager.h"
+#include "game/modes/field/FieldScreens.h"
 #include "game/platform/android/AdControl.h"
 #include "game/shell/ObjectPool.h"
 #include "game/shell/TimerSystem.h"
@@ -85,7 +83,6 @@ void Cube::OnDisable() {
   targetCube.Reset();
   isTrigger = false;
   isSound = false;
-  ++generation_;
 }
 
 void Cube::OnDestroy() {
@@ -166,13 +163,12 @@ void Cube::OpenRigidbody() {
     rbody->isKinematic = false;
   }
   if (isShuffleBall) {
-    // The timer outlives the object's turn in the pool: only the life it was set for may recycle it.
-    const unsigned life = generation_;
+    // The timer may outlive this life of the piece; the Ref then reads null.
     engine::Ref<Cube> self(this);
     TimerSystem::Instance()->AddTimeTask(
-        [self, life] {
+        [self] {
           Cube* c = self.Get();
-          if (!c || c->generation_ != life || !c->gameObject().activeSelf()) return;
+          if (!c || !c->gameObject().activeSelf()) return;
           c->Recycle();
         },
         1, 1, false, PETimeUnit::Second);
@@ -319,8 +315,8 @@ void Cube::Upgrade() {
 
   // Making 2048 opens the next mode, as the lock hint promises.
   PlayerInfo& p = data.PlayerInfo();
-  if (levelNum >= 11 && p.nowMode <= ToInt(bm->gameType) && p.nowMode < 6) {
-    engine::Log::Info("模式++");
+  if (levelNum >= 11 && p.nowMode <= ToInt(bm->gameType) && p.nowMode < ToInt(GameType::CubeSZ)) {
+    engine::Log::Debug("模式++");
     data.AddMode();
   }
 
@@ -330,11 +326,7 @@ void Cube::Upgrade() {
   if (!row || levelNum < row->BallLevel) return;
   bm->Unlock(this);
   if (mode->Level % 3 == 0 && !p.isFristJoin) return;
-  if (HBPanel* hb = UIManager::Instance()->hBPanel) {
-    hb->Show("goal_hb_video", "", true, false, true, "level_up", [] {
-      if (GamePanel* hud = UIManager::Instance()->GamePanel) hud->Show();
-    }, nullptr, 0);
-  }
+  FieldScreens::ShowGoalRedPacket();
 }
 
 void Cube::Unlock(engine::Transform& target) {

@@ -24,10 +24,10 @@ class Cube : public engine::Component {
  public:
 
   int levelNum = 1;
-  engine::Ref<engine::Rigidbody> rbody;
-  engine::Ref<engine::Collider> boxCollider;
-  engine::Ref<engine::SpriteRenderer> sprite;
-  engine::Ref<engine::MeshFilter> mesh;  // set in the template
+  engine::PartRef<engine::Rigidbody> rbody;
+  engine::PartRef<engine::Collider> boxCollider;
+  engine::PartRef<engine::SpriteRenderer> sprite;
+  engine::PartRef<engine::MeshFilter> mesh;  // set in the template
   engine::Ref<Cube> targetCube;
   engine::SequenceRef sequence;
   engine::Mesh* oldMest = nullptr;
@@ -64,15 +64,9 @@ class Cube : public engine::Component {
   void Arrive();
   void Upgrade();
 
-  // Bumped each time the piece goes back to the pool, so a one-shot timer scheduled for an earlier
-  // life of this object can tell it is stale.
-  unsigned generation() const { return generation_; }
-
  private:
   void ContactSound(engine::Collider& other);
   void UnlockArrive();
-
-  unsigned generation_ = 0;
 };
 
 }  // namespace game

@@ -63,13 +63,12 @@ void Planks::Unlock(Cube* arriving) {
       arriving->Recycle();
     }
   }
-  // The gate goes back to the pool with its map; a late opening must not touch its next life.
+  // The gate goes back to the pool with its map; a late opening then finds the Ref null.
   const engine::Ref<Planks> self(this);
-  const unsigned life = generation;
   TimerSystem::Instance()->AddTimeTask(
-      [self, life] {
+      [self] {
         Planks* p = self.Get();
-        if (p && p->generation == life && p->gameObject().activeInHierarchy()) p->Open();
+        if (p && p->gameObject().activeInHierarchy()) p->Open();
       },
       0.3f, 1, false, PETimeUnit::Second);
   BattleManager::Instance()->NextLevel(level);
@@ -110,7 +109,6 @@ void Planks::PlayNewAnimation() {
 }
 
 void Planks::ResetPose() {
-  ++generation;
   goOnCount = 0;
   newAnimationPlayed = false;
   if (lockRing) {

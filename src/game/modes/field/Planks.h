@@ -25,15 +25,15 @@ class Planks : public engine::Component {
 
   static constexpr float kRingRestScale = 1.251022f;
 
-  engine::Ref<Cube> ball;
-  engine::Ref<Cube> cube;
+  engine::PartRef<Cube> ball;
+  engine::PartRef<Cube> cube;
   engine::Transform* lockRing = nullptr;
-  std::vector<engine::Ref<PlanksItem>> items;
-  engine::Ref<engine::BoxCollider> box;
-  engine::Ref<engine::BoxCollider> box2;
-  engine::Ref<engine::BoxCollider> wall;
-  engine::Ref<engine::SpriteRenderer> sr;
-  engine::Ref<engine::GameObject> lockImage;
+  std::vector<engine::PartRef<PlanksItem>> items;
+  engine::PartRef<engine::BoxCollider> box;
+  engine::PartRef<engine::BoxCollider> box2;
+  engine::PartRef<engine::BoxCollider> wall;
+  engine::PartRef<engine::SpriteRenderer> sr;
+  engine::PartRef<engine::GameObject> lockImage;
   bool isOpen = false;
 
   // Times the gate's "GoOn" trigger fired since the map was last spawned (the lock's shake, then the
@@ -57,7 +57,6 @@ class Planks : public engine::Component {
   void ResetPose();
 
   std::vector<engine::Vec3> doorRest;
-  unsigned generation = 0;
 };
 
 }  // namespace game

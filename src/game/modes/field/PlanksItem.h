@@ -11,9 +11,9 @@ class Planks;
 class PlanksItem : public engine::Component {
  public:
 
-  engine::Ref<Planks> planks;
+  engine::PartRef<Planks> planks;
 
-  void Init(Planks* owner) { planks = engine::Ref<Planks>(owner); }
+  void Init(Planks* owner) { planks = engine::PartRef<Planks>(owner); }
 };
 
 }  // namespace game

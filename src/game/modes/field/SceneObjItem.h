@@ -23,13 +23,13 @@ class SceneObjItem : public engine::Component {
   engine::Transform* upAisle = nullptr;
   engine::Transform* upWall = nullptr;
   engine::Transform* upWallSprite = nullptr;
-  engine::Ref<Planks> plank;
+  engine::PartRef<Planks> plank;
   engine::Transform* origin = nullptr;
   engine::Transform* indicate = nullptr;
-  engine::Ref<engine::SpriteRenderer> sprite;
-  engine::Ref<engine::GameObject> ball;
-  engine::Ref<engine::GameObject> cube;
-  engine::Ref<engine::SpriteRenderer> loseLine;
+  engine::PartRef<engine::SpriteRenderer> sprite;
+  engine::PartRef<engine::GameObject> ball;
+  engine::PartRef<engine::GameObject> cube;
+  engine::PartRef<engine::SpriteRenderer> loseLine;
 
   void Init(int level, std::string_view bgName);
   void SetLevel(int level);

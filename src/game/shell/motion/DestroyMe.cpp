@@ -9,16 +9,14 @@
 namespace game {
 
 void DestroyMe::OnEnable() {
-  const int mine = ++generation;
+  // Taken back before the time is up, the object starts a new life and this Ref reads null.
   engine::Ref<DestroyMe> self(this);
   TimerSystem::Instance()->AddTimeTask(
-      [self, mine] {
-        if (!self || self->generation != mine || !self->gameObject().activeInHierarchy()) return;
+      [self] {
+        if (!self || !self->gameObject().activeInHierarchy()) return;
         ObjectPool::Instance()->Unspawn(&self->gameObject());
       },
       time, 1, false, PETimeUnit::Second);
 }
-
-void DestroyMe::OnDisable() { ++generation; }
 
 }  // namespace game

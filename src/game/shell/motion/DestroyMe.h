@@ -11,12 +11,6 @@ class DestroyMe : public engine::Component {
   float time = 0.2f;
 
   void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  // Each activation has its own number, so a return scheduled for an earlier use of the object
-  // never takes back a later one.
-  int generation = 0;
 };
 
 }  // namespace game

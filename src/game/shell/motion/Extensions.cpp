@@ -33,7 +33,7 @@ int Extensions::StartTurn(engine::RectTransform& wheel, float distance, float ti
       }
     }
     const engine::Vec3 p = child.transform().localPosition();
-    engine::Log::Info(std::to_string(std::sqrt(p.x * p.x + p.y * p.y)));
+    engine::Log::Debug(std::to_string(std::sqrt(p.x * p.x + p.y * p.y)));
   }
 
   int angle = 0;

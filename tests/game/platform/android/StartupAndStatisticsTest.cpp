@@ -20,6 +20,7 @@
 #include "game/platform/android/StartupRequests.h"
 #include "game/platform/android/Statistics.h"
 #include "game/shell/SingletonRegistry.h"
+#include "game/shell/TimerSystem.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -43,6 +44,7 @@ class WithSave : public ::testing::Test {
     engine::Resources::SetAssetsDir(NM_ASSETS_DIR);
     engine::Application::SetPersistentDataPath(dir);
     engine::Log::ClearHistory();
+    game::TimerSystem::Create();  // as the loading screen makes it before the save is read
     game::StaticData::Instance().InitInfo();
   }
   nlohmann::json Saved() const {

@@ -1,0 +1,69 @@
+#include "game/modes/field/FieldScreens.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "game/panels/GamePanel.h"
+#include "game/panels/HBPanel.h"
+#include "game/panels/HomePanel.h"
+#include "game/panels/OverPanel.h"
+#include "game/panels/UpgradePanel.h"
+#include "game/shell/PETimeUnit.h"
+#include "game/shell/TimerSystem.h"
+#include "game/shell/UIManager.h"
+
+namespace game {
+
+void FieldScreens::ShowPropsSoon() {
+  TimerSystem::Instance()->AddTimeTask(
+      [] {
+        GamePanel* hud = UIManager::Instance()->GamePanel;
+        if (!hud) return;
+        if (hud->leftProp) hud->leftProp->gameObject().SetActive(true);
+        if (hud->rightProp) hud->rightProp->gameObject().SetActive(true);
+      },
+      1.2f, 1, false, PETimeUnit::Second);
+}
+
+void FieldScreens::ShowPropTip() {
+  GamePanel* hud = UIManager::Instance()->GamePanel;
+  if (!hud || !hud->leftProp) return;
+  if (engine::Transform* tip = hud->leftProp->transform().Find("Tip")) tip->gameObject().SetActive(true);
+}
+
+void FieldScreens::ShowHud() {
+  if (GamePanel* hud = UIManager::Instance()->GamePanel) hud->Show();
+}
+
+void FieldScreens::ShowClassicHud() {
+  if (GamePanel* hud = UIManager::Instance()->GamePanel) hud->PanelGame();
+}
+
+void FieldScreens::ShowUpgradeReward() {
+  if (UpgradePanel* panel = UIManager::Instance()->upgradePanel) panel->ShowRewad();
+}
+
+bool FieldScreens::ShowOver(bool isWin, bool isFinal) {
+  OverPanel* panel = UIManager::Instance()->OverPanel;
+  if (!panel) return false;
+  panel->Show(isWin, isFinal);
+  return true;
+}
+
+bool FieldScreens::IsOverOpen() {
+  OverPanel* panel = UIManager::Instance()->OverPanel;
+  return panel && panel->IsOpen();
+}
+
+void FieldScreens::ShowHome() {
+  if (HomePanel* home = UIManager::Instance()->HomePanel) home->Show();
+  if (GamePanel* hud = UIManager::Instance()->GamePanel) hud->Close();
+}
+
+void FieldScreens::ShowGoalRedPacket() {
+  if (HBPanel* hb = UIManager::Instance()->hBPanel) {
+    hb->Show("goal_hb_video", "", true, false, true, "level_up", [] { ShowHud(); }, nullptr, 0);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace game {
+
+// What the play modes ask of the screens, in one place: no mode controller includes a panel. A screen
+// missing from the scene makes its call do nothing.
+class FieldScreens {
+ public:
+  // The HUD's two prop buttons come back a moment after a drop.
+  static void ShowPropsSoon();
+  // The hint on the HUD's left prop button.
+  static void ShowPropTip();
+  // The HUD for a mode with a held piece, or its classic variant (no props).
+  static void ShowHud();
+  static void ShowClassicHud();
+  // The drop reward of the upgrade screen.
+  static void ShowUpgradeReward();
+  // The end-of-level screen; false when it is not in the scene.
+  static bool ShowOver(bool isWin, bool isFinal);
+  static bool IsOverOpen();
+  // Back on the home screen, the HUD closed.
+  static void ShowHome();
+  // The red packet for reaching a level's goal; the HUD comes back when it closes.
+  static void ShowGoalRedPacket();
+};
+
+}  // namespace game
