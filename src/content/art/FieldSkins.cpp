@@ -110,12 +110,15 @@ std::shared_ptr<engine::Sprite> FieldSkins::Background(std::string_view name) {
 }
 
 std::shared_ptr<engine::Sprite> FieldSkins::Icon(std::string_view name, int size) {
-  const int mw = size * 5 / 8, mh = size * 7 / 8;
+  // Portrait like the field itself: a tile shows it as tall as it can.
+  const int tw = size * 3 / 4, th = size;
+  const float border = size * 0.035f;
+  const int mw = tw - static_cast<int>(2 * border), mh = th - static_cast<int>(2 * border);
   engine::Texture mini(mw, mh, Color::White());
   PaintSkin(mini, name);
-  auto tex = std::make_shared<engine::Texture>(size, size, Color(1, 1, 1, 0));
+  auto tex = std::make_shared<engine::Texture>(tw, th, Color(1, 1, 1, 0));
   Painter p(*tex);
-  const float s = static_cast<float>(size), fx = (s - mw) / 2, fy = (s - mh) / 2, border = s * 0.035f;
+  const float fx = (tw - mw) / 2.0f, fy = (th - mh) / 2.0f;
   p.FillRoundedRect(fx - border, fy - border, mw + 2 * border, mh + 2 * border, border * 2, Color::White());
   p.DrawImage(mini, fx, fy, static_cast<float>(mw), static_cast<float>(mh));
   tex->MarkChanged();

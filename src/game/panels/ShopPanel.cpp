@@ -307,9 +307,10 @@ void ShopPanel::PutBallMesh(std::string_view prefabName) {
 
 void ShopPanel::PutSkin(std::string_view texturesName) {
   if (!plank) return;
-  engine::MeshRenderer* r = plank->GetComponent<engine::MeshRenderer>();
   engine::Texture* tex = engine::Resources::Load<engine::Texture>("Textures/skin/" + std::string(texturesName));
-  if (r && tex) r->material().mainTexture = tex;
+  if (!tex) return;
+  // The plank may be built of parts (a board, a backdrop): all of them wear the skin.
+  for (engine::MeshRenderer* r : plank->GetComponentsInChildren<engine::MeshRenderer>(true)) r->material().mainTexture = tex;
 }
 
 // ---- the field behind ----

@@ -36,7 +36,8 @@ namespace {
 constexpr int kBallTiles = 9;  // one per row of the ball table
 constexpr int kSkinTiles = 6;  // one per row of the skin table
 constexpr Vec2 kWindowCentre{0, 285};
-constexpr Vec2 kWindowSize{600, 330};
+// Narrow enough to stay clear of the HUD's side buttons, which would show through the opening.
+constexpr Vec2 kWindowSize{460, 330};
 constexpr Vec2 kPageSize{560, 500};
 constexpr float kPagesY = -185;
 const Color kGround = Color::FromBytes(255, 241, 216);

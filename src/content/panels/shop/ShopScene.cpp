@@ -61,18 +61,18 @@ void BuildShopScene(game::ShopPanel* panel, engine::RectTransform* window) {
   // The plank: a board to land on (its collider is scenery to the pieces) and the skin's picture behind.
   GameObject* plank = GameObject::Create("plank", &scene->transform());
   plank->tag = "Changjing";
-  plank->AddComponent<engine::BoxCollider>()->size = Vec3(3.6f, 0.3f, 1.0f);
-  GameObject* board = MeshObject("board", plank, "Mesh/RoundedCube", Vec3(0), Vec3(3.6f, 0.3f, 1.0f));
+  plank->AddComponent<engine::BoxCollider>()->size = Vec3(2.4f, 0.3f, 1.0f);
+  GameObject* board = MeshObject("board", plank, "Mesh/RoundedCube", Vec3(0), Vec3(2.4f, 0.3f, 1.0f));
   board->GetComponent<engine::MeshRenderer>()->material().color = Color::FromBytes(235, 235, 235);
-  GameObject* backdrop = MeshObject("backdrop", plank, "Mesh/Quad", Vec3(0, 1.1f, 0.7f), Vec3(6.0f, 3.4f, 1));
+  GameObject* backdrop = MeshObject("backdrop", plank, "Mesh/Quad", Vec3(0, 0.6f, 0.7f), Vec3(3.6f, 2.8f, 1));
   backdrop->GetComponent<engine::MeshRenderer>()->material().unlit = true;
 
-  game::Cube* cube1 = PreviewPiece("cube1", scene, Vec3(-0.5f, 2.2f, 0), layer);
-  game::Cube* cube2 = PreviewPiece("cube2", scene, Vec3(0.45f, 2.9f, 0), layer);
+  game::Cube* cube1 = PreviewPiece("cube1", scene, Vec3(-0.45f, 1.9f, 0), layer);
+  game::Cube* cube2 = PreviewPiece("cube2", scene, Vec3(0.4f, 2.5f, 0), layer);
 
   GameObject* camGo = GameObject::Create("ShopCamera", &scene->transform());
-  camGo->transform().SetLocalPosition(Vec3(0, 1.05f, -4.2f));
-  camGo->transform().SetEulerAngles({4, 0, 0});
+  camGo->transform().SetLocalPosition(Vec3(0, 0.8f, -2.7f));
+  camGo->transform().SetEulerAngles({6, 0, 0});
   auto* cam = camGo->AddComponent<engine::Camera>();
   cam->fieldOfView = 34;
   cam->depth = 1;
