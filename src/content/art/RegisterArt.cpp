@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "content/art/BallLooks.h"
+#include "content/art/FieldSkins.h"
 #include "content/art/IconArt.h"
 #include "content/art/MeshArt.h"
 #include "content/art/NumberArt.h"
@@ -94,14 +96,6 @@ std::shared_ptr<Texture> SplashBlot() {
   return tex;
 }
 
-std::shared_ptr<Sprite> SkinBackground(std::string_view name) {
-  const Color top = PanelArt::ColorForName(name, 0.35f, 0.98f);
-  const Color bottom = PanelArt::ColorForName(std::string(name) + "#", 0.5f, 0.75f);
-  auto s = PanelArt::Gradient(256, 512, top, bottom);
-  s->pixelsPerUnit = 256 / 7.2f;  // fills the field's width
-  return s;
-}
-
 std::shared_ptr<Sprite> ShopIcon(std::string_view name) {
   // "icon_ball_*" show the ball look, skins a thumbnail of their background; others a gift.
   auto tex = std::make_shared<Texture>(128, 128, Color(1, 1, 1, 0));
@@ -132,7 +126,7 @@ void RegisterMeshes() {
   Resources::RegisterGenerator<Mesh>("Mesh/Cylinder", [] { return engine::MeshFactory::Cylinder(); });
   Resources::RegisterGenerator<Mesh>("Mesh/Torus", [] { return engine::MeshFactory::Torus(); });
   Resources::RegisterGenerator<Mesh>("Cube/cube_yj2048", [] { return MeshArt::CrownedCube(); });
-  Resources::RegisterFolderGenerator<Mesh>("Cube/Ball/", [](std::string_view n) { return MeshArt::BallLook(n); });
+  Resources::RegisterFolderGenerator<Mesh>("Cube/Ball/", [](std::string_view n) { return BallLooks::Mesh(n); });
 }
 
 void RegisterNumbers() {
@@ -148,13 +142,16 @@ void RegisterNumbers() {
 }
 
 void RegisterSkinsAndIcons() {
-  Resources::RegisterFolderGenerator<Sprite>("Textures/skin/", [](std::string_view n) { return SkinBackground(n); });
+  Resources::RegisterFolderGenerator<Sprite>("Textures/skin/", [](std::string_view n) { return FieldSkins::Background(n); });
   Resources::RegisterFolderGenerator<Texture>("Textures/skin/", [](std::string_view n) {
     // The shop plank wears the same picture; the sprite owns it.
     Sprite* s = Resources::Load<Sprite>("Textures/skin/" + std::string(n));
     return s ? s->ownedTexture : nullptr;
   });
-  Resources::RegisterFolderGenerator<Sprite>("Textures/shop/", [](std::string_view n) { return ShopIcon(n); });
+  // The gold shop's tiles: "icon_" + the look's own name.
+  Resources::RegisterFolderGenerator<Sprite>("Textures/shop/", [](std::string_view n) {
+    return n.find("skin") != std::string_view::npos ? FieldSkins::Icon(n) : BallLooks::Icon(n);
+  });
   Resources::RegisterFolderGenerator<Sprite>("Textures/Bounce/Shop/ShopIcon/", [](std::string_view n) { return ShopIcon(n); });
   Resources::RegisterFolderGenerator<Sprite>("Textures/Bounce/Pattern/", [](std::string_view n) {
     const Color base = PanelArt::ColorForName(n, 0.3f, 0.85f);

@@ -8,6 +8,7 @@
 #include "content/panels/home/HomePanels.h"
 #include "content/panels/hud/HudPanels.h"
 #include "content/panels/redpacket/RedPacketPanels.h"
+#include "content/panels/shop/ShopPanels.h"
 #include "content/sound/Sounds.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -83,6 +84,7 @@ void BuildMainScene() {
   // Panels bottom to top: later siblings draw over earlier ones.
   BuildHomePanel(uiRoot, ui);
   BuildGamePanel(uiRoot, ui);
+  BuildShopPanel(uiRoot, ui);
   BuildPropsPanel(uiRoot, ui);
   BuildSetPanel(uiRoot, ui);
   BuildOverPanel(uiRoot, ui);

@@ -30,10 +30,13 @@ void Input::PointerMove(Vec2 px) { queue_.push_back({Event::Kind::Move, px, Key:
 void Input::PointerUp(Vec2 px) { queue_.push_back({Event::Kind::Up, px, Key::Other}); }
 void Input::KeyDown(Key k) { queue_.push_back({Event::Kind::KeyDown, {}, k}); }
 void Input::KeyUp(Key k) { queue_.push_back({Event::Kind::KeyUp, {}, k}); }
+void Input::Scroll(Vec2 delta) { scrollFed_ += delta; }
 
 void Input::BeginFrame() {
   down_ = up_ = false;
   std::fill(std::begin(keyDown_), std::end(keyDown_), false);
+  scroll_ = scrollFed_;
+  scrollFed_ = {0, 0};
   const bool wasActive = touchActive_;
   const Vec2 before = pos_;
   // A press and release in one frame still shows as a down this frame and an up the next,
@@ -89,6 +92,7 @@ void Input::BeginFrame() {
 void Input::Reset() {
   queue_.clear();
   pos_ = {0, 0};
+  scroll_ = scrollFed_ = {0, 0};
   held_ = down_ = up_ = false;
   std::fill(std::begin(keyHeld_), std::end(keyHeld_), false);
   std::fill(std::begin(keyDown_), std::end(keyDown_), false);

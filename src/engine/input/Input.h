@@ -29,6 +29,8 @@ class Input {
   static Touch GetTouch(int i);
   static bool GetKeyDown(Key k);
   static bool GetKey(Key k);
+  // The mouse wheel's turn this frame (x right, y away from the user); zero on phones.
+  static Vec2 mouseScrollDelta() { return scroll_; }
   static bool multiTouchEnabled() { return multiTouch_; }
   static void SetMultiTouchEnabled(bool on) { multiTouch_ = on; }
   // Phones deliver touches; the desktop has a mouse. Parts branch on this.
@@ -41,6 +43,7 @@ class Input {
   static void PointerUp(Vec2 px);
   static void KeyDown(Key k);
   static void KeyUp(Key k);
+  static void Scroll(Vec2 delta);
   static void BeginFrame();  // applies what was fed since the last frame
   static void Reset();
   static Key KeyFromName(std::string_view name, bool* ok = nullptr);
@@ -53,6 +56,7 @@ class Input {
   };
   static inline std::vector<Event> queue_;
   static inline Vec2 pos_{0, 0};
+  static inline Vec2 scroll_{0, 0}, scrollFed_{0, 0};
   static inline bool held_ = false, down_ = false, up_ = false;
   static inline bool keyHeld_[static_cast<int>(Key::Other) + 1] = {};
   static inline bool keyDown_[static_cast<int>(Key::Other) + 1] = {};

@@ -17,6 +17,8 @@ class Mesh {
   std::vector<Vec3> normals;
   std::vector<Vec2> uvs;
   std::vector<uint32_t> indices;
+  // Optional, one per position: tints the material's colour (painted looks on one material).
+  std::vector<Color> colors;
   // Optional sub-meshes: index ranges drawn with the renderer's material of the same slot.
   struct SubMesh {
     uint32_t first = 0, count = 0;

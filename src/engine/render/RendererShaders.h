@@ -10,6 +10,7 @@ class RendererShaders {
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aTint;
 uniform mat4 uMvp;
 uniform mat4 uModel;
 uniform mat3 uNormal;
@@ -17,7 +18,9 @@ uniform vec4 uSt;
 out vec3 vN;
 out vec2 vUv;
 out vec3 vW;
+out vec4 vTint;
 void main() {
+  vTint = aTint;
   vW = (uModel * vec4(aPos, 1.0)).xyz;
   vN = uNormal * aNormal;
   vUv = aUv * uSt.xy + uSt.zw;
@@ -29,6 +32,7 @@ void main() {
 in vec3 vN;
 in vec2 vUv;
 in vec3 vW;
+in vec4 vTint;
 uniform sampler2D uTex;
 uniform int uUseTex;
 uniform int uUnlit;
@@ -40,7 +44,7 @@ uniform vec3 uAmbient;
 uniform vec3 uEye;
 out vec4 frag;
 void main() {
-  vec4 base = uColor;
+  vec4 base = uColor * vTint;
   if (uUseTex == 1) {
     vec4 t = texture(uTex, vUv);
     // Opaque materials wear their texture as a decal over the colour (number faces on coloured bodies).

@@ -68,6 +68,16 @@ void HudField::Revive() {
   BattleManager::Instance()->ContinueGame();
 }
 
+void HudField::WearSkin(const std::string& texturesName) {
+  if (BattleManager::HasInstance()) BattleManager::Instance()->CutBg(texturesName);
+}
+
+void HudField::WearBallLook(const std::string& prefabName) {
+  if (!BattleManager::HasInstance()) return;
+  BattleManager* field = BattleManager::Instance();
+  if (field->gameType == GameType::Ball) field->CutAllMesh(prefabName);
+}
+
 void HudField::CutBall(bool isSmokeBall) {
   BattleManager::Instance()->CutBall(isSmokeBall);
 }

@@ -34,6 +34,10 @@ class HudField {
   // Revive after a lost game: clear small pieces and go on.
   static void Revive();
   static void CutBall(bool isSmokeBall);
+  // The shop's looks on the running field; nothing when no field is running. Box modes keep their boxes:
+  // a ball look is worn by ball-mode pieces only.
+  static void WearSkin(const std::string& texturesName);
+  static void WearBallLook(const std::string& prefabName);
   // Counts one exit of the drop reward; true on every second one.
   static bool CountExitIsSecond();
   // Drops count towards the next drop reward again.

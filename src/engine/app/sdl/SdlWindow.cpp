@@ -127,6 +127,7 @@ bool SdlWindow::PumpEvents() {
         if (e.button.button == SDL_BUTTON_LEFT) Input::PointerDown(toPixels(e.button.x, e.button.y));
         break;
       case SDL_MOUSEMOTION: Input::PointerMove(toPixels(e.motion.x, e.motion.y)); break;
+      case SDL_MOUSEWHEEL: Input::Scroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)}); break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT) Input::PointerUp(toPixels(e.button.x, e.button.y));
         break;
