@@ -38,8 +38,12 @@ void MergeMainGame::SetLayer(engine::GameObject* go, int layer) {
 
 void MergeMainGame::Awake() {
   mThis = this;
-  stackLayer = engine::Layers::NameToLayer("Stacking");
-  if (stackLayer < 0) stackLayer = engine::Layers::Add("Stacking");
+  stackLayer = StackLayer();
+}
+
+int MergeMainGame::StackLayer() {
+  const int layer = engine::Layers::NameToLayer("Stacking");
+  return layer >= 0 ? layer : engine::Layers::Add("Stacking");
 }
 
 void MergeMainGame::OnDestroy() {

@@ -104,6 +104,8 @@ class MergeMainGame : public engine::Component {
   float BottomLimit() const;
   float DeathLineY() const;
   static void SetLayer(engine::GameObject* go, int layer);
+  // The layer "Stacking", made on first use.
+  static int StackLayer();
 
  private:
   bool CheckIsClickCube();
