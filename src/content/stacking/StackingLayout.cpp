@@ -18,6 +18,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "game/modes/stacking/ItemData.h"
@@ -145,7 +147,7 @@ game::GameView* BuildGameView(GameObject* views, game::MainView* main) {
   OnClick(W::IconButton("chestRoomBtn", go, {135, -575}, "宝箱屋", Icon::Chest), [main] {
     if (main->mTreasureChest) main->mTreasureChest->OnPopups("TreasureChest");
   });
-  W::Label("hint", go, {0, 320}, {640, 40}, "按住下方方块，拖到想放的位置；别让方块越过红线", 24, Color::FromBytes(255, 255, 255, 220));
+  W::Label("hint", go, {0, 390}, {640, 34}, "按住下方方块拖到想放的位置，别越过红线", 22, Color::FromBytes(255, 255, 255, 220));
 
   view->mEffectParent = &Group("mEffectParent", go, {0, 0}, {10, 10})->transform();
   view->mSanJiaoEffect = [](engine::Transform* parent) { return A::Boom(parent); };
@@ -198,10 +200,10 @@ game::ComboView* BuildCombo(GameObject* parent) {
 }
 
 game::GuildView* BuildGuide(GameObject* parent) {
-  engine::Image* card = Pic("GuildView", parent, {-200, 130}, {300, 520}, W::Rounded(300, 520, 30, Color::FromBytes(0, 0, 0, 120)));
+  engine::Image* card = Pic("GuildView", parent, {-225, 40}, {260, 460}, W::Rounded(260, 460, 30, Color::FromBytes(0, 0, 0, 120)));
   GameObject* go = &card->gameObject();
   auto* v = go->AddComponent<game::GuildView>();
-  v->mTitleImage = Pic("mTitleImage", go, {0, 222}, {280, 64}, nullptr);
+  v->mTitleImage = Pic("mTitleImage", go, {0, 196}, {250, 60}, nullptr);
   for (const char* t : {"拖到相同数字旁合成", "三个相同一起合成", "点击发光方块消除", "点4096清空并解锁模式"}) {
     v->mTitleSprites.push_back(A::Banner(t, W::kOrange));
   }
@@ -211,9 +213,11 @@ game::GuildView* BuildGuide(GameObject* parent) {
     anim->animation = animation;
     for (int v2 = 2; v2 <= 4096; v2 *= 2) anim->m_NumSprite.push_back(A::CubePicture(v2));
     engine::Transform** slots[] = {&anim->oneTra, &anim->twoTra, &anim->threeTra, &anim->fourTra};
+    // The tap guides show one cube under the hand; the others stack from the bottom.
     const float ys[] = {-202, -86, -10, 60};
     for (size_t i = 0; i < values.size(); ++i) {
-      *slots[i] = &Pic("cube" + std::to_string(i), a, {0, ys[i]}, {86, 86}, A::CubePicture(values[i]))->transform();
+      const float y = animation == 4 ? -60.0f : ys[i];
+      *slots[i] = &Pic("cube" + std::to_string(i), a, {0, y}, {86, 86}, A::CubePicture(values[i]))->transform();
     }
     anim->thumbTra = &Pic("thumb", a, {60, -230}, {70, 70}, A::Hand())->transform();
     a->SetActive(false);
@@ -224,7 +228,7 @@ game::GuildView* BuildGuide(GameObject* parent) {
   v->mAnimationthree = make("mAnimationthree", 3, {4, 8, 4, 4});
   v->mAnimationfour = make("mAnimationfour", 4, {2048, 4096});
   v->mAnimationfive = make("mAnimationfive", 4, {4096, 4096});
-  engine::Button* close = W::CloseCross("guildClose", go, {128, 238});
+  engine::Button* close = W::CloseCross("guildClose", go, {118, 212});
   OnClick(close, [v] { v->HideView(); });
   go->SetActive(false);
   return v;
@@ -346,18 +350,19 @@ game::TaskView* BuildTask(GameObject* parent) {
 }
 
 GameObject* ShopItem(engine::Transform* parent, bool scene) {
-  engine::Image* bg = UI::CreateImage(scene ? "SceneItem" : "CubeItem", &parent->gameObject(), {0, 0}, {180, 180},
-                                      Color::White(), W::Rounded(180, 180, 24, Color::White(), Color::FromBytes(230, 200, 160), 4));
-  GameObject* go = &bg->gameObject();
+  GameObject* go = UI::CreateRect(scene ? "SceneItem" : "CubeItem", &parent->gameObject(), {0, 0}, {190, 190});
   auto* item = go->AddComponent<game::ShopItemView>();
+  // The selection frame is a gold card behind the item's own card.
+  item->mChoose = &Pic("mChoose", go, {0, 0}, {194, 194}, W::Rounded(194, 194, 28, W::kGold))->gameObject();
+  item->mChoose->SetActive(false);
+  UI::CreateImage("card", go, {0, 0}, {176, 176}, Color::White(),
+                  W::Rounded(176, 176, 24, Color::White(), Color::FromBytes(230, 200, 160), 4));
   item->mIconImage = Pic("mIconImage", go, {0, scene ? 12.0f : 0.0f}, {scene ? 110.0f : 140.0f, scene ? 140.0f : 140.0f}, nullptr);
   engine::Image* lock = Pic("mUnLock", go, {0, scene ? 12.0f : 0.0f}, {scene ? 110.0f : 170.0f, scene ? 140.0f : 170.0f},
                             W::Rounded(170, 170, 22, Color::FromBytes(0, 0, 0, 150)));
   lock->preserveAspect = false;
   W::Picture("padlock", &lock->gameObject(), {0, 0}, 60, Icon::Padlock);
   item->mUnLock = &lock->gameObject();
-  item->mChoose = &Pic("mChoose", go, {0, 0}, {186, 186}, W::Rounded(186, 186, 26, Color::Clear(), W::kGold, 8))->gameObject();
-  item->mChoose->SetActive(false);
   if (scene) item->mTipText = W::Label("mTipText", go, {0, -74}, {180, 30}, "", 22);
   UI::AddButton(go);
   return go;
@@ -369,13 +374,28 @@ game::ShopView* BuildShop(GameObject* parent) {
   auto* v = go->AddComponent<game::ShopView>();
   W::Label("Title", go, {0, 570}, {500, 80}, "皮肤商店", 56, W::kRed);
   OnClick(W::CloseCross("closeBtn", go, {300, 570}), [v] { v->HideView(); });
-  OnClick(W::MainButton("cubeTab", go, {-120, 470}, {220, 76}, "方块", W::kOrange), [v] { v->CubeToggle(); });
-  OnClick(W::MainButton("sceneTab", go, {120, 470}, {220, 76}, "场景", Color::FromBytes(90, 170, 230)), [v] { v->ScenseToggle(); });
   GameObject* viewport = Group("viewport", go, {0, 20}, {680, 800});
   viewport->AddComponent<engine::RectMask2D>();
+  UI::AddImage(viewport, Color(1, 1, 1, 0.01f));  // catches the drags that scroll the list
   v->mCubeLayout = &Group("mCubeLayout", viewport, {0, -440}, {660, 10})->transform();
   v->mSceneLayout = &Group("mSceneLayout", viewport, {0, -690}, {660, 10})->transform();
   v->mSceneLayout->gameObject().SetActive(false);
+  auto* scroll = viewport->AddComponent<engine::ScrollRect>();
+  scroll->horizontal = false;
+  scroll->movementType = engine::ScrollRect::MovementType::Unrestricted;
+  scroll->viewport = engine::Ref<engine::RectTransform>(UI::Rect(viewport));
+  auto scrollTo = [scroll](engine::Transform* layout) {
+    scroll->content = engine::Ref<engine::RectTransform>(UI::Rect(&layout->gameObject()));
+  };
+  scrollTo(v->mCubeLayout);
+  OnClick(W::MainButton("cubeTab", go, {-120, 470}, {220, 76}, "方块", W::kOrange), [v, scrollTo] {
+    v->CubeToggle();
+    scrollTo(v->mCubeLayout);
+  });
+  OnClick(W::MainButton("sceneTab", go, {120, 470}, {220, 76}, "场景", Color::FromBytes(90, 170, 230)), [v, scrollTo] {
+    v->ScenseToggle();
+    scrollTo(v->mSceneLayout);
+  });
   v->m_ItemCubeGo = [](engine::Transform* p) { return ShopItem(p, false); };
   v->m_ItemSceneGo = [](engine::Transform* p) { return ShopItem(p, true); };
   for (int i = 0; i < StackingArt::kSkins; ++i) v->m_CubeSprites.push_back(A::SkinIcon(i));
@@ -462,7 +482,7 @@ game::TreasureChest* BuildChestRoom(GameObject* parent) {
   GameObject* holder = UI::CreateStretched("ChestRoom", parent);
   auto* room = holder->AddComponent<game::TreasureChest>();
   GameObject* go = UI::CreateStretched("TreasureChest", holder);
-  UI::AddImage(go, Color::FromBytes(70, 40, 110, 235));
+  UI::AddImage(go, Color::FromBytes(70, 40, 110));
   room->treasureChest = go;
   W::Label("Title", go, {0, 540}, {500, 80}, "宝箱屋", 60, W::kGold);
   W::Label("Sub", go, {0, 470}, {600, 40}, "用钥匙打开宝箱，其中一个是空的", 28, Color::White());
@@ -488,7 +508,7 @@ game::TreasureChest* BuildChestRoom(GameObject* parent) {
   OnClick(W::MainButton("Open", go, {0, -500}, {340, 100}, "开启宝箱", W::kOrange), [room] { room->OnChestOpen(); });
   GameObject* getKey = Group("GetKey", go, {0, -500}, {400, 120});
   W::Label("none", getKey, {0, 70}, {400, 40}, "钥匙用完了", 30, Color::White());
-  OnClick(W::MainButton("GetKeyButton", getKey, {0, 0}, {340, 100}, "再来三把钥匙", W::kGreen, true), [room] { room->OnAds(); });
+  OnClick(W::MainButton("GetKeyButton", getKey, {0, 0}, {360, 100}, "领取钥匙", W::kGreen, true), [room] { room->OnAds(); });
   getKey->SetActive(false);
   OnClick(W::CloseCross("NoButton", go, {300, 560}), [room] { room->OnReverseClose("TreasureChest"); });
   go->SetActive(false);

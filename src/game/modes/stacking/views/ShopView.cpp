@@ -18,7 +18,7 @@ namespace game {
 namespace {
 
 constexpr float kRow = 200, kColumn = 210;
-constexpr float kCubeTop = 780, kSceneTop = 1030;  // rows start here so that the chosen row scrolls to the top
+constexpr float kCubeTop = 700, kSceneTop = 950;  // rows start here so that the chosen row scrolls to the top
 
 MergePlayerData* Data() {
   MergeMainGame* g = MergeMainGame::mThis;
