@@ -119,11 +119,11 @@ void MergeItem::RefreshPos(int listID) {
   mItemType = ItemType::Merge;
   mListId = listID;
   mItemMoveStatus = ItemMoveStatus::Nomal;
-  engine::Tweens::Kill(&gameObject());
+  // Only the last move gives way: an appear animation still running must end, as the chain waits for it.
+  if (moveTween) moveTween->Kill();
   isMove = false;
-  SetVisible(true);
-  transform().SetEulerAngles({0, 0, 0});
-  engine::Tweens::Move(transform(), GetPos(), 0.4f)->OnComplete([this] { UpdatePos(); });
+  moveTween = engine::Tweens::Move(transform(), GetPos(), 0.4f);
+  moveTween->OnComplete([this] { UpdatePos(); });
 }
 
 bool MergeItem::ClickCube() {
@@ -171,7 +171,9 @@ void MergeItem::BackInitialPos() {
 void MergeItem::MoveTo(Vec3 pos) {
   if (isMove) return;
   isMove = true;
-  engine::Tweens::Move(transform(), pos, 0.02f)->SetEase(engine::Ease::OutBack)->OnComplete([this] {
+  if (moveTween) moveTween->Kill();
+  moveTween = engine::Tweens::Move(transform(), pos, 0.02f);
+  moveTween->SetEase(engine::Ease::OutBack)->OnComplete([this] {
     UpdatePos();
     isMove = false;
   });

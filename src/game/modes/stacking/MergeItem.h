@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
 #include "game/modes/stacking/ItemType.h"
 
 namespace engine {
@@ -54,6 +55,7 @@ class MergeItem : public engine::Component {
 
  private:
   void ComputeSize(int size);
+  engine::TweenRef moveTween;
   void SetVisible(bool visible);
 };
 

@@ -460,9 +460,13 @@ void MergeMainGame::MergeListAction(int one, int two, int three) {
 void MergeMainGame::AfterAppear() {
   mIsMove = CheckInsert();
   engine::Log::Info(mIsMove ? "True" : "False");
-  if (mIsMove) {
-    engine::Log::Info("!!!!!!!!!!!!!!!!");
+  if (!mIsMove) return;
+  engine::Log::Info("!!!!!!!!!!!!!!!!");
+  if (!mChooseItem) {
     CreateChooseItem(-1);
+  } else if (mMergePlayerData->Score() / mLevelMinScore >= 1) {
+    // A chain started by a removal: the waiting cube stays, but the score still counts.
+    UpLevelMin();
   }
 }
 
@@ -560,6 +564,8 @@ void MergeMainGame::ListRemove(MergeItem* item, bool isAll) {
     for (size_t k = 0; k < mItemList.size(); ++k) mItemList[k]->RefreshPos(static_cast<int>(k));
   }
   if (mMergePlayerData->Score() / mLevelMinScore >= 1) UpLevelMin();
+  // The cubes that closed up over the gap may now be equal neighbours: they merge like any others.
+  if (!isAll && mIsMove) mIsMove = CheckInsert();
 }
 
 void MergeMainGame::DestroyColumn(bool boom) {
