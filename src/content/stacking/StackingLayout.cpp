@@ -257,7 +257,7 @@ game::WinView* BuildWin(GameObject* parent, game::CoinView* coins) {
   v->mSceneLevel = W::Label("mSceneLevel", tip, {0, -84}, {160, 34}, "", 26);
   W::Picture("coin", box, {-80, -150}, 70, Icon::Coin);
   v->m_RewardText = W::Label("m_RewardText", box, {40, -150}, {220, 80}, "+50", 60, W::kOrange);
-  engine::Button* ad = W::MainButton("mAdBtn", box, {0, -250}, {380, 96}, "三倍领取", W::kGreen, true);
+  engine::Button* ad = W::MainButton("mAdBtn", box, {0, -250}, {380, 96}, "三倍领取", W::kGreen);
   OnClick(ad, [v] { v->AdBtn(); });
   v->mAdBtn = &ad->gameObject();
   engine::Button* next = W::MainButton("mNextBtn", box, {0, -350}, {300, 80}, "领取", W::kOrange);
@@ -508,7 +508,7 @@ game::TreasureChest* BuildChestRoom(GameObject* parent) {
   OnClick(W::MainButton("Open", go, {0, -500}, {340, 100}, "开启宝箱", W::kOrange), [room] { room->OnChestOpen(); });
   GameObject* getKey = Group("GetKey", go, {0, -500}, {400, 120});
   W::Label("none", getKey, {0, 70}, {400, 40}, "钥匙用完了", 30, Color::White());
-  OnClick(W::MainButton("GetKeyButton", getKey, {0, 0}, {360, 100}, "领取钥匙", W::kGreen, true), [room] { room->OnAds(); });
+  OnClick(W::MainButton("GetKeyButton", getKey, {0, 0}, {360, 100}, "领取钥匙", W::kGreen), [room] { room->OnAds(); });
   getKey->SetActive(false);
   OnClick(W::CloseCross("NoButton", go, {300, 560}), [room] { room->OnReverseClose("TreasureChest"); });
   go->SetActive(false);

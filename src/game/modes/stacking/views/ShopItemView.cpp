@@ -13,6 +13,8 @@ namespace game {
 
 void ShopItemView::InitView() {
   if (mUnLock) mUnLock->SetActive(!isUnLock);
+  // The unlock level only matters while the item is locked.
+  if (mTipText) mTipText->gameObject().SetActive(!isUnLock);
 }
 
 void ShopItemView::SetIcon(engine::Sprite* sp2) {
