@@ -6,6 +6,7 @@
 #include "content/scenes/MainScene.h"
 #include "content/scenes/SplashScene.h"
 #include "content/sound/Sounds.h"
+#include "content/stacking/StackingContent.h"
 #include "engine/app/AppLoop.h"
 #include "engine/app/sdl/SdlWindow.h"
 #include "engine/audio/AudioSystem.h"
@@ -22,6 +23,7 @@ void RegisterAll() {
   RegisterSounds();
   RegisterFieldPrefabs();
   RegisterClassicPrefabs();
+  RegisterStackingPrefabs();
   engine::SceneLoader::RegisterScene("Splash", {{}, BuildSplashScene});
   engine::SceneLoader::RegisterScene("Main", {MainScenePreparation(), BuildMainScene});
 }

@@ -10,6 +10,7 @@
 #include "content/panels/redpacket/RedPacketPanels.h"
 #include "content/panels/shop/ShopPanels.h"
 #include "content/sound/Sounds.h"
+#include "content/stacking/StackingContent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -97,6 +98,8 @@ void BuildMainScene() {
   BuildExitPanel(uiRoot, ui);
   ui->adPanel = BuildAdPanel(uiRoot);
   AttachRainButton(ui);
+  // The stacking mode has a screen of its own, outside the UI root it hides while it runs.
+  BuildStacking(uiRoot, ui);
   WireClassicHud();
 }
 
