@@ -19,7 +19,7 @@
 #include "game/modes/stacking/MergeMainGame.h"
 #include "game/modes/stacking/MergePlayerData.h"
 #include "game/panels/HomePanel.h"
-#include "game/shell/GameOptions.h"
+#include "game/boot/GameOptions.h"
 #include "game/shell/SingletonRegistry.h"
 #include "game/shell/UIManager.h"
 

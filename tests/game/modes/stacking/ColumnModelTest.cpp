@@ -56,7 +56,9 @@ TEST_P(DropTest, SettlesToTheExpectedColumn) {
   EXPECT_EQ(Nums(col), c.settled);
   EXPECT_FLOAT_EQ(score, c.score);
   EXPECT_FALSE(col.HasMergeLeft());
-  if (!col.empty()) EXPECT_EQ(col.at(0).status, c.made);
+  if (!col.empty()) {
+    EXPECT_EQ(col.at(0).status, c.made);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"SpecialUpperInherited", {{16, 2}, {ItemStatus::One, ItemStatus::Nomal}}, 0, 16, {32, 2}, 1, 32,
                  ItemStatus::One},
         DropCase{"PlainStaysPlain", {{16}}, 1, 16, {32}, 1, 32, ItemStatus::Nomal}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& param) { return param.param.name; });
 
 TEST(ColumnModel, OnlyTheLowestPairMergesPerSearch) {
   MergeColumn col = ColumnOf({{2, 2, 8, 8}});

@@ -221,7 +221,9 @@ TEST(StackingViews, FailShopDialChestsAndBack) {
   s.harness.Seconds(2.2f);
   EXPECT_EQ(room->chests.size(), 6u);
   for (int k = 0; k < 6; ++k) {
-    if (room->keys == 0) ASSERT_TRUE(s.harness.Click("TreasureChest/GetKey/GetKeyButton"));
+    if (room->keys == 0) {
+      ASSERT_TRUE(s.harness.Click("TreasureChest/GetKey/GetKeyButton"));
+    }
     room->OnChestOpen();
     s.harness.Seconds(2.2f);
   }
