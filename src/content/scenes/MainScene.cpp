@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/bounce/BounceContent.h"
 #include "content/classic/ClassicContent.h"
 #include "content/field/FieldContent.h"
 #include "content/panels/home/HomePanels.h"
@@ -74,6 +75,8 @@ void BuildMainScene() {
   // The play field and the classic board's backdrop.
   BuildField(nullptr);
   game::BattleManager::Instance()->classicBg = engine::Ref<GameObject>(BuildClassic());
+  RegisterBouncePrefabs();
+  BuildBounce();
 
   // Panels bottom to top: later siblings draw over earlier ones.
   BuildHomePanel(uiRoot, ui);
@@ -88,6 +91,7 @@ void BuildMainScene() {
   BuildAwardPanel(uiRoot, ui);
   BuildBackHomePanel(uiRoot, ui);
   BuildExitPanel(uiRoot, ui);
+  BuildBouncePanels(uiRoot, ui);
   ui->adPanel = BuildAdPanel(uiRoot);
   AttachRainButton(ui);
   WireClassicHud();

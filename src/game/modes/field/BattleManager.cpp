@@ -30,6 +30,7 @@
 #include "game/modes/field/PieceColors.h"
 #include "game/modes/field/Planks.h"
 #include "game/modes/field/SceneObjItem.h"
+#include "game/modes/bounce/BounceBattleManager.h"
 #include "game/modes/classic/ClassicBattleManager.h"
 #include "game/panels/GamePanel.h"
 #include "game/panels/HomePanel.h"
@@ -138,8 +139,10 @@ void BattleManager::StartGame() {
       cam->transform().SetEulerAngles({62, 0, 0});
       cam->orthographic = false;
     }
-    // The bounce controller takes over here once it exists.
     ClassicBattleManager::Instance()->SetEnabled(false);
+    BounceBattleManager* bounce = BounceBattleManager::Instance();
+    bounce->SetEnabled(true);
+    bounce->StartGame();
   }
 }
 
