@@ -70,6 +70,10 @@ void Ball::Awake() {
 
 void Ball::LateUpdate() { isSound = false; }
 
+// Contacts are reported after the solver has already bounced the pair apart; the merge rule compares
+// the speeds the two balls met with.
+void Ball::FixedUpdate() { approachVelocity = isOpenRigidbody ? Velocity() : engine::Vec3(0); }
+
 void Ball::OnDisable() {
   // A ball going back to the pool must not keep growing, flying or hopping in its next life.
   engine::Tweens::Kill(&gameObject());
@@ -93,6 +97,7 @@ void Ball::Init(int level, std::string_view, bool isAnim) {
   // "Since it was made" means this turn out of the pool, not an earlier one.
   isLeave = false;
   power = engine::Vec3(0);
+  approachVelocity = engine::Vec3(0);
   if (rbody) rbody->constraints = restConstraints;
   CloseRigidbody();
   transform().SetRotation(engine::Quat(1, 0, 0, 0));
@@ -222,11 +227,11 @@ void Ball::JudgeCollision(engine::Collider& other) {
 
   if (levelNum == o->levelNum && !o->isSmokeBall && !o->isShuffleBall) {
     // The slower ball survives; the faster one's own contact leaves it to this one.
-    if (Horizontal(Velocity()) > Horizontal(o->Velocity())) return;
+    if (Horizontal(approachVelocity) > Horizontal(o->approachVelocity)) return;
     targetCube = engine::Ref<Ball>(o);
     isCollision = true;
     o->isCollision = true;
-    power = o->Velocity();
+    power = o->approachVelocity;
     CloseRigidbody();
     o->CloseRigidbody();
     Merge();

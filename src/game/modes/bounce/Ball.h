@@ -44,6 +44,7 @@ class Ball : public engine::Component {
 
   void Awake() override;
   void LateUpdate() override;
+  void FixedUpdate() override;
   void OnDisable() override;
   void OnCollisionEnter(engine::Collider& other) override;
   void OnCollisionStay(engine::Collider& other) override;
@@ -66,6 +67,8 @@ class Ball : public engine::Component {
   void Explode();
   // The ball's velocity, or zero without a body.
   engine::Vec3 Velocity() const;
+  // Its velocity as the last physics step began: how fast it was going when it met what it touched.
+  engine::Vec3 approachVelocity{0, 0, 0};
 
   // Bumped each time the ball goes back to the pool: a timer set in an earlier life sees it is stale.
   unsigned generation() const { return generation_; }
