@@ -41,16 +41,17 @@ using engine::Vec3;
 
 namespace {
 
-// The table: inner faces of the side walls at x = ±3.3, the far wall at z = 8, the near wall at z = −7;
+// The table: inner faces of the side walls at x = ±3.3, the far wall at z = 7.4 (clear of the HUD's top
+// bar), the near wall at z = −7;
 // the floor's top at y = 0.3, under even the largest balls resting at y = 1.2.
 constexpr float kHalfWidth = 3.3f;
-constexpr float kFar = 8.0f;
+constexpr float kFar = 7.4f;
 constexpr float kNear = -7.0f;
 constexpr float kFloorTop = 0.3f;
 constexpr float kWallHeight = 2.4f;
 constexpr float kBallRadius = 0.3f;  // at scale 1
 const Vec3 kOrigin{0, game::Ball::kRestHeight, -5.5f};
-const Vec3 kTerminus{0, game::Ball::kRestHeight, 6.5f};
+const Vec3 kTerminus{0, game::Ball::kRestHeight, 6.1f};
 constexpr const char* kArrowSprite = "Textures/bounce/arrow";
 
 GameObject* Child(const std::string& name, GameObject* parent, Vec3 pos = Vec3(0)) {
@@ -196,7 +197,7 @@ GameObject* BuildBoardModel(const BoardLook& look, Transform* parent) {
     for (int col = 0; col < 3; ++col) {
       if ((row + col) % 2) continue;
       GameObject* d = Child("pattern" + std::to_string(k++), root,
-                            Vec3(-2.2f + 2.2f * static_cast<float>(col), kFloorTop + 0.01f, -4.4f + 2.7f * static_cast<float>(row)));
+                            Vec3(-2.2f + 2.2f * static_cast<float>(col), kFloorTop + 0.01f, -4.4f + 2.6f * static_cast<float>(row)));
       d->transform().SetLocalEulerAngles({90, 0, 0});
       d->transform().SetLocalScale(Vec3(2.0f / 2.56f));
       auto* sr = d->AddComponent<engine::SpriteRenderer>();
@@ -300,8 +301,8 @@ GameObject* BuildBounce() {
   line->SetActive(false);
   board->line = line;
 
-  board->effect1 = &Fireworks(table, "effect1", Vec3(-2.4f, 3, 6), Color::FromBytes(255, 210, 60))->gameObject();
-  board->effect2 = &Fireworks(table, "effect2", Vec3(2.4f, 3, 6), Color::FromBytes(120, 220, 255))->gameObject();
+  board->effect1 = &Fireworks(table, "effect1", Vec3(-2.4f, 3, 5.6f), Color::FromBytes(255, 210, 60))->gameObject();
+  board->effect2 = &Fireworks(table, "effect2", Vec3(2.4f, 3, 5.6f), Color::FromBytes(120, 220, 255))->gameObject();
   board->terminusEffect = &Fireworks(table, "terminusEffect", kTerminus, Color::FromBytes(255, 255, 200))->gameObject();
 
   // Beside the launcher, clear of the prop buttons at the screen's bottom corners.

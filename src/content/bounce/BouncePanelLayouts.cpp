@@ -64,8 +64,8 @@ engine::Sprite* MissingKey() {
 // ---- HUD ----
 
 void BuildTopBar(GameObject* info, game::BounceGamePanel* panel) {
-  GameObject* up = Go(UI::CreateImage("upPanel", info, {0, 560}, {700, 140}, Color::White(),
-                                      W::Rounded(700, 140, 40, Color::FromBytes(255, 255, 255, 220), W::kOrange, 4)));
+  GameObject* up = Go(UI::CreateImage("upPanel", info, {0, 572}, {700, 124}, Color::White(),
+                                      W::Rounded(700, 124, 36, Color::FromBytes(255, 255, 255, 220), W::kOrange, 4)));
   GameObject* badge = Go(UI::CreateImage("gradeBadge", up, {-290, 0}, {104, 104}, Color::White(),
                                          W::Rounded(104, 104, 52, W::kOrange, Color::White(), 5)));
   W::Label("Caption", badge, {0, 26}, {100, 28}, "等级", 22, Color::White());
@@ -142,18 +142,19 @@ game::BounceShopTile* BuildTile(GameObject* page, int i) {
   GameObject* go = Go(bg);
   auto* tile = go->AddComponent<game::BounceShopTile>();
   tile->btn = UI::AddButton(go);
+  // The chosen tile turns green behind its picture, with a tick in the corner.
+  engine::Image* frame = UI::CreateImage("pitchOn", go, {0, 0}, {170, 170}, Color::White(),
+                                         W::Rounded(170, 170, 24, W::kGreen, Color::White(), 6));
+  frame->raycastTarget = false;
+  tile->pitchOn = Go(frame);
   tile->icon = UI::CreateImage("icon", go, {0, 0}, {128, 128});
   tile->icon->raycastTarget = false;
   engine::Image* lock = UI::CreateImage("lockImage", go, {0, 0}, {170, 170}, Color::White(),
-                                        W::Rounded(170, 170, 24, Color::FromBytes(0, 0, 0, 120)));
+                                        W::Rounded(170, 170, 24, Color::FromBytes(0, 0, 0, 110)));
   lock->raycastTarget = false;
   W::Picture("padlock", Go(lock), {0, 0}, 72, Icon::Padlock);
   tile->lockImage = Go(lock);
-  engine::Image* frame = UI::CreateImage("pitchOn", go, {0, 0}, {176, 176}, Color::White(),
-                                         W::Rounded(176, 176, 26, Color::Clear(), W::kGreen, 8));
-  frame->raycastTarget = false;
-  W::Picture("tick", Go(frame), {58, 58}, 44, Icon::Tick);
-  tile->pitchOn = Go(frame);
+  W::Picture("tick", go, {58, 58}, 44, Icon::Tick)->transform().SetParent(&frame->transform());
   Go(frame)->SetActive(false);
   return tile;
 }
