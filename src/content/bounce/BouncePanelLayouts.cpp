@@ -120,10 +120,14 @@ game::BounceGamePanel* BuildGame(GameObject* uiRoot, game::UIManager* ui) {
   BuildTopBar(info, panel);
 
 
-  panel->pause = W::IconButton("pause", info, {-300, 440}, "暂停", Icon::Star, false);
-  panel->goHome = W::IconButton("goHome", info, {-300, 330}, "首页", Icon::Star, false);
-  panel->shop = W::IconButton("shop", info, {300, 440}, "商店", Icon::Coin);
-  panel->dailBtn = W::IconButton("dailBtn", info, {300, 330}, "抽奖", Icon::Star);
+  // Small and close to the edges: the table's far corners show between them.
+  panel->pause = W::IconButton("pause", info, {-312, 455}, "暂停", Icon::Star, false);
+  panel->goHome = W::IconButton("goHome", info, {-312, 365}, "首页", Icon::Star, false);
+  panel->shop = W::IconButton("shop", info, {312, 455}, "商店", Icon::Coin);
+  panel->dailBtn = W::IconButton("dailBtn", info, {312, 365}, "抽奖", Icon::Star);
+  for (engine::Button* b : {panel->pause, panel->goHome, panel->shop, panel->dailBtn}) {
+    b->transform().SetLocalScale(engine::Vec3(0.82f));
+  }
 
   panel->leftProp = BuildProp(info, "leftProp", {-270, -555}, Icon::SmokeBall, "万能球", &panel->leftText, &panel->leftAd);
   panel->rightProp = BuildProp(info, "rightProp", {270, -555}, Icon::Bomb, "炸弹", &panel->rightText, &panel->rightAd);

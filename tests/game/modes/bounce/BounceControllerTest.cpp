@@ -57,6 +57,7 @@ TEST_F(BounceFixture, FreshStartFillsTheAllowanceAndSuppliesABall) {
   EXPECT_LE(Held()->levelNum, 2);
   EXPECT_EQ(LabelOf(Held()), game::BounceBattleManager::GetNum(Held()->levelNum));
   EXPECT_EQ(Bounce()->bounceBoard->count->text, "x25");
+  EXPECT_NEAR(Bounce()->GetSize(1, true), 1.42f, 1e-5f);
 }
 
 // A saved table with no balls left: nothing is supplied and the loss shows once the table is at rest;
