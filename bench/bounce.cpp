@@ -34,12 +34,16 @@ struct Spot {
   int level;
 };
 
-// Rows of seven small balls, levels 1 and 2 alternating, a hair apart, from the launcher end up.
+// Rows of seven small balls from the launcher end up, levels 1 and 2 in a checker so every ball touches
+// its neighbours (and runs the whole merge test on each contact) but never one of its own level.
 std::vector<Spot> Spots(int n) {
   std::vector<Spot> out;
-  for (int i = 0; i < n; ++i) {
-    const int row = i / 7, col = i % 7;
-    out.push_back({-2.7f + 0.9f * float(col), -3.8f + 0.9f * float(row), 1 + (i + row) % 2});
+  for (int row = 0; static_cast<int>(out.size()) < n; ++row) {
+    for (int col = 0; col < 7 && static_cast<int>(out.size()) < n; ++col) {
+      // The middle of the first and the last row is left to the launcher's ball and the goal ball.
+      if (col == 3 && (row == 0 || row == 11)) continue;
+      out.push_back({-2.67f + 0.89f * float(col), -4.5f + 0.89f * float(row), 1 + (row + col) % 2});
+    }
   }
   return out;
 }
@@ -80,9 +84,6 @@ void BootTable(int balls) {
     b->transform().SetPosition({s.x, game::Ball::kRestHeight, s.z});
     b->OpenRigidbody();
     b->isLaunch = true;
-    // Kept from merging so the count stays put; their contacts are still handled every step.
-    b->isCollision = true;
-    b->rbody->SetVelocity({engine::Random::Range(-2.0f, 2.0f), 0, engine::Random::Range(-2.0f, 2.0f)});
   }
   Frames(120);
 }
@@ -95,13 +96,16 @@ void BM_BounceFrame(benchmark::State& state) {
     engine::World::Get().Frame(kFrame);
   }
   state.counters["balls"] = static_cast<double>(game::BounceBallManager::Instance().cubeList.size());
+  int awake = 0;
+  for (game::Ball* b : game::BounceBallManager::Instance().cubeList) awake += b->rbody && !b->rbody->IsSleeping();
+  state.counters["awake"] = awake;
   engine::World::ResetForTests();
   game::SingletonRegistry::ResetAll();
 }
 
 // The same floor, four walls and spheres in plain Bullet (vertical position held, as the table holds it),
 // stepped with the engine's fixed 0.02 s step.
-void BM_PlainBullet(benchmark::State& state) {
+void PlainBullet(benchmark::State& state, bool keepAwake) {
   const int n = static_cast<int>(state.range(0));
   engine::Random::Seed(5);
   btDefaultCollisionConfiguration config;
@@ -134,17 +138,26 @@ void BM_PlainBullet(benchmark::State& state) {
     btRigidBody* b = add(new btSphereShape(Radius(s.level)), {s.x, 1.2f, s.z}, 1);
     b->setLinearFactor({1, 0, 1});
     b->setDamping(Damping(0.8f), Damping(0.5f));
-    b->setLinearVelocity({engine::Random::Range(-2.0f, 2.0f), 0, engine::Random::Range(-2.0f, 2.0f)});
+    if (keepAwake) b->setActivationState(DISABLE_DEACTIVATION);
   }
   for (int i = 0; i < 120; ++i) world.stepSimulation(kFrame, 5, 0.02f);
   for (auto _ : state) world.stepSimulation(kFrame, 5, 0.02f);
   state.counters["balls"] = n;
+  int awake = 0;
+  for (auto& b : bodies) awake += b->getInvMass() > 0 && b->isActive();
+  state.counters["awake"] = awake;
   for (auto& b : bodies) world.removeRigidBody(b.get());
 }
+
+// Bullet lets the resting spheres sleep; the game's table keeps its balls awake (see "awake"), so the
+// second form is the like-for-like physics cost.
+void BM_PlainBullet(benchmark::State& state) { PlainBullet(state, false); }
+void BM_PlainBulletAwake(benchmark::State& state) { PlainBullet(state, true); }
 
 }  // namespace
 
 // Arg 0: the rest of the main scene (HUD, panels, the goal and the waiting ball) for reference.
 BENCHMARK(BM_BounceFrame)->Arg(0)->Arg(30)->Arg(80)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainBullet)->Arg(30)->Arg(80)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainBulletAwake)->Arg(30)->Arg(80)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -314,6 +314,8 @@ void BounceBattleManager::InputUpdate() {
   if (!isDown) {
     KeyInput();
     if (!ball || isCreate) return;
+    // Without a drag only a press can start something, so the UI is asked only then (the question walks
+    // the whole canvas).
     if (engine::Input::touchSupported()) {
       if (engine::Input::touchCount() >= 1) {
         const engine::Touch touch = engine::Input::GetTouch(0);
@@ -326,7 +328,7 @@ void BounceBattleManager::InputUpdate() {
           return;
         }
       }
-    } else if (engine::IsPointerOverUI()) {
+    } else if (engine::Input::GetMouseButtonDown(0) && engine::IsPointerOverUI()) {
       return;
     }
   }

@@ -16,7 +16,8 @@ namespace game {
 
 namespace {
 
-// Finding the main camera walks every component, and every label needs it every frame: look once a frame.
+// Finding the main camera walks every component, and every label needs it every frame: the camera is
+// kept until it goes away, the canvas size is read once a frame.
 struct FrameView {
   engine::Ref<engine::Camera> cam;
   engine::Vec2 canvasSize{720, 1280};
@@ -25,9 +26,9 @@ struct FrameView {
 
 const FrameView& View() {
   static FrameView view;
-  if (view.frame != engine::Time::frameCount() || !view.cam) {
+  if (!view.cam || !view.cam->enabled()) view.cam = engine::Ref<engine::Camera>(engine::Camera::main());
+  if (view.frame != engine::Time::frameCount()) {
     view.frame = engine::Time::frameCount();
-    view.cam = engine::Ref<engine::Camera>(engine::Camera::main());
     view.canvasSize = {720, 1280};
     if (UIManager* ui = UIManager::Instance(); ui && ui->canvas) {
       if (auto* rt = ui->canvas->gameObject().GetComponent<engine::RectTransform>()) {
