@@ -7,14 +7,14 @@
 
 namespace {
 
-// Shots for the soak: 200 keeps the run under a minute with the sanitizers; NM_BOUNCE_SOAK_SHOTS=2000
+// Shots for the soak: 400 keeps the run under a minute with the sanitizers; NM_BOUNCE_SOAK_SHOTS=2000
 // (or more) for the long local run.
 int SoakShots() {
   if (const char* env = std::getenv("NM_BOUNCE_SOAK_SHOTS")) {
     const int n = std::atoi(env);
     if (n > 0) return n;
   }
-  return 200;
+  return 400;
 }
 
 // Random shots from a fresh bounce save, with a prop now and then; a loss is revived or restarted and a
