@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/bounce/BounceContent.h"
 #include "content/classic/ClassicContent.h"
 #include "content/field/FieldContent.h"
 #include "content/panels/home/HomePanels.h"
@@ -81,6 +82,8 @@ void BuildMainScene() {
   // The play field and the classic board's backdrop.
   BuildField(nullptr);
   game::BattleManager::Instance()->classicBg = engine::Ref<GameObject>(BuildClassic());
+  RegisterBouncePrefabs();
+  BuildBounce();
 
   // Panels bottom to top: later siblings draw over earlier ones.
   BuildHomePanel(uiRoot, ui);
@@ -96,6 +99,7 @@ void BuildMainScene() {
   BuildAwardPanel(uiRoot, ui);
   BuildBackHomePanel(uiRoot, ui);
   BuildExitPanel(uiRoot, ui);
+  BuildBouncePanels(uiRoot, ui);
   ui->adPanel = BuildAdPanel(uiRoot);
   AttachRainButton(ui);
   // The stacking mode has a screen of its own, outside the UI root it hides while it runs.

@@ -27,6 +27,7 @@
 #include "game/modes/field/PieceLooks.h"
 #include "game/modes/field/Planks.h"
 #include "game/modes/field/SceneObjItem.h"
+#include "game/modes/bounce/BounceBattleManager.h"
 #include "game/modes/classic/ClassicBattleManager.h"
 #include "game/modes/field/FieldScreens.h"
 #include "game/platform/android/AdControl.h"
@@ -120,6 +121,9 @@ void BattleManager::StartGame() {
       cam->orthographic = false;
     }
     ClassicBattleManager::Instance()->SetEnabled(false);
+    BounceBattleManager* bounce = BounceBattleManager::Instance();
+    bounce->SetEnabled(true);
+    bounce->StartGame();
   }
 }
 

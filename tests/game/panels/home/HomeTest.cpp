@@ -43,13 +43,13 @@ TEST_F(HomeTest, LockedModesShowTheirUnlockTipForAboutTwoAndAHalfSeconds) {
       {"HomePanel/cubeBtn", "球球模式" + mid + "方块模式"},
       {"HomePanel/classicBtn", "叠方块模式" + mid + "经典模式"},
       {"HomePanel/cubeSZBtn", "弹球模式" + mid + "CubeSZ"},
-      // Not in this build yet: answers like a locked mode even when unlocked.
       {"HomePanel/bounceBtn", "经典模式" + mid + "弹球模式"},
-      // Built, and locked until the cube mode is passed.
+      // Each locked until the mode before it is passed.
       {"HomePanel/dieCubeBtn", "方块模式" + mid + "叠方块模式"},
   };
   for (const Case& c : cases) {
-    Player().nowMode = std::string(c.button) == "HomePanel/bounceBtn" ? 6 : std::string(c.button) == "HomePanel/dieCubeBtn" ? 2 : 1;
+    const std::string button = c.button;
+    Player().nowMode = button == "HomePanel/dieCubeBtn" ? 2 : button == "HomePanel/bounceBtn" ? 4 : 1;
     ui->HomePanel->Show();
     game().Frames(1);
     Click(c.button);

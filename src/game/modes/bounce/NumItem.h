@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class Ball;
+
+// The number floating over a bounce ball on the canvas: follows it after every frame's updates and
+// shrinks as the number grows longer.
+class NumItem : public engine::Component {
+ public:
+  engine::Text* numText = nullptr;
+  engine::Transform* target = nullptr;
+  engine::Ref<Ball> ball;
+
+  void Awake() override;
+  void LateUpdate() override;
+
+  void Init(Ball* ball);
+  void UpdateNum(int level);
+  void Recycle();
+  // 0.6 + 0.1 × ball scale + 0.05 × ball height + a length term (the goal ball's labels read smaller).
+  static float LabelScale(float ballScale, float ballHeight, int textLength, bool isGoal);
+
+ private:
+  unsigned ballLife = 0;
+  // The number and its drop shadow: every text under the label shows the same number.
+  std::vector<engine::Text*> texts;
+};
+
+}  // namespace game
