@@ -39,7 +39,10 @@ void JsonRead::Member(const Json& obj, const char* name, int& out) {
 void JsonRead::Member(const Json& obj, const char* name, float& out) {
   if (const Json* v = Find(obj, name)) {
     if (!v->is_number()) Wrong(name, "a number");
-    out = v->get<float>();
+    // Beyond float's range saturates: a hand-edited 1e308 must not be undefined behaviour.
+    const double d = v->get<double>();
+    constexpr double kMax = std::numeric_limits<float>::max();
+    out = static_cast<float>(d > kMax ? kMax : d < -kMax ? -kMax : d);
   }
 }
 

@@ -1,7 +1,9 @@
 #include "engine/storage/Prefs.h"
 
 #include <cstdint>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -35,17 +37,24 @@ nlohmann::json& Values() {
   s.values = nlohmann::json::object();
   std::string text, error;
   const auto status = AtomicFile::Read(file, &text, &error);
-  if (status == AtomicFile::ReadStatus::Ok && !text.empty()) {
+  if (status == AtomicFile::ReadStatus::Missing || (status == AtomicFile::ReadStatus::Ok && text.empty())) {
+    return s.values;
+  }
+  if (status == AtomicFile::ReadStatus::Ok) {
     nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
     if (parsed.is_object()) {
       s.values = std::move(parsed);
-    } else {
-      // Kept for a look, never overwritten: the next set writes a fresh file.
-      AtomicFile::MoveAside(file);
-      Log::Warn("settings file unreadable, moved aside: " + file.string());
+      return s.values;
     }
-  } else if (status == AtomicFile::ReadStatus::Unreadable) {
-    Log::Warn("settings file unreadable: " + error);
+    error = "not a JSON object";
+  }
+  // It holds the red-packet wallet: kept for a look, never overwritten by the next set.
+  std::string moveError;
+  const std::filesystem::path kept = AtomicFile::MoveAside(file, &moveError);
+  if (!kept.empty()) {
+    Log::Warn("settings file unreadable (" + error + "), kept as " + kept.string());
+  } else {
+    Log::Warn("settings file unreadable (" + error + ") and not moved aside: " + moveError);
   }
   return s.values;
 }
@@ -66,6 +75,7 @@ const nlohmann::json* Find(std::string_view key) {
 int Prefs::GetInt(std::string_view key, int def) {
   const nlohmann::json* v = Find(key);
   if (!v || !v->is_number_integer()) return def;
+  if (v->is_number_unsigned()) return v->get<uint64_t>() > INT32_MAX ? def : static_cast<int>(v->get<uint64_t>());
   const auto i = v->get<int64_t>();
   return i < INT32_MIN || i > INT32_MAX ? def : static_cast<int>(i);
 }
@@ -77,7 +87,10 @@ void Prefs::SetInt(std::string_view key, int v) {
 
 float Prefs::GetFloat(std::string_view key, float def) {
   const nlohmann::json* v = Find(key);
-  return v && v->is_number() ? v->get<float>() : def;
+  if (!v || !v->is_number()) return def;
+  // A hand-edited 1e300 has no float; it reads as absent rather than as undefined.
+  const double d = v->get<double>();
+  return std::fabs(d) <= std::numeric_limits<float>::max() ? static_cast<float>(d) : def;
 }
 
 void Prefs::SetFloat(std::string_view key, float v) {

@@ -20,6 +20,7 @@
 #include "game/data/LevelInfo.h"
 #include "game/data/PlayerInfo.h"
 #include "game/data/PropShopInfo.h"
+#include "game/data/SaveClamp.h"
 #include "game/data/SignInInfo.h"
 #include "game/data/SkinInfo.h"
 #include "game/shell/Singleton2.h"
@@ -119,6 +120,7 @@ class StaticData : public Singleton2<StaticData> {
  private:
   template <class T>
   void LoadTable(const char* name, ConfigTable<T>& into);
+  SaveClamp::Looks KnownLooks() const;
   void CheckTables() const;
 
   bool tablesLoaded = false;
