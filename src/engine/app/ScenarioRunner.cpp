@@ -315,9 +315,12 @@ bool ScenarioRunner::Expect(const Line& line, const std::vector<std::string>& a)
   }
   if (a.size() >= 5 && a[1] == "file") {
     const std::filesystem::path p = hooks_.dataFolder / a[2];
-    std::ifstream in(p);
-    if (!in) return Fail(line, "cannot read " + p.string()), false;
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    std::string text, readError;
+    // Only a regular file of a sane size: "expect file /dev/zero …" must fail, not read for ever.
+    if (AtomicFile::Read(p, &text, &readError) != AtomicFile::ReadStatus::Ok) {
+      return Fail(line, "cannot read " + p.string() + (readError.empty() ? "" : ": " + readError)), false;
+    }
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded()) return Fail(line, p.string() + " is not JSON"), false;
     nlohmann::json::json_pointer ptr;
     try {

@@ -111,11 +111,16 @@ std::optional<std::vector<T>> StaticData::LoadInfo(const std::string& path, cons
   std::optional<std::string> text = engine::Resources::LoadText(path + name);
   if (!text && path == ConfigPath) text = engine::Resources::LoadText(std::string(ConfigFolder) + name);
   if (!text) return std::nullopt;
+  return ParseRows<T>(*text, name);
+}
+
+template <class T>
+std::vector<T> StaticData::ParseRows(const std::string& text, const std::string& name) {
   nlohmann::json doc;
   try {
-    doc = nlohmann::json::parse(*text);
+    doc = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
-    throw ConfigError(name, 0, "JSON syntax error at line " + std::to_string(LineOf(*text, e.byte)) + ": " + e.what());
+    throw ConfigError(name, 0, "JSON syntax error at line " + std::to_string(LineOf(text, e.byte)) + ": " + e.what());
   }
   if (!doc.is_array()) throw ConfigError(name, 0, "not a JSON array of rows");
   std::vector<T> rows;
@@ -165,6 +170,18 @@ void StaticData::LoadTable(const char* name, ConfigTable<T>& into) {
     }
   }
 }
+
+template std::vector<LevelInfo> StaticData::ParseRows<LevelInfo>(const std::string&, const std::string&);
+template std::vector<PropShopInfo> StaticData::ParseRows<PropShopInfo>(const std::string&, const std::string&);
+template std::vector<BallInfo> StaticData::ParseRows<BallInfo>(const std::string&, const std::string&);
+template std::vector<SkinInfo> StaticData::ParseRows<SkinInfo>(const std::string&, const std::string&);
+template std::vector<BounceBallInfo> StaticData::ParseRows<BounceBallInfo>(const std::string&, const std::string&);
+template std::vector<BounceSkinInfo> StaticData::ParseRows<BounceSkinInfo>(const std::string&, const std::string&);
+template std::vector<BoardInfo> StaticData::ParseRows<BoardInfo>(const std::string&, const std::string&);
+template std::vector<DialInfo> StaticData::ParseRows<DialInfo>(const std::string&, const std::string&);
+template std::vector<SignInInfo> StaticData::ParseRows<SignInInfo>(const std::string&, const std::string&);
+template std::vector<BounceLevelInfo> StaticData::ParseRows<BounceLevelInfo>(const std::string&, const std::string&);
+template std::vector<HBData> StaticData::ParseRows<HBData>(const std::string&, const std::string&);
 
 void StaticData::LoadInfo() {
   if (tablesLoaded) return;

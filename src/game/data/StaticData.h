@@ -47,6 +47,9 @@ class StaticData : public Singleton2<StaticData> {
   // Throws ConfigError when the text is not a JSON array of rows of T's shape.
   template <class T>
   static std::optional<std::vector<T>> LoadInfo(const std::string& path, const std::string& name);
+  // The rows of one table's text; throws ConfigError naming the table (name), row and member.
+  template <class T>
+  static std::vector<T> ParseRows(const std::string& text, const std::string& name);
 
   // Lookups by key: the row, or nullptr after logging the documented text.
   const PropShopInfo* GetPropShopInfo(int id) const;
