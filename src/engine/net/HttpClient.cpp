@@ -265,6 +265,14 @@ bool HttpClient::CheckUrl(const std::string& url, std::string* why) {
   return ParseUrl(url, &parsed, why);
 }
 
+bool HttpClient::CheckRedirect(const std::string& from, const std::string& location, std::string* to,
+                               std::string* why) {
+  Url origin, next;
+  if (!ParseUrl(from, &origin, why) || !Redirected(origin, location, &next, why)) return false;
+  *to = next.Origin() + next.path;
+  return true;
+}
+
 bool HttpClient::SplitUrl(const std::string& url, std::string* origin, std::string* path) {
   Url parsed;
   if (!ParseUrl(url, &parsed, nullptr)) return false;

@@ -38,6 +38,9 @@ class HttpClient {
   // address), a port from 1 to 65535, no user part, and a path without blanks or control characters.
   // False with the reason otherwise.
   static bool CheckUrl(const std::string& url, std::string* why);
+  // Where a redirect from `from` with this Location header leads (absolute, scheme-relative or a path);
+  // false for an address CheckUrl refuses and for any step down from https to http.
+  static bool CheckRedirect(const std::string& from, const std::string& location, std::string* to, std::string* why);
 };
 
 }  // namespace engine

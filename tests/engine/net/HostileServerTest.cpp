@@ -185,6 +185,34 @@ TEST(HostileServerTest, AddressesAreCheckedBeforeAnyRequest) {
   }
 }
 
+TEST(HostileServerTest, RedirectsNeverStepDownFromHttps) {
+  struct Case {
+    const char* from;
+    std::string location;
+    const char* to;  // null: refused
+    const char* why;
+  };
+  const Case cases[] = {
+      {"https://a.example/x", "http://b.example/y", nullptr, "from https to http"},
+      {"https://a.example/x", "//b.example/y", "https://b.example:443/y", ""},
+      {"https://a.example/x", "/z?q=1", "https://a.example:443/z?q=1", ""},
+      {"http://a.example/x", "https://b.example/y", "https://b.example:443/y", ""},
+      {"http://a.example/x", "http://b.example:8080/y", "http://b.example:8080/y", ""},
+      {"http://a.example/x", "ftp://b.example/y", nullptr, "scheme is not http or https"},
+      {"http://a.example/x", "http://" + std::string(300, 'h') + "/", nullptr, "host longer than 253"},
+      {"http://a.example/x", "", nullptr, "without a Location"},
+  };
+  for (const Case& c : cases) {
+    std::string to, why;
+    EXPECT_EQ(HttpClient::CheckRedirect(c.from, c.location, &to, &why), c.to != nullptr) << c.location << ": " << why;
+    if (c.to) {
+      EXPECT_EQ(to, c.to);
+    } else {
+      EXPECT_NE(why.find(c.why), std::string::npos) << c.location.substr(0, 40) << ": " << why;
+    }
+  }
+}
+
 TEST(HostileServerTest, RepliesAreLoggedAsEscapedExcerpts) {
   const std::string reply = std::string(300, 'r') + "\x1b[2J\nforged line";
   const std::string excerpt = engine::Log::Excerpt(reply);
