@@ -19,6 +19,7 @@ struct PrefsState {
   std::filesystem::path file;  // what `values` was read from
   nlohmann::json values = nlohmann::json::object();
   bool loaded = false;
+  bool keepFile = false;  // an unreadable file that could not be moved aside: never written over
 };
 
 PrefsState& State() {
@@ -33,6 +34,7 @@ nlohmann::json& Values() {
   const std::filesystem::path file = PrefsFile();
   if (s.loaded && s.file == file) return s.values;
   s.loaded = true;
+  s.keepFile = false;
   s.file = file;
   s.values = nlohmann::json::object();
   std::string text, error;
@@ -54,12 +56,16 @@ nlohmann::json& Values() {
   if (!kept.empty()) {
     Log::Warn("settings file unreadable (" + error + "), kept as " + kept.string());
   } else {
-    Log::Warn("settings file unreadable (" + error + ") and not moved aside: " + moveError);
+    s.keepFile = true;
+    Log::Warn("settings file unreadable (" + error + ") and not moved aside: " + moveError +
+              "; settings are kept in memory only");
   }
   return s.values;
 }
 
 void Store() {
+  Values();
+  if (State().keepFile) return;
   std::string error;
   if (!AtomicFile::Write(State().file, Values().dump() + "\n", &error)) Log::Error("settings not saved: " + error);
 }
