@@ -1,5 +1,6 @@
 // The configuration tables: the input's first byte picks a table, the rest replaces its text; the
-// other ten are the shipped ones. Loading either succeeds or stops with a ConfigError naming the table.
+// other ten are the shipped ones. Loading either succeeds or stops with a ConfigError naming the table
+// (or, for a reference between tables, the table that holds the reference).
 #include <array>
 #include <filesystem>
 
@@ -31,7 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     tables.LoadInfo();
   } catch (const game::ConfigError& e) {
-    if (e.table != table) fuzz::Fail(std::string("error names ") + e.table + ", the broken table is " + table);
+    // A sign-in reward names a ball look: a BallInfo without it is reported where the reference is.
+    const bool crossReference = std::string(table) == "BallInfo" && e.table == "SignInInfo";
+    if (e.table != table && !crossReference) {
+      fuzz::Fail(std::string("error names ") + e.table + ", the broken table is " + table);
+    }
+    if (e.table.empty() || e.problem.empty()) fuzz::Fail("an error without its table or problem");
   }
   engine::Resources::Clear();
   return 0;
