@@ -9,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 #include "engine/core/MainThreadQueue.h"
@@ -105,9 +106,11 @@ bool ParseUrl(const std::string& url, Url* out, std::string* why) {
     }
     if (port < 1 || port > 65535) return Refuse(why, "port out of range");
   }
-  std::string path = end < url.size() ? url.substr(end) : "/";
-  if (const auto hash = path.find('#'); hash != std::string::npos) path.erase(hash);
-  if (path.empty() || path.front() != '/') path.insert(0, "/");
+  // "?q" alone still asks for "/?q"; a fragment is never sent.
+  std::string_view rest = std::string_view(url).substr(end);
+  rest = rest.substr(0, rest.find('#'));
+  std::string path = rest.empty() || rest.front() != '/' ? "/" : "";
+  path.append(rest);
   for (char c : path) {
     const auto u = static_cast<unsigned char>(c);
     if (u <= 0x20 || u == 0x7f) return Refuse(why, "path has a blank or a control character");
