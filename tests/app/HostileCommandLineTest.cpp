@@ -79,7 +79,7 @@ TEST(HostileCommandLine, EachMistakeIsAClearErrorWithItsStatus) {
 TEST(HostileCommandLine, ASecondGameOnOneDataFolderIsRefusedWithStatusFour) {
   const fs::path dir = FreshDir();
   const fs::path data = dir / "data";
-  std::ofstream(dir / "stay.txt") << "wait 600\nquit\n";
+  std::ofstream(dir / "stay.txt") << "wait 100000\nquit\n";  // ends only when killed
   const pid_t first = ::fork();
   if (first == 0) {
     const std::string exe = NM_NUMBERMERGE_EXE;
