@@ -142,8 +142,11 @@ TEST_F(HostileFolder, TwoWritersAndAReaderNeverSeeATornFile) {
   auto writer = [&](const std::string& text) {
     const pid_t pid = ::fork();
     if (pid == 0) {
-      for (int i = 0; i < 400; ++i) AtomicFile::Write(file, text);
-      ::_exit(0);
+      // Each write must succeed whole: with one shared temporary, one writer's rename takes the other's
+      // half-written file, and the other's rename then finds nothing.
+      int failed = 0;
+      for (int i = 0; i < 400; ++i) failed += !AtomicFile::Write(file, text);
+      ::_exit(failed == 0 ? 0 : 1);
     }
     return pid;
   };
