@@ -21,12 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)engine::Prefs::GetFloat("sum");
   (void)engine::Prefs::GetString("isLook");
   (void)engine::Prefs::HasKey("TimeEndpoint");
+  // The game writes a setting every few seconds (the day's play time): whatever was read is written back.
+  engine::Prefs::SetInt("fuzz", 1);
   size_t files = 0;
   for (const auto& e : fs::directory_iterator(dir)) {
     (void)e;
     ++files;
   }
-  if (files != 1) fuzz::Fail("the settings file was lost or copied twice");
+  // The new settings file, plus the unreadable one kept aside when there was one.
+  if (files < 1 || files > 2) fuzz::Fail("the settings file was lost or copied twice");
   fs::remove_all(dir);
   return 0;
 }

@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/JsonRead.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -320,8 +321,8 @@ bool ScenarioRunner::Expect(const Line& line, const std::vector<std::string>& a)
     if (AtomicFile::Read(p, &text, &readError) != AtomicFile::ReadStatus::Ok) {
       return Fail(line, "cannot read " + p.string() + (readError.empty() ? "" : ": " + readError)), false;
     }
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) return Fail(line, p.string() + " is not JSON"), false;
+    nlohmann::json j = JsonRead::ParseBounded(text, &readError);
+    if (j.is_discarded()) return Fail(line, p.string() + ": " + readError), false;
     nlohmann::json::json_pointer ptr;
     try {
       ptr = nlohmann::json::json_pointer(a[3]);

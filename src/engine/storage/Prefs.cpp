@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Application.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/JsonRead.h"
 
 namespace engine {
 
@@ -43,12 +44,12 @@ nlohmann::json& Values() {
     return s.values;
   }
   if (status == AtomicFile::ReadStatus::Ok) {
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json parsed = JsonRead::ParseBounded(text, &error);
     if (parsed.is_object()) {
       s.values = std::move(parsed);
       return s.values;
     }
-    error = "not a JSON object";
+    if (!parsed.is_discarded()) error = "not a JSON object";
   }
   // It holds the red-packet wallet: kept for a look, never overwritten by the next set.
   std::string moveError;

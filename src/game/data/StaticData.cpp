@@ -116,6 +116,9 @@ std::optional<std::vector<T>> StaticData::LoadInfo(const std::string& path, cons
 
 template <class T>
 std::vector<T> StaticData::ParseRows(const std::string& text, const std::string& name) {
+  if (engine::JsonRead::NestingDepth(text, engine::JsonRead::kMaxDepth) > engine::JsonRead::kMaxDepth) {
+    throw ConfigError(name, 0, "nested deeper than " + std::to_string(engine::JsonRead::kMaxDepth) + " levels");
+  }
   nlohmann::json doc;
   try {
     doc = nlohmann::json::parse(text);
@@ -379,6 +382,9 @@ std::unique_ptr<PlayerInfo> StaticData::LoadPlayerInfo(const std::filesystem::pa
   if (status == engine::AtomicFile::ReadStatus::Ok) {
     if (text.empty()) return nullptr;
     try {
+      if (engine::JsonRead::NestingDepth(text, engine::JsonRead::kMaxDepth) > engine::JsonRead::kMaxDepth) {
+        throw engine::JsonRead::Error("nested deeper than " + std::to_string(engine::JsonRead::kMaxDepth) + " levels");
+      }
       const nlohmann::json doc = nlohmann::json::parse(text);
       auto info = std::make_unique<PlayerInfo>(PlayerInfo::Read(doc, ModelInfo::New(GetNum())));
       const std::vector<std::string> changes = SaveClamp::Apply(*info, KnownLooks());

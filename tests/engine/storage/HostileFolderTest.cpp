@@ -105,7 +105,9 @@ TEST_F(HostileFolder, KeptCopiesNeverOverwriteEachOtherWithinOneSecond) {
 
 TEST_F(HostileFolder, UnreadableSettingsAreKeptAsideNotReplaced) {
   const fs::path prefs = dir / "prefs.json";
-  const std::string cases[] = {"[\"sum\", 12.5]", "{\"sum\": 12.5,", "\xff\xfe{}"};
+  // The last one nests 100 000 deep: read as it was, the next write would overflow the stack.
+  const std::string cases[] = {"[\"sum\", 12.5]", "{\"sum\": 12.5,", "\xff\xfe{}",
+                               "{\"sum\":1,\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}"};
   for (const std::string& text : cases) {
     for (const fs::path& k : Kept("prefs.json")) fs::remove(k);
     std::ofstream(prefs, std::ios::binary) << text;
@@ -113,7 +115,7 @@ TEST_F(HostileFolder, UnreadableSettingsAreKeptAsideNotReplaced) {
     EXPECT_FALSE(engine::Prefs::HasKey("sum"));
     engine::Prefs::SetFloat("sum", 1.0f);
     const auto kept = Kept("prefs.json");
-    ASSERT_EQ(kept.size(), 1u) << text;
+    ASSERT_EQ(kept.size(), 1u) << text.substr(0, 40);
     EXPECT_EQ(Read(kept[0]), text);
     EXPECT_TRUE(engine::Log::Contains("settings file unreadable"));
   }

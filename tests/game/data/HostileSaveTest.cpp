@@ -54,6 +54,9 @@ TEST_F(DataTest, OnlyARegularSaveOfSaneSizeIsReadAnythingElseIsKeptAside) {
       {"a FIFO (would block start-up)", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
       {"a link to /dev/zero (endless)", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
       {"a folder", [](const fs::path& p) { fs::create_directories(p / "x"); }},
+      {"nested 100 000 deep", [](const fs::path& p) {
+         Write(p, "{\"FileVersion\":2.5,\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+       }},
       {"a 17 MB file", [](const fs::path& p) {
          std::string big = "{\"FileVersion\":2.5,\"DayList\":[";
          while (big.size() < 17u * 1024 * 1024) big += "\"1/1\",";
