@@ -12,7 +12,6 @@
 #include <string>
 #include <thread>
 
-#include "engine/storage/DataFolderLock.h"
 
 namespace {
 
@@ -89,13 +88,11 @@ TEST(HostileCommandLine, ASecondGameOnOneDataFolderIsRefusedWithStatusFour) {
             static_cast<char*>(nullptr));
     ::_exit(127);
   }
-  // Wait (bounded) until the first game holds the folder.
+  // Wait (bounded) until the first game has written its save, which it does only once it holds the
+  // folder. Probing with a lock of our own could take the folder from under the starting game.
   bool held = false;
-  for (int i = 0; i < 3000 && !held; ++i) {
-    engine::DataFolderLock probe;
-    bool inUse = false;
-    std::string why;
-    if (fs::exists(data) && !probe.Acquire(data, &why, &inUse) && inUse) held = true;
+  for (int i = 0; i < 6000 && !held; ++i) {
+    held = fs::exists(data / "persistentInfo.json");
     if (!held) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   ASSERT_TRUE(held) << "the first game never took its folder";
