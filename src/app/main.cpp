@@ -1,4 +1,6 @@
 // Number Merge: command line, backend choice, start-up.
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -10,6 +12,7 @@
 #include "engine/app/AppLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/storage/DataFolderLock.h"
 #include "game/boot/GameOptions.h"
 #include "game/data/ConfigError.h"
 #include "game/data/StaticData.h"
@@ -26,12 +29,15 @@ int Usage(const std::string& why) {
   return 2;
 }
 
+// A decimal whole number; nothing for anything else, including one beyond long long (strtoll would
+// quietly give its end).
 std::optional<long long> ParseInt(std::string_view s) {
   if (s.empty()) return std::nullopt;
   char* end = nullptr;
   const std::string str(s);
+  errno = 0;
   const long long v = std::strtoll(str.c_str(), &end, 10);
-  if (end != str.c_str() + str.size()) return std::nullopt;
+  if (end != str.c_str() + str.size() || errno == ERANGE) return std::nullopt;
   return v;
 }
 
@@ -55,16 +61,19 @@ int main(int argc, char** argv) {
     } else if (arg == "--headless") {
       config.headless = true;
     } else if (arg == "--data-dir") {
-      if (!value(&v)) return Usage("--data-dir needs a folder");
+      // An empty folder name would silently mean the player's real profile.
+      if (!value(&v) || v.empty()) return Usage("--data-dir needs a folder");
       options.dataDir = v;
     } else if (arg == "--seed") {
       if (!value(&v) || !ParseInt(v) || *ParseInt(v) < 0) return Usage("--seed needs a whole number");
       seed = static_cast<unsigned long long>(*ParseInt(v));
     } else if (arg == "--script") {
-      if (!value(&v)) return Usage("--script needs a file");
+      if (!value(&v) || v.empty()) return Usage("--script needs a file");
       config.script = v;
     } else if (arg == "--frames") {
-      if (!value(&v) || !ParseInt(v) || *ParseInt(v) < 0) return Usage("--frames needs a whole number");
+      if (!value(&v) || !ParseInt(v) || *ParseInt(v) < 0 || *ParseInt(v) > INT_MAX) {
+        return Usage("--frames needs a whole number from 0 to " + std::to_string(INT_MAX));
+      }
       config.frames = static_cast<int>(*ParseInt(v));
     } else if (arg == "--window") {
       if (!value(&v)) return Usage("--window needs WxH");
@@ -97,6 +106,13 @@ int main(int argc, char** argv) {
   if (!options.Apply(&config.dataFolder, &error)) {
     std::fprintf(stderr, "numbermerge: %s\n", error.c_str());
     return 1;
+  }
+  // Two games on one folder would interleave their saves; the lock goes with the process.
+  engine::DataFolderLock folderLock;
+  bool inUse = false;
+  if (!folderLock.Acquire(config.dataFolder, &error, &inUse)) {
+    std::fprintf(stderr, "numbermerge: %s\n", error.c_str());
+    return inUse ? 4 : 1;
   }
   content::RegisterAll();
   // The tables ship with the game: a broken one is a packaging fault, reported before anything is shown.

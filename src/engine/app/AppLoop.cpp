@@ -87,7 +87,11 @@ int AppLoop::RunHeadless(const Config& config, const std::function<void()>& star
     if (gQuit) return gQuitStatus;
     if (!runner && config.frames < 0 && frame > 60 * 60 * 60) break;  // an unattended run ends after an hour
   }
-  if (runner) std::printf("stopped after %d frames with the scenario unfinished\n", config.frames);
+  if (runner) {
+    // Running out of frames is not passing: the steps left were never checked.
+    std::fprintf(stderr, "scenario failed: stopped after %d frames with the scenario unfinished\n", config.frames);
+    return 1;
+  }
   return 0;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/app/ScenarioRunner.h"
 
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -9,8 +11,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/JsonRead.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -70,6 +75,10 @@ std::optional<double> Number(const std::string& s) {
   return v;
 }
 
+// What a step argument may be: large enough for any real wait or coordinate, small enough that every
+// conversion to float or int is defined.
+constexpr double kMaxArgument = 1e9;
+
 bool Compare(const std::string& actual, const std::string& op, const std::string& expected, std::string* why) {
   const auto a = Number(actual);
   const auto e = Number(expected);
@@ -101,14 +110,13 @@ Vec2 RefToPixels(float x, float y) { return Canvas::CanvasToScreen({x - 360.0f, 
 }  // namespace
 
 bool ScenarioRunner::Load(const std::filesystem::path& file, std::string* error) {
-  std::ifstream in(file);
-  if (!in) {
-    *error = "cannot read scenario " + file.string();
+  std::string text, why;
+  // Only a regular file of a sane size: a folder or a FIFO would read as an empty, passing scenario.
+  if (AtomicFile::Read(file, &text, &why, kMaxScriptBytes) != AtomicFile::ReadStatus::Ok) {
+    *error = "cannot read scenario " + file.string() + (why.empty() ? ": no such file" : ": " + why);
     return false;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  LoadText(ss.str(), file.string());
+  LoadText(std::move(text), file.string());
   return true;
 }
 
@@ -177,8 +185,12 @@ bool ScenarioRunner::Execute(const Line& line, bool* quit) {
   };
   auto num = [&](size_t i, double* out) {
     auto v = Number(a[i]);
-    if (!v) {
+    if (!v || !std::isfinite(*v)) {
       Fail(line, "'" + a[i] + "' is not a number");
+      return false;
+    }
+    if (std::fabs(*v) > kMaxArgument) {
+      Fail(line, "'" + a[i] + "' is out of range (at most " + std::to_string(static_cast<long long>(kMaxArgument)) + ")");
       return false;
     }
     *out = *v;
@@ -194,6 +206,7 @@ bool ScenarioRunner::Execute(const Line& line, bool* quit) {
   if (cmd == "frames") {
     double n;
     if (!need(1) || !num(1, &n)) return false;
+    if (n < 0 || n != std::floor(n)) return Fail(line, "frames takes a whole number of 0 or more"), false;
     if (n >= 1) {
       wait_ = WaitKind::Frames;
       framesLeft_ = static_cast<int>(n);
@@ -276,6 +289,15 @@ bool ScenarioRunner::Execute(const Line& line, bool* quit) {
     Log::Info("shot " + a[1]);
     return true;
   }
+  if (cmd == "tree") {
+    GameObject* root = nullptr;
+    if (a.size() >= 2) {
+      root = GameObject::FindPath(a[1]);
+      if (!root) return Fail(line, "no object at " + a[1]), false;
+    }
+    Tree(root);
+    return true;
+  }
   if (cmd == "expect") return Expect(line, a);
   if (cmd == "quit") {
     *quit = true;
@@ -294,18 +316,28 @@ bool ScenarioRunner::Expect(const Line& line, const std::vector<std::string>& a)
   }
   if (a.size() >= 5 && a[1] == "file") {
     const std::filesystem::path p = hooks_.dataFolder / a[2];
-    std::ifstream in(p);
-    if (!in) return Fail(line, "cannot read " + p.string()), false;
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded()) return Fail(line, p.string() + " is not JSON"), false;
+    std::string text, readError;
+    // Only a regular file of a sane size: "expect file /dev/zero …" must fail, not read for ever.
+    if (AtomicFile::Read(p, &text, &readError) != AtomicFile::ReadStatus::Ok) {
+      return Fail(line, "cannot read " + p.string() + (readError.empty() ? "" : ": " + readError)), false;
+    }
+    nlohmann::json j = JsonRead::ParseBounded(text, &readError);
+    if (j.is_discarded()) return Fail(line, p.string() + ": " + readError), false;
     nlohmann::json::json_pointer ptr;
     try {
       ptr = nlohmann::json::json_pointer(a[3]);
     } catch (const std::exception&) {
       return Fail(line, "bad JSON pointer " + a[3]), false;
     }
-    if (!j.contains(ptr)) return Fail(line, a[3] + " is not in " + a[2]), false;
-    const nlohmann::json& v = j.at(ptr);
+    const nlohmann::json* found = nullptr;
+    try {
+      // An index beyond size_t is the library's out_of_range, not a reason to abort the game.
+      if (j.contains(ptr)) found = &j.at(ptr);
+    } catch (const std::exception&) {
+      found = nullptr;
+    }
+    if (!found) return Fail(line, a[3] + " is not in " + a[2]), false;
+    const nlohmann::json& v = *found;
     const std::string actual = v.is_string() ? v.get<std::string>() : v.dump();
     if (Compare(actual, a[4], RestAfter(line.text, 5), &why)) return true;
     return Fail(line, why), false;
@@ -318,6 +350,30 @@ bool ScenarioRunner::Expect(const Line& line, const std::vector<std::string>& a)
   if (!actual) return Fail(line, err), false;
   if (Compare(*actual, a[3], RestAfter(line.text, 4), &why)) return true;
   return Fail(line, a[1] + " " + a[2] + ": " + why), false;
+}
+
+void ScenarioRunner::Tree(GameObject* root) {
+  auto print = [this](const std::string& text) {
+    if (hooks_.print) hooks_.print(text);
+    else std::printf("%s\n", text.c_str());
+  };
+  // Depth first, in child order: the order in which a path finds its first match.
+  std::function<void(Transform&, const std::string&)> walk = [&](Transform& t, const std::string& parentPath) {
+    GameObject& go = t.gameObject();
+    if (go.IsDestroying()) return;
+    const std::string path = parentPath.empty() ? go.name : parentPath + "/" + go.name;
+    print("tree " + path + "  name=\"" + go.name + "\"  active=" + (go.activeInHierarchy() ? "true" : "false"));
+    for (Transform* c : t.children()) walk(*c, path);
+  };
+  if (root) {
+    std::string parentPath;
+    for (const Transform* p = root->transform().parent(); p; p = p->parent()) {
+      parentPath = parentPath.empty() ? p->gameObject().name : p->gameObject().name + "/" + parentPath;
+    }
+    walk(root->transform(), parentPath);
+    return;
+  }
+  for (GameObject* r : World::Get().roots()) walk(r->transform(), "");
 }
 
 std::optional<std::string> ScenarioRunner::ReadProperty(GameObject& go, const std::string& prop, std::string* error) {

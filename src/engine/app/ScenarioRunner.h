@@ -20,7 +20,12 @@ class ScenarioRunner {
     std::function<bool(const std::string& png, std::string* error)> screenshot;
     std::filesystem::path dataFolder;
     float frameSeconds = 1.0f / 60.0f;  // what one frame advances in game time (headless)
+    // Where `tree` writes its lines; standard output when unset.
+    std::function<void(const std::string& line)> print;
   };
+
+  // A scenario is a hand-written text; anything near this size is not one.
+  static constexpr size_t kMaxScriptBytes = 4u * 1024u * 1024u;
 
   bool Load(const std::filesystem::path& file, std::string* error);
   void LoadText(std::string text, std::string name = "<script>");
@@ -41,6 +46,8 @@ class ScenarioRunner {
   // Returns false (with failure set) on a failing command; sets waits for ones that take time.
   bool Execute(const Line& line, bool* quit);
   bool Expect(const Line& line, const std::vector<std::string>& args);
+  // Prints path, name and active state of root and everything below it (the whole scene for null).
+  void Tree(GameObject* root);
   std::optional<std::string> ReadProperty(GameObject& go, const std::string& prop, std::string* error);
 
   std::string name_;

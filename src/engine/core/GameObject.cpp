@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -84,23 +86,68 @@ GameObject* GameObject::Find(std::string_view path) {
   return t ? &t->gameObject() : nullptr;
 }
 
-static GameObject* FindNamed(Transform& t, std::string_view first, std::string_view rest) {
-  if (t.gameObject().name == first && !t.gameObject().IsDestroying()) {
-    if (rest.empty()) return &t.gameObject();
-    if (Transform* r = t.Find(rest)) return &r->gameObject();
+namespace {
+
+// One step of a scenario path: a name, found among the children, or at any depth below for `a//b`.
+struct PathStep {
+  std::string_view name;
+  bool anyDepth = false;
+};
+
+std::vector<PathStep> PathSteps(std::string_view path) {
+  std::vector<PathStep> steps;
+  bool deep = false;
+  while (true) {
+    const size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    if (part.empty()) {
+      deep = true;  // "a//b": the empty step between two slashes
+    } else {
+      steps.push_back({part, deep});
+      deep = false;
+    }
+    if (slash == std::string_view::npos) break;
+    path.remove_prefix(slash + 1);
   }
+  return steps;
+}
+
+GameObject* MatchFrom(Transform& t, const std::vector<PathStep>& steps, size_t i);
+
+// Tries step i on one candidate; on a name match goes on with the next step, so a later candidate is
+// tried when this one leads nowhere.
+GameObject* TryCandidate(Transform& c, const std::vector<PathStep>& steps, size_t i) {
+  GameObject& go = c.gameObject();
+  if (go.IsDestroying() || go.name != steps[i].name) return nullptr;
+  return i + 1 == steps.size() ? &go : MatchFrom(c, steps, i + 1);
+}
+
+GameObject* SearchBelow(Transform& t, const std::vector<PathStep>& steps, size_t i) {
   for (Transform* c : t.children()) {
-    if (GameObject* g = FindNamed(*c, first, rest)) return g;
+    if (GameObject* g = TryCandidate(*c, steps, i)) return g;
+    if (GameObject* g = SearchBelow(*c, steps, i)) return g;
   }
   return nullptr;
 }
 
+// t matched step i - 1; finds step i among its children (or, for `//`, anywhere below it).
+GameObject* MatchFrom(Transform& t, const std::vector<PathStep>& steps, size_t i) {
+  if (steps[i].anyDepth) return SearchBelow(t, steps, i);
+  for (Transform* c : t.children()) {
+    if (GameObject* g = TryCandidate(*c, steps, i)) return g;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 GameObject* GameObject::FindPath(std::string_view path) {
-  const size_t slash = path.find('/');
-  const std::string_view first = path.substr(0, slash);
-  const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  const std::vector<PathStep> steps = PathSteps(path);
+  if (steps.empty()) return nullptr;
+  // The first step matches at any depth, depth first from the roots.
   for (GameObject* root : World::Get().roots()) {
-    if (GameObject* g = FindNamed(root->transform(), first, rest)) return g;
+    if (GameObject* g = TryCandidate(root->transform(), steps, 0)) return g;
+    if (GameObject* g = SearchBelow(root->transform(), steps, 0)) return g;
   }
   return nullptr;
 }

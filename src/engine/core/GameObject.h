@@ -32,7 +32,7 @@ class GameObject : public Object {
   static void Destroy(Component* c);
   static GameObject* Find(std::string_view path);  // root name, then child path
   // The first object, depth-first from the roots, named as the path's first part and under which the rest
-  // resolves ("Menu/playBtn" finds the menu wherever it sits).
+  // resolves ("Menu/playBtn" finds the menu wherever it sits); `a//b` finds b at any depth below a.
   static GameObject* FindPath(std::string_view path);
 
   std::string name;

@@ -1,6 +1,6 @@
 #include "engine/core/Log.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -56,16 +56,17 @@ void Log::WriteAt(LogType type, std::string_view msg, bool debug) {
   {
     std::lock_guard lock(s.mutex);
     if (!s.logger) RebuildLogger(s, FileSink());
+    const std::string shown = Escape(msg);
     switch (type) {
       case LogType::Log:
         if (debug) {
-          s.logger->debug("{}", msg);
+          s.logger->debug("{}", shown);
         } else {
-          s.logger->info("{}", msg);
+          s.logger->info("{}", shown);
         }
         break;
-      case LogType::Warning: s.logger->warn("{}", msg); break;
-      default: s.logger->error("{}", msg); break;
+      case LogType::Warning: s.logger->warn("{}", shown); break;
+      default: s.logger->error("{}", shown); break;
     }
     s.history.emplace_back(msg);
     if (s.history.size() > kHistoryLimit) s.history.pop_front();
@@ -111,15 +112,46 @@ void Log::SetConsole(bool on) {
   RebuildLogger(s, FileSink());
 }
 
-void Log::OpenFile(const std::string& path) {
+void Log::OpenFile(const std::string& path, size_t maxBytes, size_t keep) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   try {
-    FileSink() = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
+    FileSink() = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, maxBytes, keep, false);
   } catch (const spdlog::spdlog_ex&) {
     FileSink().reset();  // the log file is a convenience; play goes on without it
   }
   RebuildLogger(s, FileSink());
+}
+
+std::string Log::Escape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && u != 0x7f) {
+      out += c;
+      continue;
+    }
+    switch (c) {
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        out += "\\x";
+        out += kHex[u >> 4];
+        out += kHex[u & 15];
+    }
+  }
+  return out;
+}
+
+std::string Log::Excerpt(std::string_view text, size_t maxChars) {
+  if (text.size() <= maxChars) return std::string(text);
+  size_t cut = maxChars;
+  // Not inside a UTF-8 sequence: continuation bytes are 10xxxxxx.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "… (" + std::to_string(text.size()) + " bytes)";
 }
 
 bool Log::Contains(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,7 +29,17 @@ class Log {
   // "trace", "debug", "info", "warn", "error", "off"; false for an unknown level.
   static bool SetLevel(std::string_view level);
   static void SetConsole(bool on);
-  static void OpenFile(const std::string& path);
+  // Appends to path; at maxBytes the file becomes path.1 (path.1 becomes path.2, …, keeping `keep`).
+  static void OpenFile(const std::string& path, size_t maxBytes = kFileBytes, size_t keep = kFilesKept);
+  static constexpr size_t kFileBytes = 5u * 1024u * 1024u;
+  static constexpr size_t kFilesKept = 3;
+
+  // At most the first maxChars bytes of text (cut on a character boundary), with the full size after
+  // it: for logging what a peer sent, which may be anything and of any size.
+  static std::string Excerpt(std::string_view text, size_t maxChars = 200);
+  // Control characters written visibly (\n, \x1b, …), so a logged reply can neither split a line nor
+  // drive the terminal; UTF-8 text passes unchanged.
+  static std::string Escape(std::string_view text);
 
   // Every line so far is kept (bounded) for scenario checks and tests.
   static bool Contains(std::string_view text);

@@ -3,6 +3,13 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <cctype>
+#include <charconv>
+#include <optional>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string_view>
 #include <thread>
 
 #include "engine/core/MainThreadQueue.h"
@@ -13,28 +20,242 @@ namespace {
 
 std::atomic<int> gInFlight{0};
 
-// The request itself has no time-out of its own; these transport limits only keep a worker from waiting
-// for ever on a peer that never answers.
+// A peer that accepts and then says nothing is let go after this long, even when the whole request
+// would still have time.
 constexpr int kConnectTimeoutSeconds = 15;
 constexpr int kReadTimeoutSeconds = 30;
+constexpr size_t kMaxHostLength = 253;
+constexpr size_t kMaxUrlLength = 8192;
 
-HttpResult Fetch(const std::string& origin, const std::string& path) {
+struct Url {
+  std::string scheme, host, path;
+  int port = 0;
+  std::string Origin() const { return scheme + "://" + host + ":" + std::to_string(port); }
+};
+
+bool Refuse(std::string* why, const std::string& text) {
+  if (why) *why = text;
+  return false;
+}
+
+bool IsHostChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_';
+}
+
+bool ParseUrl(const std::string& url, Url* out, std::string* why) {
+  if (url.size() > kMaxUrlLength) return Refuse(why, "address longer than " + std::to_string(kMaxUrlLength) + " characters");
+  const auto sep = url.find("://");
+  if (sep == std::string::npos) return Refuse(why, "not an http(s) address");
+  std::string scheme = url.substr(0, sep);
+  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (scheme != "http" && scheme != "https") return Refuse(why, "scheme is not http or https");
+  const size_t start = sep + 3;
+  size_t end = url.find_first_of("/?#", start);
+  if (end == std::string::npos) end = url.size();
+  const std::string authority = url.substr(start, end - start);
+  if (authority.find('@') != std::string::npos) return Refuse(why, "an address with a user part");
+  std::string host;
+  std::string portText;
+  if (!authority.empty() && authority.front() == '[') {
+    const size_t close = authority.find(']');
+    if (close == std::string::npos) return Refuse(why, "unclosed IPv6 address");
+    host = authority.substr(0, close + 1);
+    if (host.size() > 48) return Refuse(why, "IPv6 address too long");
+    for (size_t i = 1; i + 1 < host.size(); ++i) {
+      const char c = host[i];
+      if (!std::isxdigit(static_cast<unsigned char>(c)) && c != ':' && c != '.') return Refuse(why, "bad IPv6 address");
+    }
+    if (host.size() < 4) return Refuse(why, "bad IPv6 address");
+    const std::string rest = authority.substr(close + 1);
+    if (!rest.empty()) {
+      if (rest.front() != ':') return Refuse(why, "bad text after the IPv6 address");
+      portText = rest.substr(1);
+      if (portText.empty()) return Refuse(why, "empty port");
+    }
+  } else {
+    const size_t colon = authority.find(':');
+    host = authority.substr(0, colon);
+    if (colon != std::string::npos) {
+      portText = authority.substr(colon + 1);
+      if (portText.empty()) return Refuse(why, "empty port");
+    }
+    if (host.empty()) return Refuse(why, "no host");
+    if (host.size() > kMaxHostLength) return Refuse(why, "host longer than " + std::to_string(kMaxHostLength) + " characters");
+    for (char c : host) {
+      if (!IsHostChar(c)) return Refuse(why, "host has a character that no host name has");
+    }
+    // Labels of 1 to 63 characters.
+    size_t label = 0;
+    for (size_t i = 0; i <= host.size(); ++i) {
+      if (i == host.size() || host[i] == '.') {
+        if (label == 0 && i != host.size()) return Refuse(why, "host has an empty label");
+        if (label > 63) return Refuse(why, "host has a label longer than 63 characters");
+        label = 0;
+      } else {
+        ++label;
+      }
+    }
+  }
+  int port = scheme == "https" ? 443 : 80;
+  if (!portText.empty()) {
+    if (portText.size() > 5) return Refuse(why, "port out of range");
+    port = 0;
+    for (char c : portText) {
+      if (c < '0' || c > '9') return Refuse(why, "port is not a number");
+      port = port * 10 + (c - '0');
+    }
+    if (port < 1 || port > 65535) return Refuse(why, "port out of range");
+  }
+  // "?q" alone still asks for "/?q"; a fragment is never sent.
+  std::string_view rest = std::string_view(url).substr(end);
+  rest = rest.substr(0, rest.find('#'));
+  std::string path = rest.empty() || rest.front() != '/' ? "/" : "";
+  path.append(rest);
+  for (char c : path) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u <= 0x20 || u == 0x7f) return Refuse(why, "path has a blank or a control character");
+  }
+  out->scheme = std::move(scheme);
+  out->host = std::move(host);
+  out->port = port;
+  out->path = std::move(path);
+  return true;
+}
+
+// The redirect target of a 3xx reply, relative to the address it came from.
+bool Redirected(const Url& from, const std::string& location, Url* to, std::string* why) {
+  if (location.empty()) return Refuse(why, "redirect without a Location");
+  if (location.find("://") != std::string::npos) {
+    if (!ParseUrl(location, to, why)) return false;
+  } else if (location.rfind("//", 0) == 0) {
+    if (!ParseUrl(from.scheme + ":" + location, to, why)) return false;
+  } else {
+    std::string path = location.front() == '/' ? location : "/" + location;
+    if (!ParseUrl(from.scheme + "://" + (from.host) + ":" + std::to_string(from.port) + path, to, why)) return false;
+  }
+  if (from.scheme == "https" && to->scheme == "http") return Refuse(why, "redirect from https to http refused");
+  return true;
+}
+
+// Stops a client that has run out of time, from its own thread, whatever the client is waiting for.
+class Watchdog {
+ public:
+  Watchdog(httplib::Client& client, double seconds) : client_(client) {
+    thread_ = std::thread([this, seconds] {
+      std::unique_lock lock(mutex_);
+      if (!cv_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return done_; })) {
+        fired_ = true;
+        client_.stop();
+      }
+    });
+  }
+  ~Watchdog() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    cv_.notify_all();
+    thread_.join();
+  }
+  bool fired() {
+    std::lock_guard lock(mutex_);
+    return fired_;
+  }
+
+ private:
+  httplib::Client& client_;
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  bool done_ = false;
+  bool fired_ = false;
+  std::thread thread_;
+};
+
+HttpResult Fetch(Url url, const HttpClient::Limits& limits) {
   HttpResult r;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limits.maxSeconds);
   try {
-    httplib::Client client(origin);
-    client.set_connection_timeout(kConnectTimeoutSeconds, 0);
-    client.set_read_timeout(kReadTimeoutSeconds, 0);
-    client.set_follow_location(true);
-    httplib::Result res = client.Get(path.c_str());
-    if (!res) {
-      r.error = httplib::to_string(res.error());
+    for (int hop = 0;; ++hop) {
+      const double left = std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();
+      if (left <= 0) {
+        r.error = "no reply within " + std::to_string(static_cast<int>(limits.maxSeconds)) + " s";
+        return r;
+      }
+      httplib::Client client(url.Origin());
+      client.set_connection_timeout(kConnectTimeoutSeconds, 0);
+      client.set_read_timeout(kReadTimeoutSeconds, 0);
+      client.set_follow_location(false);
+      std::string body;
+      bool tooLarge = false;
+      int status = 0;
+      std::string location;
+      std::optional<httplib::Result> res;
+      bool timedOut = false;
+      {
+        Watchdog watchdog(client, left);
+        res.emplace(client.Get(
+            url.path.c_str(),
+            [&](const httplib::Response& head) {
+              status = head.status;
+              location = head.get_header_value("Location");
+              // A declared length beyond the cap is refused before a byte of it is read.
+              const std::string length = head.get_header_value("Content-Length");
+              unsigned long long declared = 0;
+              const auto parsed = std::from_chars(length.data(), length.data() + length.size(), declared);
+              if (!length.empty() && (parsed.ec != std::errc() || declared > limits.maxBodyBytes) &&
+                  !(head.status >= 300 && head.status < 400)) {
+                tooLarge = true;
+                return false;
+              }
+              return true;
+            },
+            [&](const char* data, size_t n) {
+              if (body.size() + n > limits.maxBodyBytes) {
+                tooLarge = true;
+                return false;
+              }
+              body.append(data, n);
+              return true;
+            }));
+        timedOut = watchdog.fired();
+      }
+      if (tooLarge) {
+        r.status = status;
+        r.error = "reply larger than " + std::to_string(limits.maxBodyBytes) + " bytes";
+        return r;
+      }
+      if (timedOut) {
+        r.status = status;
+        r.error = "no whole reply within " + std::to_string(static_cast<int>(limits.maxSeconds)) + " s";
+        return r;
+      }
+      if (!*res) {
+        r.error = httplib::to_string(res->error());
+        return r;
+      }
+      r.status = (*res)->status;
+      if (r.status >= 300 && r.status < 400 && r.status != 304) {
+        if (hop >= limits.maxRedirects) {
+          r.error = "more than " + std::to_string(limits.maxRedirects) + " redirects";
+          return r;
+        }
+        Url next;
+        std::string why;
+        if (!Redirected(url, location, &next, &why)) {
+          r.error = why;
+          return r;
+        }
+        url = std::move(next);
+        continue;
+      }
+      r.body = std::move(body);
+      r.ok = r.status < 400;
+      if (!r.ok) r.error = "HTTP " + std::to_string(r.status);
       return r;
     }
-    r.status = res->status;
-    r.body = std::move(res->body);
-    r.ok = res->status < 400;
-    if (!r.ok) r.error = "HTTP " + std::to_string(res->status);
   } catch (const std::exception& e) {
+    r.ok = false;
+    r.body.clear();
     r.error = e.what();
   }
   return r;
@@ -42,32 +263,49 @@ HttpResult Fetch(const std::string& origin, const std::string& path) {
 
 }  // namespace
 
-bool HttpClient::SplitUrl(const std::string& url, std::string* origin, std::string* path) {
-  const auto scheme = url.find("://");
-  if (scheme == std::string::npos) return false;
-  const std::string s = url.substr(0, scheme);
-  if (s != "http" && s != "https") return false;
-  const auto slash = url.find('/', scheme + 3);
-  const std::string host = url.substr(scheme + 3, slash == std::string::npos ? std::string::npos : slash - scheme - 3);
-  if (host.empty()) return false;
-  *origin = s + "://" + host;
-  *path = slash == std::string::npos ? "/" : url.substr(slash);
+bool HttpClient::CheckUrl(const std::string& url, std::string* why) {
+  Url parsed;
+  return ParseUrl(url, &parsed, why);
+}
+
+bool HttpClient::CheckRedirect(const std::string& from, const std::string& location, std::string* to,
+                               std::string* why) {
+  Url origin, next;
+  if (!ParseUrl(from, &origin, why) || !Redirected(origin, location, &next, why)) return false;
+  *to = next.Origin() + next.path;
   return true;
 }
 
-void HttpClient::Get(const std::string& url, Callback onMainThread) {
-  std::string origin, path;
-  if (!SplitUrl(url, &origin, &path)) {
+bool HttpClient::SplitUrl(const std::string& url, std::string* origin, std::string* path) {
+  Url parsed;
+  if (!ParseUrl(url, &parsed, nullptr)) return false;
+  const auto sep = url.find("://");
+  // The origin as written (no default port added), which is what callers log and compare.
+  const size_t start = sep + 3;
+  size_t end = url.find_first_of("/?#", start);
+  if (end == std::string::npos) end = url.size();
+  *origin = parsed.scheme + "://" + url.substr(start, end - start);
+  *path = parsed.path;
+  return true;
+}
+
+void HttpClient::Get(const std::string& url, Callback onMainThread, Limits limits,
+                     std::function<void(const HttpResult&)> onWorker) {
+  Url parsed;
+  std::string why;
+  if (!ParseUrl(url, &parsed, &why)) {
     HttpResult r;
-    r.error = "not an http(s) address: " + url;
+    // The address itself may be the hostile part: only its start is repeated.
+    r.error = "not an http(s) address to use (" + why + "): " + url.substr(0, 80) + (url.size() > 80 ? "…" : "");
     MainThreadQueue::Post([cb = std::move(onMainThread), r] {
       if (cb) cb(r);
     });
     return;
   }
   ++gInFlight;
-  std::thread([origin, path, cb = std::move(onMainThread)]() mutable {
-    HttpResult r = Fetch(origin, path);
+  std::thread([parsed = std::move(parsed), limits, cb = std::move(onMainThread), work = std::move(onWorker)]() mutable {
+    HttpResult r = Fetch(std::move(parsed), limits);
+    if (work) work(r);
     MainThreadQueue::Post([cb = std::move(cb), r = std::move(r)] {
       if (cb) cb(r);
     });

@@ -1,11 +1,14 @@
 #include "engine/storage/AtomicFile.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <random>
 #include <system_error>
 
 #include "engine/core/DateTime.h"
@@ -18,12 +21,31 @@ void SetError(std::string* error, const std::string& what) {
   if (error) *error = what + ": " + std::strerror(errno);
 }
 
+// "<name>.tmp-<pid>-<n>-<random>": unique among the processes and threads that write one folder.
+std::filesystem::path TempName(const std::filesystem::path& path) {
+  static std::atomic<unsigned> counter{0};
+  static const unsigned salt = std::random_device{}();
+  std::filesystem::path tmp = path;
+  tmp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)) + "-" +
+         std::to_string(salt);
+  return tmp;
+}
+
+// The rename itself lives in the folder; without this a power loss may forget it.
+void SyncFolder(const std::filesystem::path& path) {
+  std::filesystem::path folder = path.parent_path();
+  if (folder.empty()) folder = ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace
 
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
-  std::filesystem::path tmp = path;
-  tmp += ".tmp";
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const std::filesystem::path tmp = TempName(path);
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
     SetError(error, "cannot create " + tmp.string());
     return false;
@@ -55,20 +77,41 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     SetError(error, "cannot replace " + path.string());
     ok = false;
   }
-  if (!ok) ::unlink(tmp.c_str());
-  return ok;
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  SyncFolder(path);
+  return true;
 }
 
-AtomicFile::ReadStatus AtomicFile::Read(const std::filesystem::path& path, std::string* out, std::string* error) {
+AtomicFile::ReadStatus AtomicFile::Read(const std::filesystem::path& path, std::string* out, std::string* error,
+                                        size_t maxBytes) {
   out->clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so a FIFO in the file's place cannot hold the open for ever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     if (errno == ENOENT) return ReadStatus::Missing;
     SetError(error, "cannot open " + path.string());
     return ReadStatus::Unreadable;
   }
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) out->reserve(static_cast<size_t>(st.st_size));
+  if (::fstat(fd, &st) != 0) {
+    SetError(error, "cannot inspect " + path.string());
+    ::close(fd);
+    return ReadStatus::Unreadable;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    if (error) *error = path.string() + " is not a regular file";
+    ::close(fd);
+    return ReadStatus::Unreadable;
+  }
+  if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > maxBytes) {
+    if (error) *error = path.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
+    ::close(fd);
+    return ReadStatus::Unreadable;
+  }
+  out->reserve(static_cast<size_t>(st.st_size));
   char buf[16384];
   ReadStatus status = ReadStatus::Ok;
   for (;;) {
@@ -81,28 +124,35 @@ AtomicFile::ReadStatus AtomicFile::Read(const std::filesystem::path& path, std::
       break;
     }
     out->append(buf, static_cast<size_t>(n));
+    // The file may grow while it is read.
+    if (out->size() > maxBytes) {
+      if (error) *error = path.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
+      status = ReadStatus::Unreadable;
+      break;
+    }
   }
   ::close(fd);
+  if (status != ReadStatus::Ok) out->clear();
   return status;
 }
 
 std::filesystem::path AtomicFile::MoveAside(const std::filesystem::path& path, std::string* error) {
   const std::string stamp = DateTime::Now().Format("yyyyMMdd-HHmmss");
-  std::filesystem::path target;
-  for (int i = 0; i < 100; ++i) {
+  // RENAME_NOREPLACE: a kept file is never the target of a later move, even from another process.
+  for (int i = 0; i < 1000000; ++i) {
     std::string suffix = ".bad-";
     suffix.append(stamp);
     if (i > 0) suffix.append("-").append(std::to_string(i));
-    target = path;
+    std::filesystem::path target = path;
     target += suffix;
-    std::error_code ec;
-    if (!std::filesystem::exists(target, ec)) break;
-  }
-  if (::rename(path.c_str(), target.c_str()) != 0) {
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
+    if (errno == EEXIST) continue;
     SetError(error, "cannot move " + path.string() + " aside");
     return {};
   }
-  return target;
+  errno = EEXIST;
+  SetError(error, "cannot move " + path.string() + " aside");
+  return {};
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,14 +12,22 @@ class AtomicFile {
  public:
   enum class ReadStatus { Ok, Missing, Unreadable };
 
-  // Writes "<path>.tmp" in the same folder, flushes it to the disk, then renames it over path. On any
-  // failure the old file is left as it was, the temporary is removed and error says why.
+  // What Read accepts by default: far more than any save or setting the game writes, far less than a
+  // file that would stall start-up or be rewritten on every change.
+  static constexpr size_t kDefaultReadLimit = 16u * 1024u * 1024u;
+
+  // Writes a uniquely named temporary in the same folder (so two writers never share one), flushes it to
+  // the disk, renames it over path and flushes the folder. On any failure the old file is left as it was,
+  // the temporary is removed and error says why.
   static bool Write(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 
-  static ReadStatus Read(const std::filesystem::path& path, std::string* out, std::string* error = nullptr);
+  // Only a regular file of at most maxBytes is read; a FIFO, a device, a folder or a larger file is
+  // Unreadable (without blocking or reading it), so the caller keeps it aside like a broken one.
+  static ReadStatus Read(const std::filesystem::path& path, std::string* out, std::string* error = nullptr,
+                         size_t maxBytes = kDefaultReadLimit);
 
-  // Renames a file that cannot be used to "<name>.bad-<yyyyMMdd-HHmmss>" so it is kept, not overwritten.
-  // Returns the new path, or empty when even that failed.
+  // Renames a file that cannot be used to "<name>.bad-<yyyyMMdd-HHmmss>" (then "-1", "-2", … within the
+  // same second) so it is kept, never overwritten. Returns the new path, or empty when even that failed.
   static std::filesystem::path MoveAside(const std::filesystem::path& path, std::string* error = nullptr);
 };
 

@@ -1,5 +1,6 @@
 #include "engine/storage/JsonRead.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace engine {
@@ -39,7 +40,10 @@ void JsonRead::Member(const Json& obj, const char* name, int& out) {
 void JsonRead::Member(const Json& obj, const char* name, float& out) {
   if (const Json* v = Find(obj, name)) {
     if (!v->is_number()) Wrong(name, "a number");
-    out = v->get<float>();
+    // Beyond float's range saturates: a hand-edited 1e308 must not be undefined behaviour.
+    const double d = v->get<double>();
+    constexpr double kMax = std::numeric_limits<float>::max();
+    out = static_cast<float>(d > kMax ? kMax : d < -kMax ? -kMax : d);
   }
 }
 
@@ -116,6 +120,38 @@ void JsonRead::Member(const Json& obj, const char* name, std::optional<std::vect
   std::vector<int> list;
   Member(obj, name, list);
   out = std::move(list);
+}
+
+int JsonRead::NestingDepth(std::string_view text, int limit) {
+  int depth = 0, deepest = 0;
+  bool inString = false, escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > limit) return deepest;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+nlohmann::json JsonRead::ParseBounded(std::string_view text, std::string* why, int maxDepth) {
+  if (NestingDepth(text, maxDepth) > maxDepth) {
+    if (why) *why = "nested deeper than " + std::to_string(maxDepth) + " levels";
+    return Json(Json::value_t::discarded);
+  }
+  Json j = Json::parse(text, nullptr, false);
+  if (j.is_discarded() && why) *why = "not JSON";
+  return j;
 }
 
 const nlohmann::json* JsonRead::Object(const Json& obj, const char* name) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -36,6 +37,15 @@ class JsonRead {
   static const Json* Array(const Json& obj, const char* name);
 
   static int ToInt(const Json& v, const char* name);
+
+  // Nesting the game's own files never come near; the library writes (and compares) nested values
+  // recursively, so a hand-made file nested 100 000 deep would overflow the stack on the next save.
+  static constexpr int kMaxDepth = 64;
+  // Parses text without throwing: discarded (is_discarded()) when it is not JSON or nests deeper than
+  // maxDepth, with the reason in why.
+  static Json ParseBounded(std::string_view text, std::string* why = nullptr, int maxDepth = kMaxDepth);
+  // How deep arrays and objects nest in text (strings skipped); stops counting past limit.
+  static int NestingDepth(std::string_view text, int limit);
   static bool IsNumber(const Json& v) { return v.is_number(); }
 };
 

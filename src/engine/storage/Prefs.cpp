@@ -1,13 +1,16 @@
 #include "engine/storage/Prefs.h"
 
 #include <cstdint>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Application.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/JsonRead.h"
 
 namespace engine {
 
@@ -17,6 +20,7 @@ struct PrefsState {
   std::filesystem::path file;  // what `values` was read from
   nlohmann::json values = nlohmann::json::object();
   bool loaded = false;
+  bool keepFile = false;  // an unreadable file that could not be moved aside: never written over
 };
 
 PrefsState& State() {
@@ -31,26 +35,38 @@ nlohmann::json& Values() {
   const std::filesystem::path file = PrefsFile();
   if (s.loaded && s.file == file) return s.values;
   s.loaded = true;
+  s.keepFile = false;
   s.file = file;
   s.values = nlohmann::json::object();
   std::string text, error;
   const auto status = AtomicFile::Read(file, &text, &error);
-  if (status == AtomicFile::ReadStatus::Ok && !text.empty()) {
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+  if (status == AtomicFile::ReadStatus::Missing || (status == AtomicFile::ReadStatus::Ok && text.empty())) {
+    return s.values;
+  }
+  if (status == AtomicFile::ReadStatus::Ok) {
+    nlohmann::json parsed = JsonRead::ParseBounded(text, &error);
     if (parsed.is_object()) {
       s.values = std::move(parsed);
-    } else {
-      // Kept for a look, never overwritten: the next set writes a fresh file.
-      AtomicFile::MoveAside(file);
-      Log::Warn("settings file unreadable, moved aside: " + file.string());
+      return s.values;
     }
-  } else if (status == AtomicFile::ReadStatus::Unreadable) {
-    Log::Warn("settings file unreadable: " + error);
+    if (!parsed.is_discarded()) error = "not a JSON object";
+  }
+  // It holds the red-packet wallet: kept for a look, never overwritten by the next set.
+  std::string moveError;
+  const std::filesystem::path kept = AtomicFile::MoveAside(file, &moveError);
+  if (!kept.empty()) {
+    Log::Warn("settings file unreadable (" + error + "), kept as " + kept.string());
+  } else {
+    s.keepFile = true;
+    Log::Warn("settings file unreadable (" + error + ") and not moved aside: " + moveError +
+              "; settings are kept in memory only");
   }
   return s.values;
 }
 
 void Store() {
+  Values();
+  if (State().keepFile) return;
   std::string error;
   if (!AtomicFile::Write(State().file, Values().dump() + "\n", &error)) Log::Error("settings not saved: " + error);
 }
@@ -66,6 +82,7 @@ const nlohmann::json* Find(std::string_view key) {
 int Prefs::GetInt(std::string_view key, int def) {
   const nlohmann::json* v = Find(key);
   if (!v || !v->is_number_integer()) return def;
+  if (v->is_number_unsigned()) return v->get<uint64_t>() > INT32_MAX ? def : static_cast<int>(v->get<uint64_t>());
   const auto i = v->get<int64_t>();
   return i < INT32_MIN || i > INT32_MAX ? def : static_cast<int>(i);
 }
@@ -77,7 +94,10 @@ void Prefs::SetInt(std::string_view key, int v) {
 
 float Prefs::GetFloat(std::string_view key, float def) {
   const nlohmann::json* v = Find(key);
-  return v && v->is_number() ? v->get<float>() : def;
+  if (!v || !v->is_number()) return def;
+  // A hand-edited 1e300 has no float; it reads as absent rather than as undefined.
+  const double d = v->get<double>();
+  return std::fabs(d) <= std::numeric_limits<float>::max() ? static_cast<float>(d) : def;
 }
 
 void Prefs::SetFloat(std::string_view key, float v) {

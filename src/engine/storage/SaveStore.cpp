@@ -4,6 +4,7 @@
 
 #include "engine/storage/Application.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/JsonRead.h"
 
 namespace engine {
 
@@ -29,9 +30,10 @@ std::optional<nlohmann::json> SaveStore::LoadJson(std::string_view id) {
     case AtomicFile::ReadStatus::Ok: break;
   }
   if (text.empty()) return std::nullopt;
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  std::string why;
+  nlohmann::json j = JsonRead::ParseBounded(text, &why);
   if (j.is_discarded()) {
-    KeepBad(id, "not JSON");
+    KeepBad(id, why);
     return std::nullopt;
   }
   return j;

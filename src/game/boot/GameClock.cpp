@@ -102,14 +102,14 @@ void GameClock::OnServerTime(const std::string& text, bool ok) {
     ServerTimeFaild.Set(true);
     return;
   }
-  Log::Info("当前时间戳: " + text);
+  Log::Info("当前时间戳: " + Log::Excerpt(text));
   const std::string cleaned = TryParseExtension::AutoCheckString(text);
   const std::optional<double> ms = TimeStampMs(cleaned);
   std::optional<engine::DateTime> time;
   if (ms) time = TimeExtension::ConvertIntDateTime_millisecond(*ms);
   if (!time) {
     // An HTML page or an error text is not a clock; the game clock stays unset rather than at 1970.
-    Log::Warn("time stamp not usable: " + cleaned);
+    Log::Warn("time stamp not usable: " + Log::Excerpt(cleaned));
     ServerTimeFaild.Set(true);
     return;
   }

@@ -8,6 +8,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/data/SatAdd.h"
 #include "game/data/StaticData.h"
 #include "game/shell/EventDefine.h"
 #include "game/shell/EventSystem.h"
@@ -72,22 +73,22 @@ std::string GameData::GetEventGameTypeStr(int type) {
 }
 
 void GameData::AddMode() {
-  PlayerInfo().nowMode += 1;
+  PlayerInfo().nowMode = SatAdd(PlayerInfo().nowMode, 1);
   Save();
 }
 
 void GameData::AddScore(int level) {
   game::ModelInfo* m = Mode("AddScore");
   if (!m) return;
-  m->Score += level;
+  m->Score = SatAdd(m->Score, level);
   if (m->Score > m->BestScore) m->BestScore = m->Score;
-  m->Exp += 1;
+  m->Exp = SatAdd(m->Exp, 1);
   if (m->Exp >= StaticData::Instance().GetScore(m->Grade)) {
     m->Exp = 0;
     game::PlayerInfo& p = PlayerInfo();
-    p.todayLevel += 1;
-    if (p.todayLevel == 3) p.threeLevelDay += 1;
-    m->Grade += 1;
+    p.todayLevel = SatAdd(p.todayLevel, 1);
+    if (p.todayLevel == 3) p.threeLevelDay = SatAdd(p.threeLevelDay, 1);
+    m->Grade = SatAdd(m->Grade, 1);
     const game::GameType type = RunningMode();
     SendEvent(GetEventGameTypeStr(ToInt(type)) + "_lv", std::to_string(m->Grade));
     auto& hook = type == game::GameType::Bounce ? bouncePassBarrier : passBarrier;
@@ -98,7 +99,7 @@ void GameData::AddScore(int level) {
 }
 
 void GameData::AddGold(int num) {
-  PlayerInfo().Gold += num;
+  PlayerInfo().Gold = SatAdd(PlayerInfo().Gold, num);
   Save();
   BroadcastUI();
 }
@@ -108,7 +109,7 @@ bool GameData::GetIsHaveGold(int num) { return PlayerInfo().Gold >= num; }
 bool GameData::UseGold(int num) {
   game::PlayerInfo& p = PlayerInfo();
   if (p.Gold < num) return false;
-  p.Gold -= num;
+  p.Gold = SatAdd(p.Gold, -static_cast<long long>(num));
   BroadcastUI();
   Save();
   return true;
@@ -167,21 +168,21 @@ bool GameData::UseRollbackProp() {
 
 void GameData::AddSmokeBall(int count) {
   if (count == 0) return;
-  PlayerInfo().SmokeBallCount += count;
+  PlayerInfo().SmokeBallCount = SatAdd(PlayerInfo().SmokeBallCount, count);
   Save();
   BroadcastUI();
 }
 
 void GameData::AddHeavyBall(int count) {
   if (count == 0) return;
-  PlayerInfo().HeavyBallCount += count;
+  PlayerInfo().HeavyBallCount = SatAdd(PlayerInfo().HeavyBallCount, count);
   Save();
   BroadcastUI();
 }
 
 void GameData::AddRollbackProp(int count) {
   if (count == 0) return;
-  PlayerInfo().RollbackPropCount += count;
+  PlayerInfo().RollbackPropCount = SatAdd(PlayerInfo().RollbackPropCount, count);
   Save();
   BroadcastUI();
 }
@@ -189,7 +190,7 @@ void GameData::AddRollbackProp(int count) {
 void GameData::AddLevel() {
   game::ModelInfo* m = Mode("AddLevel");
   if (m) {
-    m->Level += 1;
+    m->Level = SatAdd(m->Level, 1);
     SendEvent(GetEventGameTypeStr(ToInt(RunningMode())) + "_level", std::to_string(m->Level));
   }
   Save();
@@ -258,7 +259,7 @@ void GameData::WriteSignInTime() {
 
 void GameData::AddSignInDay() {
   game::PlayerInfo& p = PlayerInfo();
-  p.SignInDay += 1;
+  p.SignInDay = SatAdd(p.SignInDay, 1);
   if (p.SignInDay > 7) {
     p.SignInDay = 0;
     p.IsSignInRinne = true;
@@ -340,7 +341,7 @@ void GameData::DoubleGet() {
 
 void GameData::AddBallCount(int count) {
   game::PlayerInfo& p = PlayerInfo();
-  p.BounceBallCount = count == 1 ? p.BounceBallCount + 1 : count;
+  p.BounceBallCount = count == 1 ? SatAdd(p.BounceBallCount, 1) : count;
   Save();
   BroadcastCount();
 }
@@ -363,7 +364,7 @@ void GameData::UpdateTaskID() {
     m->TaskTimeLeft = 0;
     m->isComplected = false;
     m->isGet = false;
-    m->TaskID += 1;
+    m->TaskID = SatAdd(m->TaskID, 1);
   }
   Save();
 }
@@ -390,7 +391,7 @@ void GameData::UpdateComplected(bool v) {
 
 void GameData::AddKey(int num) {
   if (game::ModelInfo* m = Mode("AddKey")) {
-    m->key += num;
+    m->key = SatAdd(m->key, num);
     Log::Debug("Key:" + std::to_string(m->key));
   }
   Save();
@@ -398,7 +399,7 @@ void GameData::AddKey(int num) {
 
 void GameData::ReduceeKey(int num) {
   if (game::ModelInfo* m = Mode("ReduceeKey")) {
-    m->key -= num;
+    m->key = SatAdd(m->key, -static_cast<long long>(num));
     Log::Debug("Key:" + std::to_string(m->key));
   }
   Save();
@@ -462,7 +463,7 @@ void GameData::SetBool(int num, bool boo) {
 }
 
 void GameData::AddHBTimes() {
-  PlayerInfo().hbTimes += 1;
+  PlayerInfo().hbTimes = SatAdd(PlayerInfo().hbTimes, 1);
   Save();
 }
 
@@ -502,7 +503,7 @@ int GameData::RandColor() {
 }
 
 void GameData::AddColorBall() {
-  PlayerInfo().colorBall += 1;
+  PlayerInfo().colorBall = SatAdd(PlayerInfo().colorBall, 1);
   Save();
 }
 
@@ -532,17 +533,17 @@ void GameData::UpdateDividendDate() {
     const double shares = std::trunc(static_cast<double>(pool / hb));
     p.AllCaiShenNum = shares >= 2147483647.0 ? 2147483647 : static_cast<int>(shares);
   } else {
-    p.AllCaiShenNum += dayCaishen;
+    p.AllCaiShenNum = SatAdd(p.AllCaiShenNum, dayCaishen);
   }
   // For colorBall 0, 1 and 2 this range is inverted or empty; the engine's rule gives its lower bound.
-  p.DayCaishen = engine::Random::Range(colorBall + dayCaishen + 2, dayCaishen + 2 * colorBall);
+  p.DayCaishen = engine::Random::Range(SatAdd(SatAdd(colorBall, dayCaishen), 2), SatAdd(dayCaishen, 2LL * colorBall));
   p.DividendData = StaticData::TodayText();
   p.rankP.clear();
   Save();
 }
 
 void GameData::AddMergeBall() {
-  PlayerInfo().mergeBall += 1;
+  PlayerInfo().mergeBall = SatAdd(PlayerInfo().mergeBall, 1);
   Save();
 }
 

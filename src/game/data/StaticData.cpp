@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
@@ -11,7 +12,9 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/JsonRead.h"
 #include "game/data/GameData.h"
+#include "game/data/SaveClamp.h"
 #include "game/shell/TimerSystem.h"
+#include "game/shell/TryParseExtension.h"
 
 namespace game {
 
@@ -35,6 +38,64 @@ int LineOf(const std::string& text, size_t byte) {
   return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(byte, text.size())), '\n'));
 }
 
+// Members without which a row means nothing: its key, and what a zero would silently turn into wrong
+// play (a grade that ends at every merge, a look with no picture, a play level with no goal).
+std::vector<const char*> RequiredMembers(const std::string& table) {
+  if (table == "LevelInfo") return {"ID", "Score"};
+  if (table == "PropShopInfo") return {"ID", "Name", "Price"};
+  if (table == "BallInfo" || table == "BoardInfo") return {"ID", "IconName", "PrefabName"};
+  if (table == "SkinInfo" || table == "BounceBallInfo" || table == "BounceSkinInfo") return {"ID", "IconName", "TexturesName"};
+  if (table == "HBData") return {"HBLevel", "BallLevel"};
+  return {"ID"};
+}
+
+constexpr int kMaxPieceLevel = SaveClamp::kMaxPieceLevel;
+
+// Collects the first problem of a row's contents, naming the member.
+class RowCheck {
+ public:
+  RowCheck(const char* table, int row) : table_(table), row_(row) {}
+  void Need(bool ok, const char* member, const std::string& problem) const {
+    if (!ok) throw ConfigError(table_, row_, std::string("member \"") + member + "\" " + problem);
+  }
+  void NotNegative(double v, const char* member) const { Need(v >= 0, member, "is negative (" + engine::Format::General(v) + ")"); }
+  void Chance(float v, const char* member) const {
+    Need(v >= 0 && v <= 1, member, "is not a chance from 0 to 1 (" + engine::Format::General(v) + ")");
+  }
+  // "min,max", both numbers (whole ones when whole), 0 <= min <= max; empty only when its chance is 0.
+  void Range(const std::string& text, const char* member, bool whole, float chance) const {
+    if (text.empty()) {
+      Need(chance == 0, member, "is empty but its chance is not 0");
+      return;
+    }
+    const size_t comma = text.find(',');
+    Need(comma != std::string::npos, member, "\"" + text + "\" is not \"min,max\"");
+    const std::string lo = text.substr(0, comma), hi = text.substr(comma + 1);
+    double a = 0, b = 0;
+    bool ok = true;
+    if (whole) {
+      int x = 0, y = 0;
+      ok = TryParseExtension::ParseInt(lo, &x) && TryParseExtension::ParseInt(hi, &y);
+      a = x, b = y;
+    } else {
+      ok = TryParseExtension::ParseDouble(lo, &a) && TryParseExtension::ParseDouble(hi, &b) && std::isfinite(a) &&
+           std::isfinite(b);
+    }
+    Need(ok, member, "\"" + text + "\" is not \"min,max\" of " + (whole ? "whole numbers" : "numbers"));
+    Need(a >= 0 && a <= b, member, "\"" + text + "\" needs 0 <= min <= max");
+  }
+
+ private:
+  const char* table_;
+  int row_;
+};
+
+template <class T, class F>
+void EachRow(const ConfigTable<T>& table, const char* name, F check) {
+  int number = 0;
+  for (const auto& [key, row] : table) check(RowCheck(name, ++number), row);
+}
+
 }  // namespace
 
 StaticData::StaticData() = default;
@@ -50,11 +111,19 @@ std::optional<std::vector<T>> StaticData::LoadInfo(const std::string& path, cons
   std::optional<std::string> text = engine::Resources::LoadText(path + name);
   if (!text && path == ConfigPath) text = engine::Resources::LoadText(std::string(ConfigFolder) + name);
   if (!text) return std::nullopt;
+  return ParseRows<T>(*text, name);
+}
+
+template <class T>
+std::vector<T> StaticData::ParseRows(const std::string& text, const std::string& name) {
+  if (engine::JsonRead::NestingDepth(text, engine::JsonRead::kMaxDepth) > engine::JsonRead::kMaxDepth) {
+    throw ConfigError(name, 0, "nested deeper than " + std::to_string(engine::JsonRead::kMaxDepth) + " levels");
+  }
   nlohmann::json doc;
   try {
-    doc = nlohmann::json::parse(*text);
+    doc = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
-    throw ConfigError(name, 0, "JSON syntax error at line " + std::to_string(LineOf(*text, e.byte)) + ": " + e.what());
+    throw ConfigError(name, 0, "JSON syntax error at line " + std::to_string(LineOf(text, e.byte)) + ": " + e.what());
   }
   if (!doc.is_array()) throw ConfigError(name, 0, "not a JSON array of rows");
   std::vector<T> rows;
@@ -66,6 +135,13 @@ std::optional<std::vector<T>> StaticData::LoadInfo(const std::string& path, cons
     for (auto it = row.begin(); it != row.end(); ++it) {
       if (std::none_of(std::begin(T::kMembers), std::end(T::kMembers), [&](const char* m) { return it.key() == m; })) {
         throw ConfigError(name, number, "unknown member \"" + it.key() + "\"");
+      }
+    }
+    for (const char* m : RequiredMembers(name)) {
+      auto it = row.find(m);
+      if (it == row.end() || it->is_null()) {
+        throw ConfigError(name, number, std::string("member \"") + m + "\" is required" +
+                                            (it == row.end() ? "" : " (it is null)"));
       }
     }
     try {
@@ -98,6 +174,18 @@ void StaticData::LoadTable(const char* name, ConfigTable<T>& into) {
   }
 }
 
+template std::vector<LevelInfo> StaticData::ParseRows<LevelInfo>(const std::string&, const std::string&);
+template std::vector<PropShopInfo> StaticData::ParseRows<PropShopInfo>(const std::string&, const std::string&);
+template std::vector<BallInfo> StaticData::ParseRows<BallInfo>(const std::string&, const std::string&);
+template std::vector<SkinInfo> StaticData::ParseRows<SkinInfo>(const std::string&, const std::string&);
+template std::vector<BounceBallInfo> StaticData::ParseRows<BounceBallInfo>(const std::string&, const std::string&);
+template std::vector<BounceSkinInfo> StaticData::ParseRows<BounceSkinInfo>(const std::string&, const std::string&);
+template std::vector<BoardInfo> StaticData::ParseRows<BoardInfo>(const std::string&, const std::string&);
+template std::vector<DialInfo> StaticData::ParseRows<DialInfo>(const std::string&, const std::string&);
+template std::vector<SignInInfo> StaticData::ParseRows<SignInInfo>(const std::string&, const std::string&);
+template std::vector<BounceLevelInfo> StaticData::ParseRows<BounceLevelInfo>(const std::string&, const std::string&);
+template std::vector<HBData> StaticData::ParseRows<HBData>(const std::string&, const std::string&);
+
 void StaticData::LoadInfo() {
   if (tablesLoaded) return;
   LoadTable("LevelInfo", levelInfoDic);
@@ -129,6 +217,50 @@ void StaticData::CheckTables() const {
   need(boardInfoDic.contains(401), "BoardInfo", "has no default board 401");
   need(signInInfoDic.size() == 7, "SignInInfo", "needs exactly 7 rows, one per sign-in day");
   need(dialInfoDic.size() == 6, "DialInfo", "needs exactly 6 rows, one per wheel slot");
+  need(!propShowInfoDic.empty(), "PropShopInfo", "has no rows: the shop would be empty");
+
+  EachRow(levelInfoDic, "LevelInfo", [](const RowCheck& c, const LevelInfo& r) {
+    c.Need(r.ID >= 1, "ID", "is not a grade (1 or more)");
+    c.Need(r.Score >= 1, "Score", "must be 1 or more");
+    c.Chance(r.HBPoint, "HBPoint");
+    c.Chance(r.ColorPoint, "ColorPoint");
+    c.Chance(r.JumpPoint, "JumpPoint");
+    c.Range(r.HBRange, "HBRange", false, r.HBPoint);
+    c.Range(r.ColorRang, "ColorRang", true, r.ColorPoint);
+    c.Range(r.JumpRang, "JumpRang", true, r.JumpPoint);
+  });
+  EachRow(propShowInfoDic, "PropShopInfo", [](const RowCheck& c, const PropShopInfo& r) {
+    c.NotNegative(r.SmokeBallCount, "SmokeBallCount");
+    c.NotNegative(r.HeavyBallCount, "HeavyBallCount");
+  });
+  EachRow(dialInfoDic, "DialInfo", [](const RowCheck& c, const DialInfo& r) {
+    c.Need(r.AwardType == AwardType::Gold || r.AwardType == AwardType::SmokeBall || r.AwardType == AwardType::HeavyBall,
+           "AwardType", "is not a wheel prize (Gold 0, SmokeBall 1 or HeavyBall 2)");
+    c.NotNegative(r.Num, "Num");
+  });
+  EachRow(signInInfoDic, "SignInInfo", [this](const RowCheck& c, const SignInInfo& r) {
+    c.NotNegative(r.Num1, "Num1");
+    c.NotNegative(r.Num2, "Num2");
+    c.Need(r.AwardType1 != AwardType::BallSkin || ballInfoDic.contains(r.Num1), "Num1",
+           "names ball look " + std::to_string(r.Num1) + ", which BallInfo does not have");
+    c.Need(r.AwardType2 != AwardType::BallSkin || ballInfoDic.contains(r.Num2), "Num2",
+           "names ball look " + std::to_string(r.Num2) + ", which BallInfo does not have");
+  });
+  EachRow(bounceLevelInfoDic, "BounceLevelInfo", [](const RowCheck& c, const BounceLevelInfo& r) {
+    c.Need(r.TaskType >= 0 && r.TaskType <= 2, "TaskType", "is not 0, 1 or 2");
+    c.NotNegative(r.Parameter1, "Parameter1");
+    c.Need(r.balllevel >= 0 && r.balllevel <= kMaxPieceLevel, "balllevel",
+           "is not a piece level from 0 to " + std::to_string(kMaxPieceLevel));
+    c.NotNegative(r.Count, "Count");
+    c.NotNegative(r.Time, "Time");
+  });
+  EachRow(hBDataDic, "HBData", [](const RowCheck& c, const HBData& r) {
+    c.Need(r.HBLevel >= 1, "HBLevel", "is not a play level (1 or more)");
+    c.Need(r.BallLevel >= 1 && r.BallLevel <= kMaxPieceLevel, "BallLevel",
+           "is not a piece level from 1 to " + std::to_string(kMaxPieceLevel));
+    c.NotNegative(r.Ins, "Ins");
+    c.NotNegative(r.IsGet, "IsGet");
+  });
 }
 
 void StaticData::InitInfo() {
@@ -232,6 +364,17 @@ bool StaticData::SavePlayerInfo(const std::filesystem::path& filePath, const Pla
   return false;
 }
 
+SaveClamp::Looks StaticData::KnownLooks() const {
+  SaveClamp::Looks looks;
+  if (!tablesLoaded) return looks;
+  looks.ball = [this](int id) { return ballInfoDic.contains(id); };
+  looks.skin = [this](int id) { return skinInfoDic.contains(id); };
+  looks.bounceBall = [this](int id) { return boardBallInfoDic.contains(id); };
+  looks.bounceSkin = [this](int id) { return boardSkinInfoDic.contains(id); };
+  looks.board = [this](int id) { return boardInfoDic.contains(id); };
+  return looks;
+}
+
 std::unique_ptr<PlayerInfo> StaticData::LoadPlayerInfo(const std::filesystem::path& filePath) const {
   std::string text, error;
   const auto status = engine::AtomicFile::Read(filePath, &text, &error);
@@ -239,8 +382,18 @@ std::unique_ptr<PlayerInfo> StaticData::LoadPlayerInfo(const std::filesystem::pa
   if (status == engine::AtomicFile::ReadStatus::Ok) {
     if (text.empty()) return nullptr;
     try {
+      if (engine::JsonRead::NestingDepth(text, engine::JsonRead::kMaxDepth) > engine::JsonRead::kMaxDepth) {
+        throw engine::JsonRead::Error("nested deeper than " + std::to_string(engine::JsonRead::kMaxDepth) + " levels");
+      }
       const nlohmann::json doc = nlohmann::json::parse(text);
-      return std::make_unique<PlayerInfo>(PlayerInfo::Read(doc, ModelInfo::New(GetNum())));
+      auto info = std::make_unique<PlayerInfo>(PlayerInfo::Read(doc, ModelInfo::New(GetNum())));
+      const std::vector<std::string> changes = SaveClamp::Apply(*info, KnownLooks());
+      if (!changes.empty()) {
+        std::string line = "save members out of range, corrected in memory:";
+        for (const std::string& c : changes) line += " " + c + ";";
+        Log::Warn(line);
+      }
+      return info;
     } catch (const std::exception& e) {
       error = e.what();
     }
@@ -259,7 +412,18 @@ std::unique_ptr<PlayerInfo> StaticData::LoadPlayerInfo(const std::filesystem::pa
 void StaticData::InitArchive() {
   if (!playerInfo) playerInfo = LoadPlayerInfo(ArchiveFilePath());
   if (playerInfo && playerInfo->FileVersion == FileVersion) return;
-  if (playerInfo) Log::Info("存档版本不一样，重新存档");
+  if (playerInfo) {
+    Log::Info("存档版本不一样，重新存档");
+    // An older or newer game's save is kept whole beside the new one, like an unreadable one.
+    std::string moveError;
+    const std::filesystem::path kept = engine::AtomicFile::MoveAside(ArchiveFilePath(), &moveError);
+    if (!kept.empty()) {
+      Log::Warn("save of version " + engine::Format::General(playerInfo->FileVersion) + " kept as " + kept.string());
+    } else {
+      Log::Warn("save of version " + engine::Format::General(playerInfo->FileVersion) +
+                " could not be moved aside: " + moveError);
+    }
+  }
   playerInfo = std::make_unique<PlayerInfo>(NewPlayerInfo());
   SavePlayerInfo();
 }

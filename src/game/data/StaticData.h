@@ -20,6 +20,7 @@
 #include "game/data/LevelInfo.h"
 #include "game/data/PlayerInfo.h"
 #include "game/data/PropShopInfo.h"
+#include "game/data/SaveClamp.h"
 #include "game/data/SignInInfo.h"
 #include "game/data/SkinInfo.h"
 #include "game/shell/Singleton2.h"
@@ -46,6 +47,9 @@ class StaticData : public Singleton2<StaticData> {
   // Throws ConfigError when the text is not a JSON array of rows of T's shape.
   template <class T>
   static std::optional<std::vector<T>> LoadInfo(const std::string& path, const std::string& name);
+  // The rows of one table's text; throws ConfigError naming the table (name), row and member.
+  template <class T>
+  static std::vector<T> ParseRows(const std::string& text, const std::string& name);
 
   // Lookups by key: the row, or nullptr after logging the documented text.
   const PropShopInfo* GetPropShopInfo(int id) const;
@@ -119,6 +123,7 @@ class StaticData : public Singleton2<StaticData> {
  private:
   template <class T>
   void LoadTable(const char* name, ConfigTable<T>& into);
+  SaveClamp::Looks KnownLooks() const;
   void CheckTables() const;
 
   bool tablesLoaded = false;

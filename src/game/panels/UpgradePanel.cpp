@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 #include "game/data/GameData.h"
+#include "game/data/SatAdd.h"
 #include "game/data/StaticData.h"
 #include "game/panels/GamePanel.h"
 #include "game/panels/HudField.h"
@@ -40,7 +41,7 @@ std::pair<std::string, std::string> RangeTexts(const std::string& range) {
 // A whole number from min to max of the range, both included.
 int DrawFrom(const std::string& range) {
   const auto [lo, hi] = RangeTexts(range);
-  return engine::Random::Range(TryParseExtension::TryParseInt(lo), TryParseExtension::TryParseInt(hi) + 1);
+  return engine::Random::Range(TryParseExtension::TryParseInt(lo), SatAdd(TryParseExtension::TryParseInt(hi), 1));
 }
 
 std::string OddsLine(float point, const std::string& range, std::string_view what) {
@@ -75,7 +76,7 @@ void UpgradePanel::Show() {
   SetShown(descriptPanel, true);
   SetShown(getPanel, false);
 
-  const LevelInfo* next = StaticData::Instance().GetLevelInfo(Grade() + 1);
+  const LevelInfo* next = StaticData::Instance().GetLevelInfo(SatAdd(Grade(), 1));
   engine::Transform* lines = descriptPanel ? descriptPanel->Find("miaosu") : nullptr;
   if (next && lines && lines->childCount() >= 3) {
     const std::string texts[] = {OddsLine(next->HBPoint, next->HBRange, "元红包"),

@@ -127,7 +127,7 @@ void WeChatContral::ApplyUserReply(const std::string& reply) {
       problem += problem.empty() ? "coin part is not a number" : ", coin part is not a number";
     }
   }
-  if (!problem.empty()) engine::Log::Warn("微信用户信息不完整 (" + problem + "): " + reply);
+  if (!problem.empty()) engine::Log::Warn("微信用户信息不完整 (" + problem + "): " + engine::Log::Excerpt(reply));
   mWexinIsLogin.Set(true);
 }
 
@@ -137,7 +137,7 @@ void WeChatContral::PushCoins(int gateLevel, const std::string& hongbaoKey, floa
       gateLevel, hongbaoKey, progress,
       [this, alive, callback](const std::string& reply) {
         if (alive.expired()) return;
-        engine::Log::Info("微信_提交兑换币回调:" + reply);
+        engine::Log::Info("微信_提交兑换币回调:" + engine::Log::Excerpt(reply));
         int coins = 0;
         if (ParseInt(reply, &coins)) User_ConverCoin.Set(coins);
         GuardedCall("PushCoins", callback, true);
@@ -179,21 +179,28 @@ void WeChatContral::OnUserUrl(const std::string& url) {
   engine::Log::Info("头像地址发生改动");
   engine::Log::Info("加载头像");
   std::weak_ptr<bool> alive = alive_;
-  engine::HttpClient::Get(url, [this, alive, url](const engine::HttpResult& result) {
+  engine::HttpClient::Limits limits;
+  limits.maxBodyBytes = AvatarDecoder::kMaxBytes;
+  // Decoded on the download's own thread; only the finished sprite is made on the main thread.
+  auto decoded = std::make_shared<AvatarDecoder::Decoded>();
+  auto decode = [decoded](const engine::HttpResult& result) {
+    if (result.ok) *decoded = AvatarDecoder::DecodeTexture(result.body);
+  };
+  engine::HttpClient::Get(url, [this, alive, url, decoded](const engine::HttpResult& result) {
     if (alive.expired()) return;
     // A failed download or a picture that does not decode changes nothing.
     if (!result.ok) {
       engine::Log::Warn("加载头像失败: " + result.error);
       return;
     }
-    std::shared_ptr<engine::Sprite> sprite = AvatarDecoder::Decode(result.body);
+    std::shared_ptr<engine::Sprite> sprite = AvatarDecoder::ToSprite(decoded->texture);
     if (!sprite) {
-      engine::Log::Warn("加载头像失败: not a picture: " + url);
+      engine::Log::Warn("加载头像失败: " + decoded->error + ": " + engine::Log::Excerpt(url, 120));
       return;
     }
     engine::Log::Info("加载头像成功");
     UserUrl_sprite.Set(std::move(sprite));
-  });
+  }, limits, decode);
 }
 
 }  // namespace game

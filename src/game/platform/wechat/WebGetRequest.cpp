@@ -18,6 +18,9 @@ WebGetRequest* WebGetRequest::Instance() { return Registered().Get(); }
 void WebGetRequest::Awake() { Registered() = engine::Ref<WebGetRequest>(this); }
 
 void WebGetRequest::GetWWW(const std::string& url, Callback callback) {
+  // The time stamp and the server parameters are a few bytes; nothing they send needs more.
+  engine::HttpClient::Limits limits;
+  limits.maxBodyBytes = kMaxReplyBytes;
   engine::HttpClient::Get(url, [self = engine::Ref<WebGetRequest>(this), cb = std::move(callback)](
                                    const engine::HttpResult& r) {
     // A reply for a component that is gone has nobody to tell.
@@ -27,9 +30,9 @@ void WebGetRequest::GetWWW(const std::string& url, Callback callback) {
       if (cb) cb(r.error, false);
       return;
     }
-    engine::Log::Info(r.body);
+    engine::Log::Info(engine::Log::Excerpt(r.body));
     if (cb) cb(r.body, true);
-  });
+  }, limits);
 }
 
 }  // namespace game

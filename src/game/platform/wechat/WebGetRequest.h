@@ -13,6 +13,7 @@ namespace game {
 class WebGetRequest : public engine::Component {
  public:
   using Callback = std::function<void(const std::string& text, bool ok)>;
+  static constexpr size_t kMaxReplyBytes = 16 * 1024;
 
   // The registered component, or nullptr before one has woken.
   static WebGetRequest* Instance();

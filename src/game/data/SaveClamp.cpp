@@ -1,0 +1,88 @@
+#include "game/data/SaveClamp.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace game {
+
+namespace {
+
+class Clamper {
+ public:
+  std::vector<std::string> changes;
+
+  void Range(const std::string& name, int& v, int lo, int hi) {
+    const int was = v;
+    v = std::clamp(v, lo, hi);
+    if (v != was) changes.push_back(name + " " + std::to_string(was) + " → " + std::to_string(v));
+  }
+  void AtLeast(const std::string& name, int& v, int lo) { Range(name, v, lo, INT_MAX); }
+  void Look(const std::string& name, int& id, int def, const std::function<bool(int)>& known) {
+    if (!known || known(id)) return;
+    changes.push_back(name + " " + std::to_string(id) + " → " + std::to_string(def) + " (unknown look)");
+    id = def;
+  }
+  void Indices(const std::string& name, std::vector<int>& list, int lo, int hi) {
+    const size_t was = list.size();
+    std::erase_if(list, [&](int i) { return i < lo || i > hi; });
+    if (list.size() != was) changes.push_back(name + ": " + std::to_string(was - list.size()) + " entries out of range dropped");
+  }
+  void Mode(const std::string& name, ModelInfo& m) {
+    AtLeast(name + ".Exp", m.Exp, 0);
+    AtLeast(name + ".Grade", m.Grade, 0);
+    AtLeast(name + ".BestLevel", m.BestLevel, 0);
+    AtLeast(name + ".Level", m.Level, 0);
+    AtLeast(name + ".Score", m.Score, 0);
+    AtLeast(name + ".BestScore", m.BestScore, 0);
+    AtLeast(name + ".TaskID", m.TaskID, 0);
+    AtLeast(name + ".isFinshNum", m.isFinshNum, 0);
+    AtLeast(name + ".key", m.key, 0);
+    const size_t pieces = m.CubeDataList.size();
+    std::erase_if(m.CubeDataList, [](const CubeInfo& c) { return c.level < 1 || c.level > SaveClamp::kMaxPieceLevel; });
+    if (m.CubeDataList.size() != pieces) {
+      changes.push_back(name + ".CubeDataList: " + std::to_string(pieces - m.CubeDataList.size()) +
+                        " pieces of impossible level dropped");
+    }
+  }
+};
+
+}  // namespace
+
+std::vector<std::string> SaveClamp::Apply(PlayerInfo& p, const Looks& looks) {
+  Clamper c;
+  c.AtLeast("Gold", p.Gold, 0);
+  c.Mode("BallInfo", p.BallInfo);
+  c.Mode("CubeInfo", p.CubeInfo);
+  c.Mode("CubeSZInfo", p.CubeSZInfo);
+  c.Mode("ClassicInfo", p.ClassicInfo);
+  c.Mode("BounceInfo", p.BounceInfo);
+  c.AtLeast("SmokeBallCount", p.SmokeBallCount, 0);
+  c.AtLeast("HeavyBallCount", p.HeavyBallCount, 0);
+  c.AtLeast("RollbackPropCount", p.RollbackPropCount, 0);
+  c.Look("SelectBallID", p.SelectBallID, 201, looks.ball);
+  c.Look("SelectSkinID", p.SelectSkinID, 301, looks.skin);
+  c.Look("SelectBounceBallID", p.SelectBounceBallID, 201, looks.bounceBall);
+  c.Look("SelectBounceSkinID", p.SelectBounceSkinID, 301, looks.bounceSkin);
+  c.Look("SelectBounceBoardID", p.SelectBounceBoardID, 401, looks.board);
+  c.AtLeast("BounceBallCount", p.BounceBallCount, 0);
+  c.Range("SignInDay", p.SignInDay, 0, 7);
+  c.Range("nowMode", p.nowMode, 1, 6);
+  c.AtLeast("TurntableNum", p.TurntableNum, 0);
+  c.Indices("colorBallNum", p.colorBallNum, 0, 4);
+  c.AtLeast("colorBall", p.colorBall, 0);
+  c.AtLeast("lastColorBall", p.lastColorBall, 0);
+  c.AtLeast("AllCaiShenNum", p.AllCaiShenNum, 0);
+  c.AtLeast("DayCaishen", p.DayCaishen, 0);
+  for (size_t i = 0; i < p.rankP.size(); ++i) {
+    c.Range("rankP[" + std::to_string(i) + "].avatar", p.rankP[i].avatar, 0, 19);
+    c.AtLeast("rankP[" + std::to_string(i) + "].colorNum", p.rankP[i].colorNum, 0);
+  }
+  c.AtLeast("hbTimes", p.hbTimes, 0);
+  c.Range("turnTimes", p.turnTimes, 0, 5);
+  c.AtLeast("mergeBall", p.mergeBall, 0);
+  c.AtLeast("todayLevel", p.todayLevel, 0);
+  c.AtLeast("threeLevelDay", p.threeLevelDay, 0);
+  return c.changes;
+}
+
+}  // namespace game
