@@ -1,7 +1,7 @@
 // Whole games of the classic board played by the expectimax player, as the controller would deal them
 // (two starting tiles, then one new tile of level 1 or 2 after every move that changed the board).
 // Prints how often a game reaches 2048 and beyond, and the player's time per move.
-// Usage: bench_expectimax [games=100] [budget_ms=3] [seed=1]
+// Usage: bench_expectimax [games=100] [budget_ms=3] [seed=1] [max_depth=8]
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   const int games = argc > 1 ? std::atoi(argv[1]) : 100;
   game::ClassicExpectimax::Settings settings;
   if (argc > 2) settings.budgetMs = std::atof(argv[2]);
+  if (argc > 4) settings.maxDepth = std::atoi(argv[4]);
   const unsigned seed = argc > 3 ? static_cast<unsigned>(std::atoi(argv[3])) : 1u;
   game::ClassicExpectimax player(settings);
   std::mt19937 rng(seed);

@@ -36,41 +36,14 @@ uint16_t ReverseRow(uint16_t row) {
   return static_cast<uint16_t>(((row & 0xF) << 12) | ((row & 0xF0) << 4) | ((row >> 4) & 0xF0) | (row >> 12));
 }
 
-struct RowTables {
-  std::array<uint16_t, 65536> low{};   // towards nibble 0: left, or down once transposed
-  std::array<uint16_t, 65536> high{};  // towards nibble 3: right, or up once transposed
-  RowTables() {
-    for (uint32_t r = 0; r < 65536; ++r) {
-      const auto row = static_cast<uint16_t>(r);
-      low[r] = MoveRowTowardsLow(row);
-      high[r] = ReverseRow(MoveRowTowardsLow(ReverseRow(row)));
-    }
+std::array<uint16_t, 65536> MakeRowTable(bool towardsHigh) {
+  std::array<uint16_t, 65536> t{};
+  for (uint32_t r = 0; r < 65536; ++r) {
+    const auto row = static_cast<uint16_t>(r);
+    t[r] = towardsHigh ? ReverseRow(MoveRowTowardsLow(ReverseRow(row))) : MoveRowTowardsLow(row);
   }
-};
-
-const RowTables kTables;
-
-}  // namespace
-
-uint64_t ClassicBoard::Transpose(uint64_t x) {
-  const uint64_t a1 = x & 0xF0F00F0FF0F00F0Full;
-  const uint64_t a2 = x & 0x0000F0F00000F0F0ull;
-  const uint64_t a3 = x & 0x0F0F00000F0F0000ull;
-  const uint64_t a = a1 | (a2 << 12) | (a3 >> 12);
-  const uint64_t b1 = a & 0xFF00FF0000FF00FFull;
-  const uint64_t b2 = a & 0x00FF00FF00000000ull;
-  const uint64_t b3 = a & 0x00000000FF00FF00ull;
-  return b1 | (b2 >> 24) | (b3 << 24);
+  return t;
 }
-
-namespace {
-
-uint64_t MoveRows(uint64_t b, const std::array<uint16_t, 65536>& table) {
-  return static_cast<uint64_t>(table[b & 0xFFFF]) | (static_cast<uint64_t>(table[(b >> 16) & 0xFFFF]) << 16) |
-         (static_cast<uint64_t>(table[(b >> 32) & 0xFFFF]) << 32) | (static_cast<uint64_t>(table[b >> 48]) << 48);
-}
-
-bool HasFifteen(uint64_t b) { return (b & (b >> 1) & (b >> 2) & (b >> 3) & kLowNibbleBits) != 0; }
 
 // For each direction, the four lanes of cell indices (y * 4 + x) in sweep order: [0] is the edge the
 // tiles move towards, so a tile at lane position k probes k − 1, k − 2, … 0.
@@ -89,6 +62,9 @@ constexpr std::array<std::array<std::array<int, 4>, 4>, 4> kLanes = [] {
 
 }  // namespace
 
+const ClassicBoard::RowTable ClassicBoard::kRowsLow = MakeRowTable(false);
+const ClassicBoard::RowTable ClassicBoard::kRowsHigh = MakeRowTable(true);
+
 void ClassicBoard::Set(int x, int y, int level) {
   if (!IsScope(x, y)) return;
   level = std::clamp(level, 0, kMaxLevel);
@@ -96,24 +72,6 @@ void ClassicBoard::Set(int x, int y, int level) {
   bits_ = (bits_ & ~(0xFull << (4 * i))) | (static_cast<uint64_t>(level & 0xF) << (4 * i));
   const uint16_t bit = static_cast<uint16_t>(1u << i);
   high_ = level >= 16 ? (high_ | bit) : (high_ & ~bit);
-}
-
-uint64_t ClassicBoard::MoveBits(uint64_t bits, Direction dir) {
-  switch (dir) {
-    case Left: return MoveRows(bits, kTables.low);
-    case Right: return MoveRows(bits, kTables.high);
-    case Up: return Transpose(MoveRows(Transpose(bits), kTables.high));
-    case Down: return Transpose(MoveRows(Transpose(bits), kTables.low));
-  }
-  return bits;
-}
-
-bool ClassicBoard::Move(Direction dir, std::vector<Step>* steps) {
-  if (dir < Left || dir > Down) return false;
-  if (steps || merging_ || high_ || HasFifteen(bits_)) return MoveByCells(dir, steps);
-  const uint64_t before = bits_;
-  bits_ = MoveBits(bits_, dir);
-  return bits_ != before;
 }
 
 bool ClassicBoard::MoveByCells(Direction dir, std::vector<Step>* steps) {

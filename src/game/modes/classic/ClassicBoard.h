@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -51,7 +52,13 @@ class ClassicBoard {
   // Slides every tile towards one edge; equal tiles that meet merge once. A merged tile holds its new
   // level at once. Returns whether anything moved. Any other direction moves nothing. The steps are
   // worked out only when asked for.
-  bool Move(Direction dir, std::vector<Step>* steps = nullptr);
+  bool Move(Direction dir, std::vector<Step>* steps = nullptr) {
+    if (dir < Left || dir > Down) return false;
+    if (steps || merging_ || high_ || HasFifteen(bits_)) return MoveByCells(dir, steps);
+    const uint64_t before = bits_;
+    bits_ = MoveBits(bits_, dir);
+    return bits_ != before;
+  }
 
   // Empty cells, y outer and x inner, as the spawn draws among them.
   int EmptyCount() const;
@@ -71,15 +78,37 @@ class ClassicBoard {
   }
   // The packed move alone: the word after moving, equal to `bits` when nothing moves. Two 32 768 tiles
   // (level 15) do not merge here; a caller that may meet them uses Move.
-  static uint64_t MoveBits(uint64_t bits, Direction dir);
+  static uint64_t MoveBits(uint64_t bits, Direction dir) {
+    switch (dir) {
+      case Left: return MoveRows(bits, kRowsLow);
+      case Right: return MoveRows(bits, kRowsHigh);
+      case Up: return Transpose(MoveRows(Transpose(bits), kRowsHigh));
+      case Down: return Transpose(MoveRows(Transpose(bits), kRowsLow));
+    }
+    return bits;
+  }
   // Rows become columns: the cell in nibble 4y + x goes to nibble 4x + y.
-  static uint64_t Transpose(uint64_t bits);
+  static uint64_t Transpose(uint64_t x) {
+    uint64_t t = (x ^ (x >> 12)) & 0x0000F0F00000F0F0ull;  // within each 2 × 2 block
+    x ^= t ^ (t << 12);
+    t = (x ^ (x >> 24)) & 0x00000000FF00FF00ull;  // the off-diagonal blocks
+    return x ^ t ^ (t << 24);
+  }
 
   bool operator==(const ClassicBoard& o) const { return bits_ == o.bits_ && high_ == o.high_; }
 
  private:
   static int Index(int x, int y) { return y * kWidth + x; }
   int LevelAt(int i) const { return static_cast<int>((bits_ >> (4 * i)) & 0xF) | (((high_ >> i) & 1) << 4); }
+  using RowTable = std::array<uint16_t, 65536>;
+  // Each row moved towards nibble 0 (left, or down once transposed) and towards nibble 3.
+  static const RowTable kRowsLow, kRowsHigh;
+  static uint64_t MoveRows(uint64_t b, const RowTable& t) {
+    return static_cast<uint64_t>(t[b & 0xFFFF]) | (static_cast<uint64_t>(t[(b >> 16) & 0xFFFF]) << 16) |
+           (static_cast<uint64_t>(t[(b >> 32) & 0xFFFF]) << 32) | (static_cast<uint64_t>(t[b >> 48]) << 48);
+  }
+  // Some cell holds 15, whose merge the packed word cannot hold.
+  static bool HasFifteen(uint64_t b) { return (b & (b >> 1) & (b >> 2) & (b >> 3) & 0x1111111111111111ull) != 0; }
   // The cell-by-cell rule, for merging tiles, wide levels and the controller's steps.
   bool MoveByCells(Direction dir, std::vector<Step>* steps);
 
