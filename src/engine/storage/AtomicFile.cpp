@@ -55,7 +55,23 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     SetError(error, "cannot replace " + path.string());
     ok = false;
   }
-  if (!ok) ::unlink(tmp.c_str());
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  // The rename lives in the folder: until the folder is flushed too, a power loss can bring the old file back.
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) {
+    SetError(error, "cannot open folder " + folder.string());
+    return false;
+  }
+  // A file system that cannot flush a folder says EINVAL; there is nothing more to do there.
+  if (::fsync(dir) != 0 && errno != EINVAL) {
+    SetError(error, "cannot flush folder " + folder.string());
+    ok = false;
+  }
+  ::close(dir);
   return ok;
 }
 
