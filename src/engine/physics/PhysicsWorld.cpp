@@ -120,6 +120,8 @@ struct PhysicsWorld::Bullet {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   PairFilter filter;
+  CalculateCombinedCallback oldFriction = nullptr;
+  CalculateCombinedCallback oldRestitution = nullptr;
 };
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -134,9 +136,11 @@ PhysicsWorld::~PhysicsWorld() { FreeAll(); }
 
 PhysicsWorld::Bullet& PhysicsWorld::EnsureBullet() {
   if (!bullet_) {
+    bullet_ = std::make_unique<Bullet>();
+    bullet_->oldFriction = gCalculateCombinedFrictionCallback;
+    bullet_->oldRestitution = gCalculateCombinedRestitutionCallback;
     gCalculateCombinedFrictionCallback = &AverageFriction;
     gCalculateCombinedRestitutionCallback = &AverageRestitution;
-    bullet_ = std::make_unique<Bullet>();
     bullet_->world.setGravity(ToBt(gravity_));
     bullet_->world.getPairCache()->setOverlapFilterCallback(&bullet_->filter);
     matrixVersion_ = Layers::matrixVersion();
@@ -265,6 +269,11 @@ void PhysicsWorld::FreeAll() {
   }
   colliders_.clear();
   bodies_.clear();
+  if (bullet_) {
+    // Bullet keeps these as process globals: whatever runs after this world finds them as they were.
+    gCalculateCombinedFrictionCallback = bullet_->oldFriction;
+    gCalculateCombinedRestitutionCallback = bullet_->oldRestitution;
+  }
   bullet_.reset();
 }
 

@@ -1,3 +1,4 @@
+#include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -261,4 +262,19 @@ TEST(Rigidbody, SlidingPieceNeverReadsZeroVelocityWhileItMoves) {
   }
   EXPECT_GT(moving, 100);
   EXPECT_GT(piece->transform().position().x, -8.0f);
+}
+
+// The world averages materials through Bullet's process-wide callbacks while it lives, and puts them
+// back when it goes, so whatever runs Bullet after it meets Bullet's own rule.
+TEST(PhysicsWorld, PutsBulletsMaterialCallbacksBackWhenItGoes) {
+  World::ResetForTests();
+  const CalculateCombinedCallback friction = gCalculateCombinedFrictionCallback;
+  const CalculateCombinedCallback restitution = gCalculateCombinedRestitutionCallback;
+  PhysicsScene::WalledBox(2, 2);
+  PhysicsScene::Box("piece", {0, 1, 0});
+  PhysicsScene::Step(2);
+  EXPECT_NE(gCalculateCombinedFrictionCallback, friction);
+  World::ResetForTests();
+  EXPECT_EQ(gCalculateCombinedFrictionCallback, friction);
+  EXPECT_EQ(gCalculateCombinedRestitutionCallback, restitution);
 }
