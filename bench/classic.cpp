@@ -19,7 +19,10 @@
 #include "game/modes/classic/ClassicBattleManager.h"
 #include "game/modes/classic/ClassicBoard.h"
 #include "game/modes/classic/ClassicCubeManager.h"
+#if __has_include("game/modes/classic/ClassicExpectimax.h")
 #include "game/modes/classic/ClassicExpectimax.h"
+#define NM_HAVE_EXPECTIMAX 1
+#endif
 #include "game/modes/field/BattleManager.h"
 #include "game/shell/GameOptions.h"
 #include "game/shell/SingletonRegistry.h"
@@ -97,6 +100,12 @@ class ReferenceMove {
   std::vector<uint16_t> left_ = std::vector<uint16_t>(65536), right_ = std::vector<uint16_t>(65536);
 };
 
+uint64_t Pack(const game::ClassicBoard& b) {
+  uint64_t w = 0;
+  for (int i = 0; i < 16; ++i) w |= static_cast<uint64_t>(b.Get(i % 4, i / 4)) << (4 * i);
+  return w;
+}
+
 // 1 M positions from random play, each with the swipe to time on it: a random swipe, a new tile after
 // every move that changed the board, a fresh board when the game is lost.
 struct Positions {
@@ -110,9 +119,9 @@ struct Positions {
     Restart(b, rng);
     while (static_cast<int>(boards.size()) < kCount) {
       const auto dir = static_cast<game::ClassicBoard::Direction>(rng.Next() & 3);
-      if (b.IsPacked()) {
+      if (b.MaxLevel() <= 15) {
         boards.push_back(b);
-        words.push_back(b.Bits());
+        words.push_back(Pack(b));
         dirs.push_back(static_cast<uint8_t>(dir));
       }
       if (b.Move(dir)) {
@@ -160,6 +169,7 @@ void BM_BoardMoveReference(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardMoveReference)->Name("board_move/peer");
 
+#ifdef NM_HAVE_EXPECTIMAX
 // The expectimax player's choice on positions from its own games (a few milliseconds each by design).
 void BM_ExpectimaxChoose(benchmark::State& state) {
   game::ClassicExpectimax player;
@@ -180,6 +190,7 @@ void BM_ExpectimaxChoose(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ExpectimaxChoose)->Name("expectimax_move/ours")->Unit(benchmark::kMillisecond);
+#endif
 
 // The headless main scene in classic mode, over a throw-away data folder.
 class ClassicScene {

@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "game/data/ConfigError.h"
 #include "game/data/StaticData.h"
+#include "game/modes/classic/ClassicAutoPlay.h"
 #include "game/shell/GameOptions.h"
 
 namespace {
@@ -19,7 +20,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: numbermerge [--headless] [--data-dir DIR] [--seed N] [--script FILE] [--frames N]\n"
     "                   [--window WxH] [--time-endpoint URL] [--font FILE] [--log-level LEVEL]\n"
-    "                   [--host-sim ok|videos-close|videos-fail|login-fail|withdraw-fail]\n";
+    "                   [--host-sim ok|videos-close|videos-fail|login-fail|withdraw-fail] [--autoplay]\n";
 
 int Usage(const std::string& why) {
   std::fprintf(stderr, "numbermerge: %s\n%s", why.c_str(), kUsage);
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
       return 0;
     } else if (arg == "--headless") {
       config.headless = true;
+    } else if (arg == "--autoplay") {
+      game::ClassicAutoPlay::SetWanted(true);
     } else if (arg == "--data-dir") {
       if (!value(&v)) return Usage("--data-dir needs a folder");
       options.dataDir = v;
