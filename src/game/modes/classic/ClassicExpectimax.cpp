@@ -73,7 +73,13 @@ double ClassicExpectimax::MaxNode(uint64_t bits, int depth, double chance) {
   return best;
 }
 
+bool ClassicExpectimax::OverTime() {
+  if (!aborted_ && timed_ && (++checks_ & 1023) == 0 && std::chrono::steady_clock::now() > deadline_) aborted_ = true;
+  return aborted_;
+}
+
 double ClassicExpectimax::ChanceNode(uint64_t bits, int depth, double chance) {
+  if (OverTime()) return 0;
   if (depth <= 1 || chance < settings_.minChance) {
     ++evaluations_;
     return Evaluate(bits);
@@ -120,13 +126,18 @@ std::optional<ClassicBoard::Direction> ClassicExpectimax::Choose(const ClassicBo
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     const bool timed = settings_.budgetMs > 0;
+    timed_ = timed;
+    aborted_ = false;
+    deadline_ = start + std::chrono::microseconds(static_cast<int64_t>(settings_.budgetMs * 3000));
     double lastMs = 0;
     for (int depth = timed ? 1 : settings_.maxDepth; depth <= settings_.maxDepth; ++depth) {
       // The next depth costs several times the last one; start it only when it should fit.
       if (timed && depth > 1 && lastMs * 4 > settings_.budgetMs) break;
       const auto t0 = Clock::now();
       seen_.clear();
-      best = Search(board.Bits(), depth);
+      const auto found = Search(board.Bits(), depth);
+      if (aborted_ && best) break;  // past three budgets: keep the last whole answer
+      best = found;
       lastDepth_ = depth;
       lastMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
       if (!best || (timed && std::chrono::duration<double, std::milli>(Clock::now() - start).count() > settings_.budgetMs)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -43,7 +44,14 @@ class ClassicExpectimax {
   double ChanceNode(uint64_t bits, int depth, double chance);
   std::optional<ClassicBoard::Direction> Search(uint64_t bits, int depth);
 
+  // A deeper search that runs far past the budget is dropped for the last finished depth's answer.
+  bool OverTime();
+
   Settings settings_;
+  std::chrono::steady_clock::time_point deadline_{};
+  bool timed_ = false;
+  bool aborted_ = false;
+  uint32_t checks_ = 0;
   std::unordered_map<uint64_t, std::pair<int, double>> seen_;  // chance nodes: board → (depth, value)
   int lastDepth_ = 0;
   int64_t evaluations_ = 0;
