@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "content/classic/ClassicContent.h"
 #include "content/Content.h"
@@ -19,6 +20,10 @@
 #include "game/modes/classic/ClassicBattleManager.h"
 #include "game/modes/classic/ClassicBoard.h"
 #include "game/modes/classic/ClassicCubeManager.h"
+#if __has_include("game/modes/classic/ClassicExpectimax.h")
+#include "game/modes/classic/ClassicExpectimax.h"
+#define NM_HAVE_EXPECTIMAX 1
+#endif
 #include "game/modes/field/BattleManager.h"
 #include "game/shell/SingletonRegistry.h"
 #include "game/shell/UIManager.h"
@@ -43,30 +48,149 @@ void Restart(game::ClassicBoard& b, XorShift& rng) {
   if (b.EmptyCell(static_cast<int>(rng.Next() % b.EmptyCount()), &x, &y)) b.Set(x, y, 1 + rng.Next() % 2);
 }
 
-// Random play as a player would make it: a random swipe, a new tile after every move that changed the
-// board, a fresh board when the game is lost. Reports moves (swipes) per second.
-void BM_ClassicBoardRandomPlay(benchmark::State& state) {
+// A reference move of our own for the same packed board: two 65 536-entry row tables, columns by
+// transposition, nothing else. ClassicBoard::Move is timed against it on the same positions.
+class ReferenceMove {
+ public:
+  ReferenceMove() {
+    for (uint32_t r = 0; r < 65536; ++r) {
+      left_[r] = Slide(static_cast<uint16_t>(r));
+      right_[r] = Flip(Slide(Flip(static_cast<uint16_t>(r))));
+    }
+  }
+  uint64_t Move(uint64_t b, int dir) const {
+    switch (dir) {
+      case 0: return Rows(b, left_);
+      case 1: return Rows(b, right_);
+      case 2: return Transpose(Rows(Transpose(b), right_));
+      default: return Transpose(Rows(Transpose(b), left_));
+    }
+  }
+
+ private:
+  static uint16_t Slide(uint16_t row) {
+    int out[4] = {0, 0, 0, 0}, n = 0;
+    bool free = false;
+    for (int k = 0; k < 4; ++k) {
+      const int v = (row >> (4 * k)) & 0xF;
+      if (!v) continue;
+      if (free && out[n - 1] == v && v < 15) {
+        ++out[n - 1];
+        free = false;
+      } else {
+        out[n++] = v;
+        free = true;
+      }
+    }
+    return static_cast<uint16_t>(out[0] | out[1] << 4 | out[2] << 8 | out[3] << 12);
+  }
+  static uint16_t Flip(uint16_t r) {
+    return static_cast<uint16_t>((r & 0xF) << 12 | (r & 0xF0) << 4 | (r >> 4 & 0xF0) | r >> 12);
+  }
+  static uint64_t Transpose(uint64_t x) {
+    uint64_t t = (x ^ (x >> 12)) & 0x0000F0F00000F0F0ull;
+    x ^= t ^ (t << 12);
+    t = (x ^ (x >> 24)) & 0x00000000FF00FF00ull;
+    return x ^ t ^ (t << 24);
+  }
+  static uint64_t Rows(uint64_t b, const std::vector<uint16_t>& t) {
+    return uint64_t(t[b & 0xFFFF]) | uint64_t(t[b >> 16 & 0xFFFF]) << 16 | uint64_t(t[b >> 32 & 0xFFFF]) << 32 |
+           uint64_t(t[b >> 48]) << 48;
+  }
+  std::vector<uint16_t> left_ = std::vector<uint16_t>(65536), right_ = std::vector<uint16_t>(65536);
+};
+
+uint64_t Pack(const game::ClassicBoard& b) {
+  uint64_t w = 0;
+  for (int i = 0; i < 16; ++i) w |= static_cast<uint64_t>(b.Get(i % 4, i / 4)) << (4 * i);
+  return w;
+}
+
+// 1 M positions from random play, each with the swipe to time on it: a random swipe, a new tile after
+// every move that changed the board, a fresh board when the game is lost.
+struct Positions {
+  std::vector<game::ClassicBoard> boards;
+  std::vector<uint64_t> words;
+  std::vector<uint8_t> dirs;
+  Positions() {
+    constexpr int kCount = 1 << 20;
+    game::ClassicBoard b;
+    XorShift rng;
+    Restart(b, rng);
+    while (static_cast<int>(boards.size()) < kCount) {
+      const auto dir = static_cast<game::ClassicBoard::Direction>(rng.Next() & 3);
+      if (b.MaxLevel() <= 15) {
+        boards.push_back(b);
+        words.push_back(Pack(b));
+        dirs.push_back(static_cast<uint8_t>(dir));
+      }
+      if (b.Move(dir)) {
+        int x, y;
+        b.EmptyCell(static_cast<int>(rng.Next() % b.EmptyCount()), &x, &y);
+        b.Set(x, y, 1 + (rng.Next() & 1));
+        if (b.EmptyCount() == 0 && b.IsLost()) Restart(b, rng);
+      }
+    }
+  }
+};
+const Positions& ThePositions() {
+  static const Positions p;
+  return p;
+}
+
+// One move of ClassicBoard on each position in turn.
+void BM_BoardMoveOurs(benchmark::State& state) {
+  const Positions& p = ThePositions();
+  const size_t n = p.boards.size();
+  size_t i = 0;
+  for (auto _ : state) {
+    game::ClassicBoard b = p.boards[i];
+    benchmark::DoNotOptimize(b.Move(static_cast<game::ClassicBoard::Direction>(p.dirs[i])));
+    benchmark::DoNotOptimize(b);
+    if (++i == n) i = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BoardMoveOurs)->Name("board_move/ours");
+
+void BM_BoardMoveReference(benchmark::State& state) {
+  const Positions& p = ThePositions();
+  static const ReferenceMove ref;
+  const size_t n = p.words.size();
+  size_t i = 0;
+  for (auto _ : state) {
+    const uint64_t before = p.words[i];
+    const uint64_t after = ref.Move(before, p.dirs[i]);
+    benchmark::DoNotOptimize(after != before);
+    benchmark::DoNotOptimize(after);
+    if (++i == n) i = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BoardMoveReference)->Name("board_move/peer");
+
+#ifdef NM_HAVE_EXPECTIMAX
+// The expectimax player's choice on positions from its own games (a few milliseconds each by design).
+void BM_ExpectimaxChoose(benchmark::State& state) {
+  game::ClassicExpectimax player;
   game::ClassicBoard b;
   XorShift rng;
   Restart(b, rng);
-  int64_t games = 0;
   for (auto _ : state) {
-    if (b.Move(static_cast<int>(rng.Next() & 3))) {
+    const auto dir = player.Choose(b);
+    state.PauseTiming();
+    if (!dir || !b.Move(*dir)) {
+      Restart(b, rng);
+    } else {
       int x, y;
       b.EmptyCell(static_cast<int>(rng.Next() % b.EmptyCount()), &x, &y);
       b.Set(x, y, 1 + (rng.Next() & 1));
-      if (b.EmptyCount() == 0 && b.IsLost()) {
-        Restart(b, rng);
-        ++games;
-      }
     }
-    benchmark::DoNotOptimize(b);
+    state.ResumeTiming();
   }
-  state.SetItemsProcessed(state.iterations());
-  state.counters["moves/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["games"] = static_cast<double>(games);
 }
-BENCHMARK(BM_ClassicBoardRandomPlay);
+BENCHMARK(BM_ExpectimaxChoose)->Name("expectimax_move/ours")->Unit(benchmark::kMillisecond);
+#endif
 
 // The headless main scene in classic mode, over a throw-away data folder.
 class ClassicScene {
@@ -131,8 +255,9 @@ class ClassicScene {
   std::filesystem::path dir;
 };
 
-// The controller's own work for one swipe with its tiles: the move rule, replaying it on the tiles and
-// starting their slide, merge and pop animations. The 0.2 s of animation frames are not timed.
+// The controller's own work for one swipe with its tiles: the move rule, replaying it on the tiles,
+// starting their slide, merge and pop animations, and the judging and whole-file save (with its fsyncs)
+// that every move ends with. The 0.2 s of animation frames are not timed; wall time is the figure.
 void BM_ClassicControllerMove(benchmark::State& state) {
   ClassicScene scene;
   XorShift rng;
@@ -140,6 +265,8 @@ void BM_ClassicControllerMove(benchmark::State& state) {
   int64_t moved = 0;
   for (auto _ : state) {
     c->Merge(static_cast<int>(rng.Next() & 3));
+    benchmark::DoNotOptimize(c->JudgeFailure());
+    c->SaveCubeInfo(true);
     state.PauseTiming();
     if (c->isPause) ++moved;
     ClassicScene::FinishMove();
@@ -148,7 +275,7 @@ void BM_ClassicControllerMove(benchmark::State& state) {
   }
   state.counters["moved"] = static_cast<double>(moved);
 }
-BENCHMARK(BM_ClassicControllerMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClassicControllerMove)->Name("classic_controller_move_with_save/ours")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // What a move costs once its tile is in: judging the board and saving it (the whole save file).
 void BM_ClassicControllerJudgeAndSave(benchmark::State& state) {
@@ -159,7 +286,7 @@ void BM_ClassicControllerJudgeAndSave(benchmark::State& state) {
     c->SaveCubeInfo(true);
   }
 }
-BENCHMARK(BM_ClassicControllerJudgeAndSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClassicControllerJudgeAndSave)->Name("classic_judge_and_save/ours")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // A whole move as the player sees it: the swipe and every frame of its animations until input opens.
 void BM_ClassicMoveWithFrames(benchmark::State& state) {
@@ -174,7 +301,7 @@ void BM_ClassicMoveWithFrames(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_ClassicMoveWithFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClassicMoveWithFrames)->Name("classic_move_with_frames/ours")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

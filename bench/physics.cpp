@@ -1,5 +1,7 @@
-// Per-step cost of 200 mixed spheres and boxes settling in a walled 6 × 13 box: through the engine's physics
-// layer, through a whole engine frame, and through plain Bullet stepping the same scene.
+// Cost of 300 steps of 200 mixed spheres and boxes settling in a walled 6 × 13 box: through the engine's
+// physics layer, through a whole engine frame, and through plain Bullet stepping the same scene with the
+// same settings. Each repetition builds its scene afresh; run with repetitions and random interleaving
+// (scripts/bench does) so the peer and ours share the machine's drift, and compare medians.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -41,8 +43,6 @@ btVector3 Spot(int i) {
 }
 bool IsSphere(int i) { return i % 2 == 0; }
 
-double gOurs = 0, gFrame = 0, gPlain = 0;  // seconds per step, last run of each
-
 void BuildEngineScene() {
   using namespace engine;
   World::ResetForTests();
@@ -65,38 +65,31 @@ void BuildEngineScene() {
 }
 
 void BM_OurLayer(benchmark::State& state) {
-  double total = 0;
-  int64_t steps = 0;
   for (auto _ : state) {
-    state.PauseTiming();
     BuildEngineScene();
-    state.ResumeTiming();
     engine::PhysicsWorld& physics = engine::PhysicsWorld::Get();
     const auto t0 = std::chrono::steady_clock::now();
     for (int s = 0; s < kSteps; ++s) physics.PhysicsStep(kDt);
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    steps += kSteps;
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
   }
   engine::World::ResetForTests();
-  gOurs = total / double(steps);
-  state.counters["us_per_step"] = gOurs * 1e6;
 }
 
 void BM_EngineFrame(benchmark::State& state) {
-  double total = 0;
-  int64_t steps = 0;
   for (auto _ : state) {
-    state.PauseTiming();
     BuildEngineScene();
-    state.ResumeTiming();
     const auto t0 = std::chrono::steady_clock::now();
     for (int s = 0; s < kSteps; ++s) engine::World::Get().Frame(kDt);
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    steps += kSteps;
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
   }
   engine::World::ResetForTests();
-  gFrame = total / double(steps);
-  state.counters["us_per_step"] = gFrame * 1e6;
+}
+
+// Materials averaged as the engine's layer does; Bullet's callbacks are process globals, so they are set
+// for the peer's run and put back after it.
+btScalar Average(const btCollisionObject* a, const btCollisionObject* b) { return (a->getFriction() + b->getFriction()) / 2; }
+btScalar AverageBounce(const btCollisionObject* a, const btCollisionObject* b) {
+  return (a->getRestitution() + b->getRestitution()) / 2;
 }
 
 // The same world settings the engine uses: sleep thresholds, angular damping, averaged materials.
@@ -148,48 +141,26 @@ struct PlainScene {
 };
 
 void BM_PlainBullet(benchmark::State& state) {
-  double total = 0;
-  int64_t steps = 0;
+  const CalculateCombinedCallback friction = gCalculateCombinedFrictionCallback;
+  const CalculateCombinedCallback restitution = gCalculateCombinedRestitutionCallback;
+  gCalculateCombinedFrictionCallback = &Average;
+  gCalculateCombinedRestitutionCallback = &AverageBounce;
   for (auto _ : state) {
-    state.PauseTiming();
     auto scene = std::make_unique<PlainScene>();
-    state.ResumeTiming();
     const auto t0 = std::chrono::steady_clock::now();
     for (int s = 0; s < kSteps; ++s) scene->world.stepSimulation(kDt, 0);
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    steps += kSteps;
-    state.PauseTiming();
-    scene.reset();
-    state.ResumeTiming();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
   }
-  gPlain = total / double(steps);
-  state.counters["us_per_step"] = gPlain * 1e6;
+  gCalculateCombinedFrictionCallback = friction;
+  gCalculateCombinedRestitutionCallback = restitution;
 }
 
-// Materials are averaged by the engine's layer; make plain Bullet do the same before anything runs.
-btScalar Average(const btCollisionObject* a, const btCollisionObject* b) { return (a->getFriction() + b->getFriction()) / 2; }
-btScalar AverageBounce(const btCollisionObject* a, const btCollisionObject* b) {
-  return (a->getRestitution() + b->getRestitution()) / 2;
-}
-
-BENCHMARK(BM_PlainBullet)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_OurLayer)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
+// The whole engine frame is compared with the same plain Bullet run.
+BENCHMARK(BM_PlainBullet)->Name("physics_300_steps/peer")->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_OurLayer)->Name("physics_300_steps/ours")->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_PlainBullet)->Name("physics_300_frames/peer")->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_EngineFrame)->Name("physics_300_frames/ours")->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  gCalculateCombinedFrictionCallback = &Average;
-  gCalculateCombinedRestitutionCallback = &AverageBounce;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  if (gPlain > 0 && gOurs > 0) {
-    std::printf("per step: plain Bullet %.1f us, our layer %.1f us (ratio %.3f, target <= 1.3)", gPlain * 1e6,
-                gOurs * 1e6, gOurs / gPlain);
-    if (gFrame > 0) std::printf(", whole engine frame %.1f us (ratio %.3f)", gFrame * 1e6, gFrame / gPlain);
-    std::printf("\n");
-  }
-  return 0;
-}
+BENCHMARK_MAIN();

@@ -16,13 +16,14 @@
 #include "game/boot/GameOptions.h"
 #include "game/data/ConfigError.h"
 #include "game/data/StaticData.h"
+#include "game/modes/classic/ClassicAutoPlay.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: numbermerge [--headless] [--data-dir DIR] [--seed N] [--script FILE] [--frames N]\n"
     "                   [--window WxH] [--time-endpoint URL] [--font FILE] [--log-level LEVEL]\n"
-    "                   [--host-sim ok|videos-close|videos-fail|login-fail|withdraw-fail]\n";
+    "                   [--host-sim ok|videos-close|videos-fail|login-fail|withdraw-fail] [--autoplay]\n";
 
 int Usage(const std::string& why) {
   std::fprintf(stderr, "numbermerge: %s\n%s", why.c_str(), kUsage);
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
       return 0;
     } else if (arg == "--headless") {
       config.headless = true;
+    } else if (arg == "--autoplay") {
+      game::ClassicAutoPlay::SetWanted(true);
     } else if (arg == "--data-dir") {
       // An empty folder name would silently mean the player's real profile.
       if (!value(&v) || v.empty()) return Usage("--data-dir needs a folder");

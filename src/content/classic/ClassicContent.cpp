@@ -19,6 +19,7 @@
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "game/modes/classic/ClassicAutoPlay.h"
 #include "game/modes/classic/ClassicBattleManager.h"
 #include "game/modes/classic/ClassicCube.h"
 
@@ -140,6 +141,7 @@ GameObject* BuildClassic() {
 
   GameObject* controllerGo = GameObject::Create("ClassicBattleManager");
   auto* controller = controllerGo->AddComponent<game::ClassicBattleManager>();
+  controllerGo->AddComponent<game::ClassicAutoPlay>();  // idle unless --autoplay
   controller->squareList.clear();
   for (int k = 0; k < game::ClassicBoard::kCells; ++k) {
     const int x = k % game::ClassicBoard::kWidth, y = k / game::ClassicBoard::kWidth;

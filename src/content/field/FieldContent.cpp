@@ -341,6 +341,9 @@ GameObject* BuildMap(Transform* parent) {
 }  // namespace
 
 void RegisterFieldPrefabs() {
+  // The pieces' layers: balls 8 and boxes 9 in a fresh start.
+  engine::Layers::Add("Ball");
+  engine::Layers::Add("Cube");
   RegisterPieces();
   RegisterEffects();
   engine::Prefab::Register("Prefabs/Changjing", "Changjing", [](Transform* p) { return BuildMap(p); });

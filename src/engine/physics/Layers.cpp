@@ -16,8 +16,6 @@ std::array<std::string, Layers::kCount>& Layers::Names() {
     n[2] = "Ignore Raycast";
     n[4] = "Water";
     n[5] = "UI";
-    n[8] = "Ball";
-    n[9] = "Cube";
     return n;
   }();
   return names;

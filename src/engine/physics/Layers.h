@@ -8,7 +8,8 @@
 namespace engine {
 
 // The 32 object layers by name, and which pairs of layers collide.
-// Built in: "Default" 0, "TransparentFX" 1, "Ignore Raycast" 2, "Water" 4, "UI" 5, "Ball" 8, "Cube" 9.
+// Built in: "Default" 0, "TransparentFX" 1, "Ignore Raycast" 2, "Water" 4, "UI" 5; the game's own layers
+// are added by its content.
 class Layers {
  public:
   static constexpr int kCount = 32;

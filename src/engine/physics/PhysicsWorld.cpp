@@ -24,9 +24,17 @@ constexpr int kFlagTrigger = 1;
 constexpr int kFlagDynamic = 2;
 
 // Bullet would put bodies to sleep below 0.8 m/s, freezing balls that are still sliding and showing the
-// game a velocity of 0; sleep only when really at rest.
+// game a velocity of 0; a moving body sleeps only when really at rest.
 constexpr float kSleepLinear = 0.1f;
 constexpr float kSleepAngular = 0.1f;
+// A pile never gets that still: the solver keeps resting pieces trembling above 0.1 m/s. A body that has
+// stayed within kSettleDrift of one spot for kSettleTime (on average slower than the low threshold) is
+// trembling, not sliding, so it gets Bullet's usual thresholds and sleeps once its whole island is
+// quiet; moving on takes the low ones back.
+constexpr float kSettledLinear = 0.8f;
+constexpr float kSettledAngular = 1.0f;
+constexpr float kSettleDrift = 0.05f;
+constexpr float kSettleTime = 0.5f;
 
 btVector3 ToBt(const Vec3& v) { return {v.x, v.y, v.z}; }
 Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -112,6 +120,8 @@ struct PhysicsWorld::Bullet {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   PairFilter filter;
+  CalculateCombinedCallback oldFriction = nullptr;
+  CalculateCombinedCallback oldRestitution = nullptr;
 };
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -126,9 +136,11 @@ PhysicsWorld::~PhysicsWorld() { FreeAll(); }
 
 PhysicsWorld::Bullet& PhysicsWorld::EnsureBullet() {
   if (!bullet_) {
+    bullet_ = std::make_unique<Bullet>();
+    bullet_->oldFriction = gCalculateCombinedFrictionCallback;
+    bullet_->oldRestitution = gCalculateCombinedRestitutionCallback;
     gCalculateCombinedFrictionCallback = &AverageFriction;
     gCalculateCombinedRestitutionCallback = &AverageRestitution;
-    bullet_ = std::make_unique<Bullet>();
     bullet_->world.setGravity(ToBt(gravity_));
     bullet_->world.getPairCache()->setOverlapFilterCallback(&bullet_->filter);
     matrixVersion_ = Layers::matrixVersion();
@@ -257,6 +269,11 @@ void PhysicsWorld::FreeAll() {
   }
   colliders_.clear();
   bodies_.clear();
+  if (bullet_) {
+    // Bullet keeps these as process globals: whatever runs after this world finds them as they were.
+    gCalculateCombinedFrictionCallback = bullet_->oldFriction;
+    gCalculateCombinedRestitutionCallback = bullet_->oldRestitution;
+  }
   bullet_.reset();
 }
 
@@ -480,6 +497,10 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody* rb) {
       body->forceActivationState(ACTIVE_TAG);
       body->setDeactivationTime(0);
     }
+    body->setSleepingThresholds(kSleepLinear, kSleepAngular);
+    s.settled = false;
+    s.settleTime = 0;
+    s.settleAnchor = FromBt(PoseOf(rb->transform()).getOrigin());
     // A switch starts still from where the transform is: no velocity carried over either way.
     body->setLinearVelocity(btVector3(0, 0, 0));
     body->setAngularVelocity(btVector3(0, 0, 0));
@@ -686,11 +707,41 @@ void PhysicsWorld::WriteBack() {
   }
 }
 
+void PhysicsWorld::Settle(float dt) {
+  for (Rigidbody* rb : bodies_) {
+    auto& s = rb->state_;
+    btRigidBody* body = s.body;
+    if (s.appliedKinematic || !body || !s.inWorld) continue;
+    const Vec3 at = FromBt(body->getWorldTransform().getOrigin());
+    if (!body->isActive()) {
+      s.settleAnchor = at;
+      s.settleTime = 0;
+      continue;
+    }
+    const Vec3 d = at - s.settleAnchor;
+    if (glm::dot(d, d) > kSettleDrift * kSettleDrift) {
+      s.settleAnchor = at;
+      s.settleTime = 0;
+      if (s.settled) {
+        s.settled = false;
+        body->setSleepingThresholds(kSleepLinear, kSleepAngular);
+      }
+      continue;
+    }
+    s.settleTime += dt;
+    if (!s.settled && s.settleTime >= kSettleTime) {
+      s.settled = true;
+      body->setSleepingThresholds(kSettledLinear, kSettledAngular);
+    }
+  }
+}
+
 void PhysicsWorld::PhysicsStep(float fixedDt) {
   if (!bullet_) return;
   SyncTransforms();
   bullet_->world.stepSimulation(fixedDt, 0);
   WriteBack();
+  Settle(fixedDt);
   contacts_.Collect(bullet_->dispatcher);
   contacts_.Deliver();
 }

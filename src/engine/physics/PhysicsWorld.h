@@ -77,6 +77,8 @@ class PhysicsWorld : public WorldSystem {
   void AddBodyToWorld(Rigidbody* rb);
   void WakeAround(btCollisionObject* obj);
   void WriteBack();
+  // Lets bodies that only tremble in place fall asleep.
+  void Settle(float dt);
   void RefilterAll();
 
   std::unique_ptr<Bullet> bullet_;

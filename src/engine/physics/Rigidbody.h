@@ -94,6 +94,11 @@ class Rigidbody : public Component {
     unsigned seenVersion = ~0u;
     bool wasActive = false;
     Vec3 frozenPosition{0, 0, 0};
+    // Settling: where the body was when it last moved on, how long it has stayed near there, and whether
+    // it may fall asleep like a body at rest.
+    Vec3 settleAnchor{0, 0, 0};
+    float settleTime = 0;
+    bool settled = false;
   };
   State state_;
 };

@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -20,17 +23,38 @@ struct FontState {
   long faceIndex = 0;
   bool resolvedOnce = false;
   std::map<std::pair<int, int>, TTF_Font*> open;
+  // The resolved file's bytes, read once and shared by every size and outline; faces read from here
+  // for as long as they are open.
+  std::vector<char> bytes;
+  int fileReads = 0;
 };
 FontState& State() {
   static FontState s;
   return s;
 }
 
-bool CoversChinese(const std::string& file, long index) {
-  TTF_Font* f = TTF_OpenFontIndex(file.c_str(), 16, index);
+bool ReadWhole(const std::string& file, std::vector<char>* out) {
+  ++State().fileReads;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad() && !out->empty();
+}
+
+TTF_Font* OpenFromMemory(const std::vector<char>& bytes, int pixelSize, long index) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  return rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, index) : nullptr;
+}
+
+// Reads the file into bytes and keeps them when the face covers Chinese.
+bool CoversChinese(const std::string& file, long index, std::vector<char>* bytes) {
+  std::vector<char> data;
+  if (!ReadWhole(file, &data)) return false;
+  TTF_Font* f = OpenFromMemory(data, 16, index);
   if (!f) return false;
   const bool ok = TTF_GlyphIsProvided32(f, 0x4E2D) && TTF_GlyphIsProvided32(f, 0x7EA2);  // 中 红
   TTF_CloseFont(f);
+  if (ok) *bytes = std::move(data);
   return ok;
 }
 }  // namespace
@@ -60,6 +84,7 @@ void FontLibrary::SetFontFile(std::string path) {
   FontState& s = State();
   s.requested = std::move(path);
   s.resolvedOnce = false;
+  s.bytes.clear();
 }
 
 const std::string& FontLibrary::FontFile() {
@@ -67,6 +92,7 @@ const std::string& FontLibrary::FontFile() {
   if (s.resolvedOnce) return s.resolved;
   s.resolvedOnce = true;
   s.resolved.clear();
+  s.bytes.clear();
   s.faceIndex = 0;
   if (!TTF_WasInit()) {
     if (TTF_Init() != 0) {
@@ -82,7 +108,7 @@ const std::string& FontLibrary::FontFile() {
   }
   if (!s.requested.empty()) {
     std::error_code ec;
-    if (std::filesystem::is_regular_file(s.requested, ec)) {
+    if (std::filesystem::is_regular_file(s.requested, ec) && ReadWhole(s.requested, &s.bytes)) {
       s.resolved = s.requested;
       return s.resolved;
     }
@@ -90,19 +116,20 @@ const std::string& FontLibrary::FontFile() {
   }
   // fontconfig's choice first, then the fonts the setup script installs.
   std::string candidate = FindWithFontconfig();
-  if (!candidate.empty() && CoversChinese(candidate, s.faceIndex)) {
+  if (!candidate.empty() && CoversChinese(candidate, s.faceIndex, &s.bytes)) {
     s.resolved = candidate;
     return s.resolved;
   }
   for (const char* known : {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
                             "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"}) {
-    if (CoversChinese(known, 0)) {
+    if (known != candidate && CoversChinese(known, 0, &s.bytes)) {
       s.faceIndex = 0;
       s.resolved = known;
       return s.resolved;
     }
   }
-  s.resolved = candidate;  // no Chinese, but better than no text
+  // No Chinese, but better than no text.
+  if (!candidate.empty() && ReadWhole(candidate, &s.bytes)) s.resolved = candidate;
   if (s.resolved.empty()) Log::Error("text: no font found; texts will not be drawn");
   return s.resolved;
 }
@@ -115,7 +142,7 @@ TTF_Font* FontLibrary::Get(int pixelSize, int outline) {
   if (auto it = s.open.find(key); it != s.open.end()) return it->second;
   const std::string& file = FontFile();
   if (file.empty()) return nullptr;
-  TTF_Font* f = TTF_OpenFontIndex(file.c_str(), pixelSize, s.faceIndex);
+  TTF_Font* f = OpenFromMemory(s.bytes, pixelSize, s.faceIndex);
   if (!f) {
     Log::Error(std::string("text: cannot open font: ") + TTF_GetError());
     return nullptr;
@@ -125,6 +152,8 @@ TTF_Font* FontLibrary::Get(int pixelSize, int outline) {
   s.open[key] = f;
   return f;
 }
+
+int FontLibrary::FileReads() { return State().fileReads; }
 
 void FontLibrary::CloseAll() {
   for (auto& [k, f] : State().open) TTF_CloseFont(f);

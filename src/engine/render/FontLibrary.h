@@ -7,7 +7,8 @@ struct _TTF_Font;
 namespace engine {
 
 // The one UI font (with Chinese coverage): found through fontconfig unless a file is named
-// (--font FILE). Opened faces are kept per pixel size and outline width.
+// (--font FILE). The file is read into memory once; faces opened from it are kept per pixel size and
+// outline width.
 class FontLibrary {
  public:
   static void SetFontFile(std::string path);  // empty: back to the fontconfig choice
@@ -16,6 +17,8 @@ class FontLibrary {
   // Null when no font can be opened (callers then draw no text).
   static _TTF_Font* Get(int pixelSize, int outline = 0);
   static void CloseAll();
+  // How many times a font file has been read whole since start: once per file in use.
+  static int FileReads();
 
  private:
   static std::string FindWithFontconfig();

@@ -31,16 +31,6 @@ std::filesystem::path TempName(const std::filesystem::path& path) {
   return tmp;
 }
 
-// The rename itself lives in the folder; without this a power loss may forget it.
-void SyncFolder(const std::filesystem::path& path) {
-  std::filesystem::path folder = path.parent_path();
-  if (folder.empty()) folder = ".";
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
@@ -81,8 +71,20 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     ::unlink(tmp.c_str());
     return false;
   }
-  SyncFolder(path);
-  return true;
+  // The rename lives in the folder: until the folder is flushed too, a power loss can bring the old file back.
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) {
+    SetError(error, "cannot open folder " + folder.string());
+    return false;
+  }
+  // A file system that cannot flush a folder says EINVAL; there is nothing more to do there.
+  if (::fsync(dir) != 0 && errno != EINVAL) {
+    SetError(error, "cannot flush folder " + folder.string());
+    ok = false;
+  }
+  ::close(dir);
+  return ok;
 }
 
 AtomicFile::ReadStatus AtomicFile::Read(const std::filesystem::path& path, std::string* out, std::string* error,

@@ -8,6 +8,9 @@ using namespace engine;
 
 namespace {
 
+// The game's content names these two before anything runs; the engine itself knows neither.
+const bool kGameLayers = Layers::Add("Ball") >= 0 && Layers::Add("Cube") >= 0;
+
 struct RayCase {
   const char* name;
   int mask;

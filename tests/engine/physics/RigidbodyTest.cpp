@@ -1,3 +1,4 @@
+#include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -186,3 +187,94 @@ TEST(Rigidbody, SameSceneGivesTheSameSimulation) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pieces as the play field makes them: locked to the z = 0 plane, rolling only about z.
+GameObject* FieldPiece(const std::string& name, Vec3 at, float size) {
+  GameObject* go = PhysicsScene::Box(name, at, Vec3(size));
+  Rigidbody& rb = PhysicsScene::Body(go);
+  rb.angularDrag = 0.3f;
+  rb.constraints = Rigidbody::FreezePositionZ | Rigidbody::FreezeRotationX | Rigidbody::FreezeRotationY;
+  auto* c = go->GetComponent<BoxCollider>();
+  c->friction = 0.4f;
+  c->bounciness = 0.2f;
+  return go;
+}
+
+int Sleeping(const std::vector<GameObject*>& pieces) {
+  int n = 0;
+  for (GameObject* p : pieces) n += PhysicsScene::Body(p).IsSleeping();
+  return n;
+}
+
+}  // namespace
+
+// A pile that has come to rest goes to sleep as a whole, though its pieces keep trembling faster than
+// the low threshold; a piece dropped on it wakes it, and the pile settles and sleeps again.
+TEST(Rigidbody, SettledPileSleepsAndWakesOnContact) {
+  World::ResetForTests();
+  PhysicsScene::WalledBox(6.2f, 1.2f, 8);
+  std::vector<GameObject*> pieces;
+  constexpr int kPieces = 50;
+  for (int i = 0; i < kPieces; ++i) {
+    const int row = i / 11, col = i % 11;
+    const float size = (i + row) % 2 ? 0.567f : 0.42f;
+    pieces.push_back(FieldPiece("p" + std::to_string(i), {-2.5f + 0.5f * float(col) + 0.05f * float(row % 2), 0.4f + 0.62f * float(row), 0}, size));
+  }
+  int steps = 0;
+  for (; steps < 1500 && Sleeping(pieces) < kPieces; ++steps) PhysicsScene::Step();
+  ASSERT_EQ(Sleeping(pieces), kPieces) << "after " << steps << " steps";
+  for (GameObject* p : pieces) EXPECT_EQ(PhysicsScene::Body(p).velocity(), Vec3(0));
+
+  GameObject* dropped = FieldPiece("dropped", {0, 5.5f, 0}, 0.42f);
+  pieces.push_back(dropped);
+  bool woke = false;
+  for (int i = 0; i < 120 && !woke; ++i) {
+    PhysicsScene::Step();
+    woke = Sleeping(pieces) < kPieces;
+  }
+  EXPECT_TRUE(woke);
+  for (steps = 0; steps < 1500 && Sleeping(pieces) < kPieces + 1; ++steps) PhysicsScene::Step();
+  EXPECT_EQ(Sleeping(pieces), kPieces + 1) << "after " << steps << " steps";
+  EXPECT_GT(dropped->transform().position().y, 0.5f);  // on the pile, not through it
+}
+
+// A piece that slides slowly to a stop reads a velocity on every step it moves: settling never freezes a
+// piece that is still on its way.
+TEST(Rigidbody, SlidingPieceNeverReadsZeroVelocityWhileItMoves) {
+  World::ResetForTests();
+  PhysicsScene::WalledBox(20, 1.2f);
+  GameObject* piece = FieldPiece("slider", {-9, 0.21f, 0}, 0.42f);
+  for (BoxCollider* c : World::Get().FindObjectsOfType<BoxCollider>()) c->friction = 0.01f;
+  PhysicsScene::Step(20);
+  PhysicsScene::Body(piece).SetVelocity({0.6f, 0, 0});
+  float last = piece->transform().position().x;
+  int moving = 0;
+  for (int i = 0; i < 1500; ++i) {
+    PhysicsScene::Step();
+    const float x = piece->transform().position().x;
+    if (x - last > 1e-4f) {
+      ++moving;
+      ASSERT_GT(PhysicsScene::Body(piece).velocity().x, 0.0f) << "step " << i;
+    }
+    last = x;
+  }
+  EXPECT_GT(moving, 100);
+  EXPECT_GT(piece->transform().position().x, -8.0f);
+}
+
+// The world averages materials through Bullet's process-wide callbacks while it lives, and puts them
+// back when it goes, so whatever runs Bullet after it meets Bullet's own rule.
+TEST(PhysicsWorld, PutsBulletsMaterialCallbacksBackWhenItGoes) {
+  World::ResetForTests();
+  const CalculateCombinedCallback friction = gCalculateCombinedFrictionCallback;
+  const CalculateCombinedCallback restitution = gCalculateCombinedRestitutionCallback;
+  PhysicsScene::WalledBox(2, 2);
+  PhysicsScene::Box("piece", {0, 1, 0});
+  PhysicsScene::Step(2);
+  EXPECT_NE(gCalculateCombinedFrictionCallback, friction);
+  World::ResetForTests();
+  EXPECT_EQ(gCalculateCombinedFrictionCallback, friction);
+  EXPECT_EQ(gCalculateCombinedRestitutionCallback, restitution);
+}

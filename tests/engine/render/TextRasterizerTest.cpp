@@ -94,3 +94,30 @@ TEST(TextRasterizer, CacheIsBounded) {
   EXPECT_EQ(TextRasterizer::rasterizationCount(), n + 1);
   TextRasterizer::SetCacheCapacity(512);
 }
+
+// Start-up asks for many sizes and outlines; the font file is read once for all of them, whether found
+// through fontconfig or named on the command line, and every face draws.
+TEST(FontLibrary, OneReadOfTheFileServesEverySizeAndOutline) {
+  engine::World::ResetForTests();
+  for (int named = 0; named < 2; ++named) {
+    engine::FontLibrary::SetFontFile("");
+    if (named) {
+      const std::string found = engine::FontLibrary::FontFile();
+      ASSERT_FALSE(found.empty());
+      engine::FontLibrary::SetFontFile(found);
+    }
+    const int before = engine::FontLibrary::FileReads();
+    for (int size : {18, 24, 36, 60, 80}) {
+      for (int outline : {0, 2}) ASSERT_NE(engine::FontLibrary::Get(size, outline), nullptr) << size << " " << outline;
+    }
+    EXPECT_LE(engine::FontLibrary::FileReads() - before, 1) << "named " << named;
+    TextRasterizer::ClearCache();
+    TextStyle style;
+    style.fontSize = 40;
+    style.outline = 2;
+    const auto t = TextRasterizer::Rasterize("红包 2048", style);
+    ASSERT_NE(t, nullptr);
+    EXPECT_GT(OpaquePixels(*t), 50);
+  }
+  engine::FontLibrary::SetFontFile("");
+}

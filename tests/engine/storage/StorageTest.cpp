@@ -70,6 +70,12 @@ TEST_F(StorageTest, AtomicWriteReplacesWholeOrLeavesTheOldFile) {
   EXPECT_FALSE(fs::exists(dir / "b.json.tmp"));
   // A failure at the first step (no such folder).
   EXPECT_FALSE(AtomicFile::Write(dir / "none" / "c.json", "x", &error));
+  // A bare name is written in the working folder, and that folder is the one flushed.
+  const fs::path cwd = fs::current_path();
+  fs::current_path(dir);
+  EXPECT_TRUE(AtomicFile::Write("bare.json", "bare\n", &error)) << error;
+  fs::current_path(cwd);
+  EXPECT_EQ(Read(dir / "bare.json"), "bare\n");
 
   std::string text;
   EXPECT_EQ(AtomicFile::Read(dir / "missing.json", &text), AtomicFile::ReadStatus::Missing);

@@ -125,7 +125,7 @@ ClassicBoard ClassicBattleManager::Snapshot() const {
 void ClassicBattleManager::Merge(int dirType) {
   ClassicBoard board = Snapshot();
   steps.clear();
-  isMove = board.Move(dirType, &steps);
+  isMove = board.Move(static_cast<ClassicBoard::Direction>(dirType), &steps);
   auto& cm = ClassicCubeManager::Instance();
   // The board model worked out the move; replaying its steps in sweep order moves the tiles alike.
   for (const ClassicBoard::Step& s : steps) {

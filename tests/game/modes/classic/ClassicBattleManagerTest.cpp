@@ -183,7 +183,7 @@ TEST(ClassicBattleManager, SwipesAndKeysMoveOncePerPressAndSaveTheBoard) {
       {engine::Key::A, ClassicBoard::Left}, {engine::Key::Down, ClassicBoard::Down}};
   for (const auto& [key, dir] : keys) {
     ClassicBoard model = g.Board();
-    const bool changes = model.Move(dir);
+    const bool changes = model.Move(ClassicBoard::Direction(dir));
     g.Key(key);
     g.Settle();
     if (changes) {
@@ -382,7 +382,7 @@ TEST(ClassicBattleManager, RandomPlayKeepsTilesBoardAndSaveInStep) {
     const ClassicBoard before = g.Board();
     ClassicBoard model = before;
     const int dir = (i * 7 + i / 5) % 4;
-    const bool changes = model.Move(dir);
+    const bool changes = model.Move(ClassicBoard::Direction(dir));
     g.Key(keys[dir]);
     // A quick player: the next key as soon as input opens, while pops and flashes still play.
     for (int f = 0; f < 60 && g.Classic()->isPause; ++f) g.harness.Frames(1);

@@ -1,6 +1,7 @@
 #include "game/modes/classic/ClassicBoard.h"
 
 #include <array>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -85,7 +86,7 @@ TEST(ClassicBoard, RowsMoveAlikeInAllFourDirections) {
       // The same line in every lane at once, so lanes cannot disturb each other either.
       ClassicBoard b;
       for (int lane = 0; lane < 4; ++lane) PutLine(b, dir, lane, c.before);
-      const bool moved = b.Move(dir);
+      const bool moved = b.Move(ClassicBoard::Direction(dir));
       for (int lane = 0; lane < 4; ++lane) {
         EXPECT_EQ(GetLine(b, dir, lane), c.after) << "dir " << dir << " lane " << lane << " " << Show(c.before);
       }
@@ -127,8 +128,8 @@ TEST(ClassicBoard, MergingTileTakesNoSecondMergeAndUnknownDirectionMovesNothing)
   EXPECT_TRUE(b.Move(ClassicBoard::Left));  // the flag held for one move only
   EXPECT_EQ(GetLine(b, ClassicBoard::Left, 0), (Line{4, 0, 0, 0}));
   const ClassicBoard before = b;
-  EXPECT_FALSE(b.Move(4));
-  EXPECT_FALSE(b.Move(-1));
+  EXPECT_FALSE(b.Move(ClassicBoard::Direction(4)));
+  EXPECT_FALSE(b.Move(ClassicBoard::Direction(-1)));
   EXPECT_EQ(b, before);
 }
 
@@ -171,6 +172,39 @@ TEST(ClassicBoard, EmptyCellsCountYOuterXInner) {
   EXPECT_EQ(x, 0);
   EXPECT_EQ(y, 2);
   EXPECT_FALSE(b.EmptyCell(2, &x, &y));
+}
+
+// The packed move and the cell-by-cell move (the one that reports steps) agree on every board, including
+// boards that hold 32 768 tiles and more, where the packed word runs out of room.
+TEST(ClassicBoard, PackedMoveAgreesWithTheCellByCellMove) {
+  engine::World::ResetForTests();
+  std::mt19937 rng(12345);
+  for (int round = 0; round < 20000; ++round) {
+    ClassicBoard b;
+    const int top = round % 4 == 0 ? 17 : 6;  // a quarter of the boards reach past 15
+    for (int i = 0; i < 16; ++i) {
+      if (rng() % 3 != 0) b.Set(i % 4, i / 4, static_cast<int>(rng() % top) + (round % 4 == 0 ? 10 : 0));
+    }
+    for (int dir = 0; dir < 4; ++dir) {
+      ClassicBoard fast = b, cells = b;
+      std::vector<ClassicBoard::Step> steps;
+      const bool movedFast = fast.Move(ClassicBoard::Direction(dir));
+      const bool movedCells = cells.Move(ClassicBoard::Direction(dir), &steps);
+      ASSERT_EQ(fast, cells) << "round " << round << " dir " << dir;
+      ASSERT_EQ(movedFast, movedCells) << "round " << round << " dir " << dir;
+      ASSERT_EQ(movedCells, !steps.empty());
+      for (int x = 0; x < 4; ++x) {
+        for (int y = 0; y < 4; ++y) ASSERT_EQ(fast.Get(x, y), cells.Get(x, y));
+      }
+    }
+  }
+  // Two 32 768 tiles still make 65 536, and it is kept.
+  ClassicBoard b;
+  PutLine(b, ClassicBoard::Left, 2, {32768, 32768, 0, 2});
+  ASSERT_TRUE(b.Move(ClassicBoard::Left));
+  EXPECT_EQ(GetLine(b, ClassicBoard::Left, 2), (Line{65536, 2, 0, 0}));
+  EXPECT_EQ(b.MaxLevel(), 16);
+  EXPECT_EQ(b.EmptyCount(), 14);
 }
 
 }  // namespace
