@@ -8,6 +8,7 @@
 #include "content/panels/home/HomePanels.h"
 #include "content/panels/hud/HudPanels.h"
 #include "content/panels/redpacket/RedPacketPanels.h"
+#include "content/panels/treasure/TreasurePanels.h"
 #include "content/sound/Sounds.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -95,6 +96,7 @@ void BuildMainScene() {
   BuildExitPanel(uiRoot, ui);
   ui->adPanel = BuildAdPanel(uiRoot);
   AttachRainButton(ui);
+  BuildTreasurePanels(uiRoot, ui);
   WireClassicHud();
 }
 
