@@ -82,11 +82,12 @@ Sprite* TreasureArt::Avatar(int index) {
       p.FillCapsule({s * 0.45f, s * 0.55f}, {s * 0.55f, s * 0.55f}, s * 0.015f, Color::FromBytes(200, 80, 80));
     if (own) {
       engine::TextStyle style;
-      style.fontSize = 26;
+      style.fontSize = 30;
       style.color = Color::White();
       style.outline = 2;
       style.outlineColor = Color::FromBytes(150, 40, 30);
-      p.DrawTextFit("我", {s * 0.8f, s * 0.2f}, s * 0.3f, s * 0.3f, style);
+      p.FillCircle({s * 0.78f, s * 0.22f}, s * 0.2f, Color::FromBytes(232, 64, 52));
+      p.DrawTextFit("我", {s * 0.78f, s * 0.22f}, s * 0.3f, s * 0.3f, style);
     }
     return Sprite::FromOwnedTexture(tex);
   });

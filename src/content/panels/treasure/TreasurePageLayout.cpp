@@ -97,13 +97,13 @@ game::TreasurePage* BuildTreasurePage(GameObject* uiRoot, game::UIManager* ui) {
   page->chests = &chests->transform();
 
   // The open button: child 0 the "free" tag, child 1 the video mark.
-  page->openBtn = W::MainButton("openBtn", box, {0, -260}, {320, 100}, "开启宝箱", W::kOrange);
+  page->openBtn = W::MainButton("openBtn", box, {0, -260}, {360, 100}, "开启宝箱", W::kOrange);
   GameObject* openGo = &page->openBtn->gameObject();
   engine::Image* tag =
-      UI::CreateImage("free", openGo, {140, 42}, {90, 44}, Color::White(), W::Rounded(90, 44, 22, W::kRed));
+      UI::CreateImage("free", openGo, {160, 42}, {90, 44}, Color::White(), W::Rounded(90, 44, 22, W::kRed));
   tag->raycastTarget = false;
   W::Label("Text", &tag->gameObject(), {0, 0}, {90, 40}, "免费", 26, Color::White());
-  engine::Image* mark = W::Picture("video", openGo, {-120, 4}, 56, Icon::VideoBadge);
+  engine::Image* mark = W::Picture("video", openGo, {-140, 4}, 56, Icon::VideoBadge);
   mark->gameObject().SetActive(false);
 
   page->getKeyButton = W::MainButton("getKeyButton", box, {0, -385}, {320, 96}, "获取钥匙", W::kGreen, true);

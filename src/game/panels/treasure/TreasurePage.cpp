@@ -215,6 +215,11 @@ void TreasurePage::OpenChest(int id) {
   engine::GameObject* chest = Child(chests, id);
   engine::Transform* face = FaceOf(chest);
   SetShown(face, true);
+  // The lid bursts open: the prize face pops out of the chest.
+  if (face) {
+    face->SetLocalScale({0.3f, 0.3f, 1});
+    engine::Tweens::Scale(*face, 1.0f, 0.35f)->SetEase(engine::Ease::OutBack);
+  }
   SetInteractable(chest, false);
   GameData::Instance().ReduceeKey(1);
   const int key = Key();
