@@ -204,7 +204,8 @@ void TreasurePage::OpenChest(int id) {
           for (engine::Toggle* t : self->open) {
             if (t) t->SetIsOn(true);
           }
-          self->OpenChest(id);
+          // Without a mode record there is no key to hold, and asking again would loop.
+          if (self->Key() > 0) self->OpenChest(id);
         },
         nullptr, ShowAdUnavailable);
     return;

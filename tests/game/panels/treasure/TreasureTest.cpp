@@ -179,6 +179,28 @@ TEST_F(TreasureTest, PrizesAndTheirDouble) {
   }
 }
 
+TEST_F(TreasureTest, ADoubleAnsweredTwicePaysOnce) {
+  Open();
+  Page()->coinNum.assign(9, game::TreasurePage::kRedPacket);
+  for (int i = 0; i < 3; ++i) {
+    Page()->OpenChest(game::TreasurePage::kFirstChest + i);
+    if (i > 0) {
+      host->CompleteVideo();
+      game().Frames(1);
+    }
+  }
+  const double before = Player().Hb;
+  const float getHB = Page()->getHB;
+  Click("TreasurePage/Box/doubleBtn");
+  Click("TreasurePage/Box/doubleBtn");
+  host->CompleteVideo();
+  game().Frames(1);
+  host->CompleteVideo();
+  game().Frames(1);
+  EXPECT_NEAR(Player().Hb, before + getHB, 1e-4);
+  EXPECT_FALSE(Page()->IsOpen());
+}
+
 TEST_F(TreasureTest, RedPacketLabelIsTheCreditedAmountInYuan) {
   Open();
   Page()->coinNum.assign(9, game::TreasurePage::kRedPacket);
@@ -224,7 +246,10 @@ TEST_F(TreasureTest, TheHudsTreasureButtonOpensThePageAndTheRulesOpenAbove) {
   ASSERT_TRUE(Shown("GamePanel/treasureBtn"));
   Click("GamePanel/treasureBtn");
   EXPECT_TRUE(Page()->IsOpen());
-  EXPECT_EQ(host->Count("umengOnEvent") > 0, true);
+  const game::HostCall* event = host->Last("umengOnEvent");
+  ASSERT_TRUE(event);
+  EXPECT_EQ(std::get<std::string>(event->args[0]), "box_u");
+  EXPECT_FALSE(Player().box_p) << "the first-time event is sent once";
   game().Seconds(2.1f);
   Click("TreasurePage/Box/ruleBtn");
   EXPECT_TRUE(Shown("strategyPanel/Box/backBtn"));
