@@ -10,6 +10,7 @@
 #include "content/panels/hud/HudPanels.h"
 #include "content/panels/redpacket/RedPacketPanels.h"
 #include "content/panels/shop/ShopPanels.h"
+#include "content/panels/treasure/TreasurePanels.h"
 #include "content/sound/Sounds.h"
 #include "content/stacking/StackingContent.h"
 #include "engine/audio/AudioClip.h"
@@ -102,6 +103,7 @@ void BuildMainScene() {
   BuildBouncePanels(uiRoot, ui);
   ui->adPanel = BuildAdPanel(uiRoot);
   AttachRainButton(ui);
+  BuildTreasurePanels(uiRoot, ui);
   // The stacking mode has a screen of its own, outside the UI root it hides while it runs.
   BuildStacking(uiRoot, ui);
   WireClassicHud();

@@ -15,6 +15,7 @@
 #include "game/data/GameData.h"
 #include "game/data/StaticData.h"
 #include "game/panels/HudField.h"
+#include "game/panels/treasure/FenHongBtn.h"
 #include "game/platform/android/AdControl.h"
 #include "game/platform/android/Statistics.h"
 #include "game/shell/ADPanel.h"
@@ -144,6 +145,9 @@ void GamePanel::UpdateUI() {
   if (signBtn && signBtn->transform().childCount() > 0) {
     // No sign-in screen checks for a claimable day here, so the badge stays hidden.
     signBtn->transform().GetChild(0)->gameObject().SetActive(false);
+  }
+  if (engine::Transform* fh = transform().Find("upPanel/fhBtn")) {
+    if (auto* btn = fh->gameObject().GetComponent<FenHongBtn>()) btn->Init();
   }
   if (turntableBtn && turntableBtn->gameObject().activeSelf()) SetShown(turntableBtn, !p.isFristJoin);
 

@@ -14,7 +14,7 @@ namespace {
 constexpr std::array<std::string_view, 33> kOrder = {
     "HomePanel",          "GamePanel",          "BounceGamePanel", "TaskInGame",       "ShopPanel",
     "BounceShopPanel",    "PropsPanel",         "SetPanel",        "BounceSetPanel",   "RankPanel",
-    "strategyPanel",      "TreasurePage",       "CashPanel",       "RedPacketPanel",   "SignPanel",
+    "TreasurePage",       "strategyPanel",      "CashPanel",       "RedPacketPanel",   "SignPanel",
     "SignInPanel",        "TurntablePanel",     "DialPanel",       "GiftPanel",        "BounceTaskPanel",
     "BounceUpgradePanel", "BounceFailurePanel", "OverPanel",       "UpgradePanel",     "SynColorPanel",
     "GetColorBallPanel",  "GetColorPanel",      "HBRedPanel",      "HBPanel",          "AwardPanel",

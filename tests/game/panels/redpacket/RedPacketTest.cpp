@@ -14,6 +14,7 @@
 #include "game/panels/RedPacketPanel.h"
 #include "game/panels/UpgradePanel.h"
 #include "game/panels/home/ScreensFixture.h"
+#include "game/panels/treasure/TreasurePage.h"
 
 namespace {
 
@@ -79,11 +80,8 @@ TEST_F(RedPacketTest, ClosedPacketOpensOnlyWhenItsVideoCompletes) {
 }
 
 TEST_F(RedPacketTest, RefusesToOpenOverTheUpgradeOrTreasureScreenAndItsActionNeverRuns) {
-  // The treasure page comes with its own part of the game; any panel by that name stands where it will be.
-  engine::GameObject* treasure = engine::UI::CreateStretched("TreasurePage", game().Find("UIRoot"));
-  engine::UI::AddGroup(treasure, false);
-  auto* page = treasure->AddComponent<game::BasePanel>();
-  game().Frames(1);
+  game::BasePanel* page = ui->treasurePanel;
+  ASSERT_TRUE(page);
   struct Case {
     const char* over;
     game::BasePanel* panel;

@@ -1,0 +1,41 @@
+#include "content/panels/home/PanelOrder.h"
+#include "content/panels/hud/HudWidgets.h"
+#include "content/panels/treasure/TreasurePanels.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
+#include "game/panels/treasure/strategyPanel.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::UI;
+using W = HudWidgets;
+
+game::strategyPanel* BuildStrategyPanel(GameObject* uiRoot, game::UIManager*) {
+  engine::World::Get().BeginBatch();
+  GameObject* go = UI::CreateStretched("strategyPanel", uiRoot);
+  UI::AddGroup(go, false);
+  auto* panel = go->AddComponent<game::strategyPanel>();
+  W::Dim(go, 0.7f);
+  GameObject* box = &W::Box("Box", go, {0, 0}, {640, 900})->gameObject();
+  W::Label("Title", box, {0, 380}, {500, 80}, "宝箱玩法", 56, W::kRed);
+  const char* lines[] = {
+      "每次进入宝箱，送一把免费钥匙", "一把钥匙开一个宝箱",         "看视频可再得一把钥匙",
+      "宝箱里有红包、分红球和道具",   "三个宝箱全开后，看视频翻倍", "分红球可合成财神，天天分红",
+  };
+  float y = 260;
+  for (const char* line : lines) {
+    engine::Text* t = W::Label("line", box, {0, y}, {540, 70}, line, 34);
+    t->alignment = engine::TextAnchor::MiddleLeft;
+    y -= 100;
+  }
+  panel->backBtn = W::MainButton("backBtn", box, {0, -370}, {280, 96}, "返回", W::kOrange);
+  engine::World::Get().EndBatch();
+  PanelOrder::Place(go);
+  return panel;
+}
+
+}  // namespace content
