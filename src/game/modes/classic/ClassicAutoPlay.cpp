@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/modes/classic/ClassicBattleManager.h"
-#include "game/panels/OverPanel.h"
+#include "game/modes/field/FieldScreens.h"
 #include "game/shell/UIManager.h"
 
 namespace game {
@@ -14,16 +14,15 @@ void ClassicAutoPlay::Update() {
   if (!wanted_) return;
   ClassicBattleManager* c = gameObject().GetComponent<ClassicBattleManager>();
   if (!c || !c->isActiveAndEnabled() || c->isPause) return;
-  OverPanel* over = UIManager::HasInstance() ? UIManager::Instance()->OverPanel : nullptr;
-  if (over && over->IsOpen()) {
+  if (UIManager::HasInstance() && FieldScreens::IsOverOpen()) {
     if (c->isWin && !c->Snapshot().IsLost()) {
-      over->Close();  // a win: play on
+      FieldScreens::CloseOver();  // a win: play on
       return;
     }
     engine::Log::Info("autoplay: game over after " + std::to_string(moves) + " moves, best tile " +
                       std::to_string(1 << bestLevel) + "; a new game");
     c->Again();
-    over->Close();
+    FieldScreens::CloseOver();
     moves = 0;
     bestLevel = 0;
     return;

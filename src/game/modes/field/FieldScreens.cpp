@@ -55,6 +55,10 @@ bool FieldScreens::IsOverOpen() {
   return panel && panel->IsOpen();
 }
 
+void FieldScreens::CloseOver() {
+  if (OverPanel* panel = UIManager::Instance()->OverPanel) panel->Close();
+}
+
 void FieldScreens::ShowHome() {
   if (HomePanel* home = UIManager::Instance()->HomePanel) home->Show();
   if (GamePanel* hud = UIManager::Instance()->GamePanel) hud->Close();

@@ -18,6 +18,7 @@ class FieldScreens {
   // The end-of-level screen; false when it is not in the scene.
   static bool ShowOver(bool isWin, bool isFinal);
   static bool IsOverOpen();
+  static void CloseOver();
   // Back on the home screen, the HUD closed.
   static void ShowHome();
   // The red packet for reaching a level's goal; the HUD comes back when it closes.
