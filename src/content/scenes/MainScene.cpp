@@ -5,10 +5,12 @@
 
 #include "content/classic/ClassicContent.h"
 #include "content/field/FieldContent.h"
+#include "content/panels/dividend/DividendPanels.h"
 #include "content/panels/home/HomePanels.h"
 #include "content/panels/hud/HudPanels.h"
 #include "content/panels/redpacket/RedPacketPanels.h"
 #include "content/panels/shop/ShopPanels.h"
+#include "content/panels/task/TaskPanels.h"
 #include "content/sound/Sounds.h"
 #include "content/stacking/StackingContent.h"
 #include "engine/audio/AudioClip.h"
@@ -96,6 +98,8 @@ void BuildMainScene() {
   BuildAwardPanel(uiRoot, ui);
   BuildBackHomePanel(uiRoot, ui);
   BuildExitPanel(uiRoot, ui);
+  BuildTaskPanels(uiRoot, ui);
+  BuildDividendPanels(uiRoot, ui);
   ui->adPanel = BuildAdPanel(uiRoot);
   AttachRainButton(ui);
   // The stacking mode has a screen of its own, outside the UI root it hides while it runs.
