@@ -48,8 +48,26 @@ void GiftItem::Open() {
           g->coinBox->transform().SetLocalScale(engine::Vec3(0.3f));
           engine::Tweens::Scale(g->coinBox->transform(), 1.0f, 0.3f);
         }
+        if (!g->isSpecial) g->FlyCoins();
         if (g->giftPanel) g->giftPanel->GetGiftInfo(*g);
       });
+}
+
+// A few coins leave the chest for the top of the screen, where the gold is counted.
+void GiftItem::FlyCoins() {
+  if (!coin || !giftPanel) return;
+  engine::Transform& root = giftPanel->transform();
+  for (int i = 0; i < 4; ++i) {
+    engine::GameObject* copy = engine::GameObject::Instantiate(*coin, &root);
+    copy->SetActive(true);
+    copy->transform().SetPosition(coin->transform().position());
+    copy->transform().SetLocalScale(engine::Vec3(0.6f));
+    const engine::Vec3 end = root.TransformPoint({-250, 600, 0});
+    engine::Tweens::Move(copy->transform(), end, 0.5f)->SetDelay(0.08f * static_cast<float>(i))->OnComplete(
+        [ref = engine::Ref<engine::GameObject>(copy)] {
+          if (engine::GameObject* go = ref.Get()) engine::GameObject::Destroy(go);
+        });
+  }
 }
 
 void GiftItem::ResetView() {

@@ -41,6 +41,7 @@ class GiftItem : public engine::Component {
   // Closed, rotation reset, every prize part hidden.
   void ResetView();
   void ClearPrize();
+  void FlyCoins();
 };
 
 }  // namespace game

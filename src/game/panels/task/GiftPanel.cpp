@@ -97,6 +97,7 @@ void GiftPanel::LayOut() {
     item->isSpecial = isSpecialChest(static_cast<int>(i));
     if (!item->isSpecial) {
       SetShown(item->coin, true);
+      SetShown(item->cointext, true);
       if (item->cointext) item->cointext->text = "+" + std::to_string(static_cast<int>(wins[i]));
     } else {
       SetShown(item->special, true);
