@@ -6,11 +6,13 @@
 #include "content/bounce/BounceContent.h"
 #include "content/classic/ClassicContent.h"
 #include "content/field/FieldContent.h"
+#include "content/panels/dividend/DividendPanels.h"
 #include "content/panels/home/HomePanels.h"
 #include "content/panels/hud/HudPanels.h"
 #include "content/panels/redpacket/RedPacketPanels.h"
 #include "content/panels/shop/ShopPanels.h"
 #include "content/panels/treasure/TreasurePanels.h"
+#include "content/panels/task/TaskPanels.h"
 #include "content/sound/Sounds.h"
 #include "content/stacking/StackingContent.h"
 #include "engine/audio/AudioClip.h"
@@ -101,6 +103,8 @@ void BuildMainScene() {
   BuildBackHomePanel(uiRoot, ui);
   BuildExitPanel(uiRoot, ui);
   BuildBouncePanels(uiRoot, ui);
+  BuildTaskPanels(uiRoot, ui);
+  BuildDividendPanels(uiRoot, ui);
   ui->adPanel = BuildAdPanel(uiRoot);
   AttachRainButton(ui);
   BuildTreasurePanels(uiRoot, ui);

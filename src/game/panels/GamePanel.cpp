@@ -23,6 +23,7 @@
 #include "game/shell/EventSystem.h"
 #include "game/shell/UIManager.h"
 #include "game/panels/SetShown.h"
+#include "game/panels/task/TaskInGame.h"
 #include "game/platform/sdk/QzAds.h"
 
 namespace game {
@@ -128,11 +129,13 @@ void GamePanel::Show() {
   if (!updateHandler) updateHandler = EventHandler([this](const std::any&) { UpdateUI(); });
   EventSystem::Register(EventDefine::UpdateUI, updateHandler);
   UpdateUI();
+  if (TaskInGame* task = UIManager::Instance()->taskPanel) task->Begin();
 }
 
 void GamePanel::Close() {
   BasePanel::Close();
   HudField::StopRainCooldown(transform());
+  if (TaskInGame* task = UIManager::Instance()->taskPanel) task->Close();
   if (updateHandler) EventSystem::Cancel(EventDefine::UpdateUI, updateHandler);
   // The overlay is flashed on and off: it ends hidden.
   SetShown(CLICC, true);

@@ -11,11 +11,11 @@ namespace {
 
 // Bottom to top. Reward screens open over the screens that lead to them; the questions and the
 // ad notice over everything.
-constexpr std::array<std::string_view, 33> kOrder = {
+constexpr std::array<std::string_view, 34> kOrder = {
     "HomePanel",          "GamePanel",          "BounceGamePanel", "TaskInGame",       "ShopPanel",
     "BounceShopPanel",    "PropsPanel",         "SetPanel",        "BounceSetPanel",   "RankPanel",
     "TreasurePage",       "strategyPanel",      "CashPanel",       "RedPacketPanel",   "SignPanel",
-    "SignInPanel",        "TurntablePanel",     "DialPanel",       "GiftPanel",        "BounceTaskPanel",
+    "SignInPanel",        "TurntablePanel",     "DialPanel",       "GiftPanel",        "BounceTaskPanel",    "TaskFailurePanel",
     "BounceUpgradePanel", "BounceFailurePanel", "OverPanel",       "UpgradePanel",     "SynColorPanel",
     "GetColorBallPanel",  "GetColorPanel",      "HBRedPanel",      "HBPanel",          "AwardPanel",
     "BackHomePanel",      "ExitPanel",          "ADPanel"};

@@ -252,6 +252,7 @@ void ClassicBattleManager::RollBack() {
 
 bool ClassicBattleManager::JudgeFailure() {
   if (!Snapshot().IsLost()) return false;
+  FieldScreens::CloseTask();
   if (!FieldScreens::ShowOver(false, false)) engine::Log::Warn("没有OverPanel");
   return true;
 }

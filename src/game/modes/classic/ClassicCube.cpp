@@ -13,6 +13,7 @@
 #include "game/data/GameData.h"
 #include "game/modes/classic/ClassicBattleManager.h"
 #include "game/modes/field/BattleManager.h"
+#include "game/modes/field/FieldScreens.h"
 #include "game/shell/ObjectPool.h"
 
 namespace game {
@@ -124,6 +125,7 @@ void ClassicCube::Arrive() {
   BattleManager* field = BattleManager::Instance();
   field->Vibrate();
 
+  FieldScreens::CountTaskMerge(1);
   field->PlaySoundEffect(kMergeSound);
   const int newLevel = levelNum + 1;
   if (engine::GameObject* fx = ObjectPool::Instance()->Spawn("Explode")) {

@@ -654,7 +654,7 @@ void BattleManager::ShowUpgradeReward() { FieldScreens::ShowUpgradeReward(); }
 void BattleManager::ShowOverPanel() { FieldScreens::ShowOver(false, false); }
 
 // No colour-reward screen in the game: passing a level opens nothing more.
-void BattleManager::ShowColorPanel() {}
+void BattleManager::ShowColorPanel() { FieldScreens::ShowColorPanel(); }
 
 void BattleManager::ShowHome() { FieldScreens::ShowHome(); }
 

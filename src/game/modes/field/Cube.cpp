@@ -309,6 +309,7 @@ void Cube::Upgrade() {
   }
 
   isCollision = false;
+  FieldScreens::CountTaskMerge(levelNum);
   levelNum += 1;
   SetLevel(levelNum, true, true);
   bm->IsMaxLevel(levelNum);

@@ -8,6 +8,8 @@
 #include "game/panels/HomePanel.h"
 #include "game/panels/OverPanel.h"
 #include "game/panels/UpgradePanel.h"
+#include "game/panels/dividend/GetColorPanel.h"
+#include "game/panels/task/TaskInGame.h"
 #include "game/shell/PETimeUnit.h"
 #include "game/shell/TimerSystem.h"
 #include "game/shell/UIManager.h"
@@ -68,6 +70,18 @@ void FieldScreens::ShowGoalRedPacket() {
   if (HBPanel* hb = UIManager::Instance()->hBPanel) {
     hb->Show("goal_hb_video", "", true, false, true, "level_up", [] { ShowHud(); }, nullptr, 0);
   }
+}
+
+void FieldScreens::CountTaskMerge(int level) {
+  if (TaskInGame* task = UIManager::Instance()->taskPanel) task->AddsiFinshNum(level);
+}
+
+void FieldScreens::CloseTask() {
+  if (TaskInGame* task = UIManager::Instance()->taskPanel) task->Close();
+}
+
+void FieldScreens::ShowColorPanel() {
+  if (GetColorPanel* panel = UIManager::Instance()->getColorPanel) panel->Show();
 }
 
 }  // namespace game

@@ -23,6 +23,11 @@ class FieldScreens {
   static void ShowHome();
   // The red packet for reaching a level's goal; the HUD comes back when it closes.
   static void ShowGoalRedPacket();
+  // One merge of two pieces of the level for the timed task; the task ends when the game is lost.
+  static void CountTaskMerge(int level);
+  static void CloseTask();
+  // The new dividend ball of a grade-up.
+  static void ShowColorPanel();
 };
 
 }  // namespace game

@@ -1,0 +1,37 @@
+#include "content/panels/home/PanelOrder.h"
+#include "content/panels/hud/HudWidgets.h"
+#include "content/panels/task/TaskPanels.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
+#include "game/panels/task/TaskFailurePanel.h"
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+using engine::UI;
+using W = HudWidgets;
+
+game::TaskFailurePanel* BuildTaskFailurePanel(GameObject* uiRoot, game::UIManager*) {
+  engine::World::Get().BeginBatch();
+  GameObject* go = UI::CreateStretched("TaskFailurePanel", uiRoot);
+  UI::AddGroup(go, false);
+  auto* panel = go->AddComponent<game::TaskFailurePanel>();
+  W::Dim(go);
+  GameObject* box = &W::Box("Box", go, {0, 40}, {600, 560})->gameObject();
+  W::Label("Title", box, {0, 200}, {540, 80}, "任务失败", 60, W::kRed);
+  W::Picture("Clock", box, {0, 70}, 140, Icon::Star);
+  W::Label("Sub", box, {0, -30}, {540, 44}, "时间到了，没能完成任务", 30);
+  panel->goalText = W::Label("goalText", box, {0, -80}, {540, 44}, "", 28, W::kOrange);
+  panel->retryBtn = W::MainButton("retryBtn", box, {0, -160}, {380, 96}, "再试一次", W::kGreen, true);
+  panel->giveUpBtn = W::MainButton("giveUpBtn", box, {0, -260}, {300, 80}, "放弃", Color::FromBytes(150, 150, 150));
+  engine::World::Get().EndBatch();
+  PanelOrder::Place(go);
+  return panel;
+}
+
+}  // namespace content

@@ -1,0 +1,46 @@
+#include "game/panels/dividend/GetColorPanel.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/data/GameData.h"
+#include "game/panels/GamePanel.h"
+#include "game/panels/SetShown.h"
+#include "game/platform/android/AdControl.h"
+
+namespace game {
+
+void GetColorPanel::Start() {
+  if (closeBtn) closeBtn->onClick.AddListener([this] { Close(); });
+  if (goBtn) goBtn->onClick.AddListener([this] { Go(); });
+  if (remindBtn) remindBtn->onClick.AddListener([this] { Remind(); });
+}
+
+void GetColorPanel::Show() {
+  GameData& data = GameData::Instance();
+  data.AddColorBall();
+  if (showText) showText->text = "当前拥有的分红彩瓜 x" + std::to_string(data.PlayerInfo().colorBall);
+  SetShown(remindBtn, data.PlayerInfo().canRemind);
+  BasePanel::Show();
+}
+
+void GetColorPanel::Go() {
+  if (BasePanel* rank = GamePanel::FindPanel("RankPanel")) {
+    rank->Show();
+  } else {
+    engine::Log::Warn("没有找到面板 RankPanel");
+  }
+  Close();
+}
+
+void GetColorPanel::Remind() {
+  SetShown(remindBtn, false);
+  AdControl::Instance().RemindTomorrow();
+  GameData& data = GameData::Instance();
+  data.PlayerInfo().canRemind = false;
+  data.Save();
+}
+
+}  // namespace game
