@@ -272,6 +272,13 @@ void GamePanel::PanelGame() {
   SetShown(propsBtn, false);
 }
 
+void GamePanel::ShowModeControls(GameType mode) {
+  const bool drops = mode == GameType::Ball || mode == GameType::Cube || mode == GameType::CubeSZ;
+  SetPropButtonsShown(drops);
+  SetShown(propsBtn, drops && FindPanel("PropsPanel") != nullptr);
+  SetShown(guide, drops && GameData::Instance().PlayerInfo().isFristJoin);
+}
+
 void GamePanel::OpenPropsPanel() { ShowPanelNamed("PropsPanel"); }
 void GamePanel::OpenShopPanel() { ShowPanelNamed("ShopPanel"); }
 void GamePanel::BaceHome() { ShowPanelNamed("BackHomePanel"); }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "game/data/GameType.h"
 #include "game/shell/BasePanel.h"
 #include "game/shell/EventHandler.h"
 
@@ -75,6 +76,9 @@ class GamePanel : public BasePanel {
   void CancelReopen();
   void StartGame();
   void PanelGame();
+  // The controls of the mode that is starting: the drop-and-merge modes show the props and the props
+  // shop, classic shows neither (nor the drop guide).
+  void ShowModeControls(GameType mode);
   void OpenPropsPanel();
   void OpenShopPanel();
   void BaceHome();

@@ -95,6 +95,7 @@ void HomePanel::StartMode(GameType mode) {
     ShowPanel("BounceGamePanel");
   } else if (ui->GamePanel) {
     ui->GamePanel->Show();
+    ui->GamePanel->ShowModeControls(mode);
   }
   HudField::StartMode();
   Close();

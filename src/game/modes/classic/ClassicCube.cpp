@@ -21,7 +21,6 @@ namespace {
 constexpr int kVictoryLevel = 15;
 constexpr int kUnlockLevel = 11;  // the 2048 tile
 constexpr int kMergeSound = 1;
-constexpr const char* kSpecialMesh = "Cube/cube_yj2048";
 }  // namespace
 
 void ClassicCube::Awake() {
@@ -73,7 +72,7 @@ void ClassicCube::SetLevel(int level, bool) {
       ->SetTarget(&gameObject());
   if (mesh) {
     if (level == kUnlockLevel) {
-      if (engine::Mesh* special = engine::Resources::Load<engine::Mesh>(kSpecialMesh); special && mesh->mesh != special) {
+      if (engine::Mesh* special = engine::Resources::Load<engine::Mesh>(specialMesh); special && mesh->mesh != special) {
         if (!oldMest) oldMest = mesh->mesh;
         mesh->mesh = special;
       }
