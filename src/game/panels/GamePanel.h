@@ -45,6 +45,7 @@ class GamePanel : public BasePanel {
   engine::Image* cubeRightProp = nullptr;
   engine::Transform* ReopenPanel = nullptr;
   engine::Transform* guide = nullptr;
+  engine::Transform* modeNotice = nullptr;  // its first text names the mode just opened
   engine::Image* colorImg = nullptr;  // template of a flying smoke ball
   engine::Image* tanImg = nullptr;    // template of a flying heavy ball
   engine::GameObject* CLICC = nullptr;
@@ -79,6 +80,8 @@ class GamePanel : public BasePanel {
   // The controls of the mode that is starting: the drop-and-merge modes show the props and the props
   // shop, classic shows neither (nor the drop guide).
   void ShowModeControls(GameType mode);
+  // "新模式开启：" and the mode's name, for a few seconds.
+  void ShowModeOpened(GameType mode);
   void OpenPropsPanel();
   void OpenShopPanel();
   void BaceHome();

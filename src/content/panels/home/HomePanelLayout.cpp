@@ -64,6 +64,7 @@ game::HomePanel* BuildHomePanel(GameObject* uiRoot, game::UIManager* ui) {
   for (const ModeButton& m : modes) {
     engine::Button* b = W::MainButton(m.name, go, m.pos, {300, 130}, m.caption, m.fill);
     const std::string name = m.name;
+    W::Picture("lock", &b->gameObject(), {138, 52}, 52, Icon::Padlock)->gameObject().SetActive(false);
     if (name == "qiuBtn") b->onClick.AddListener([panel] { panel->SetMode(1); });
     if (name == "cubeBtn") b->onClick.AddListener([panel] { panel->SetMode(2); });
     if (name == "cubeSZBtn") b->onClick.AddListener([panel] { panel->SetMode(6); });
@@ -92,10 +93,11 @@ game::HomePanel* BuildHomePanel(GameObject* uiRoot, game::UIManager* ui) {
   W::Label("cashText", go, {0, -370}, {200, 36}, "0.00元", 28);
 
   // The unlock bubble, hidden at scale zero until a locked mode is pressed.
-  engine::Image* tip = UI::CreateImage("modeTip", go, {0, -480}, {640, 190}, Color::White(),
-                                       W::Rounded(640, 190, 40, Color::FromBytes(60, 40, 30, 235), W::kGold, 5));
+  // Wide enough for the longest hint on one line, so it never breaks inside a mode's name.
+  engine::Image* tip = UI::CreateImage("modeTip", go, {0, -480}, {690, 170}, Color::White(),
+                                       W::Rounded(690, 170, 40, Color::FromBytes(60, 40, 30, 235), W::kGold, 5));
   tip->raycastTarget = false;
-  engine::Text* tipText = W::Label("Text", &tip->gameObject(), {0, 0}, {600, 170}, "", 40, Color::White());
+  engine::Text* tipText = W::Label("Text", &tip->gameObject(), {0, 0}, {664, 150}, "", 30, Color::White());
   tipText->richText = true;
   tip->transform().SetLocalScale({0, 0, 0});
   panel->modeTip = &tip->transform();

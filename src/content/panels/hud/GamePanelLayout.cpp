@@ -161,6 +161,14 @@ game::GamePanel* BuildGamePanel(GameObject* uiRoot, game::UIManager* ui) {
   clicc->SetActive(false);
   panel->CLICC = clicc;
 
+  // The notice of a newly opened mode, under the top bar; it never takes a tap.
+  engine::Image* notice = UI::CreateImage("modeNotice", go, {0, 380}, {560, 110}, Color::White(),
+                                          W::Rounded(560, 110, 40, Color::FromBytes(60, 40, 30, 235), W::kGold, 5));
+  notice->raycastTarget = false;
+  W::Label("Text", &notice->gameObject(), {0, 0}, {520, 80}, "", 40, Color::White());
+  notice->transform().SetLocalScale({0, 0, 0});
+  panel->modeNotice = &notice->transform();
+
   BuildReopenDialog(go, panel);
   engine::World::Get().EndBatch();
   if (ui) ui->GamePanel = panel;

@@ -14,6 +14,7 @@
 #include "game/modes/classic/ClassicBattleManager.h"
 #include "game/modes/field/BattleManager.h"
 #include "game/shell/ObjectPool.h"
+#include "game/modes/field/FieldScreens.h"
 
 namespace game {
 
@@ -143,6 +144,7 @@ void ClassicCube::Arrive() {
     if (data.PlayerInfo().nowMode <= ToInt(field->gameType)) {
       engine::Log::Debug("模式++");
       data.AddMode();
+      FieldScreens::ShowModeOpened(data.PlayerInfo().nowMode);
     }
   }
 }

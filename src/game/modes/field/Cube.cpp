@@ -318,6 +318,7 @@ void Cube::Upgrade() {
   if (levelNum >= 11 && p.nowMode <= ToInt(bm->gameType) && p.nowMode < ToInt(GameType::CubeSZ)) {
     engine::Log::Debug("模式++");
     data.AddMode();
+    FieldScreens::ShowModeOpened(p.nowMode);
   }
 
   const ModelInfo* mode = data.ModelInfo();
