@@ -26,7 +26,6 @@ bool GameOptions::Apply(std::filesystem::path* dataFolder, std::string* error) c
   std::filesystem::create_directories(folder / "logs", ec);
   if (!ec) engine::Log::OpenFile((folder / "logs" / "numbermerge.log").string());
   *dataFolder = folder;
-  engine::Log::Notice("numbermerge: save and settings in " + folder.string());
   if (!timeEndpoint.empty()) GameClock::SetEndpoint(timeEndpoint);
   SimulatedHost::SetMode(hostSim);
   return true;
