@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 #include <filesystem>
 #include <fstream>
@@ -278,4 +279,40 @@ TEST(CommandLine, NoDisplayGivesOneLineAndStatusThree) {
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("no display"), std::string::npos) << lines[0];
+}
+
+// A dozen drops recorded through SDL's disk audio driver: the effects over the music never reach full
+// scale, and something was heard at all.
+TEST(WindowedRun, RecordedPlayNeverClips) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run (scripts/test does)";
+  const testing_support::TempDir dir{"nm-audio"};
+  const fs::path script = dir / "drops.txt", raw = dir / "out.raw";
+  {
+    std::ofstream s(script);
+    s << "wait 2.5\n";
+    for (int x : {130, 590, 360, 200, 520, 300, 450, 250, 400, 360, 150, 570}) s << "drag 360 1000 " << x << " 1000 0.1\nwait 0.45\n";
+    s << "wait 1\nquit\n";
+  }
+  const std::string cmd = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + raw.string() + " ASAN_OPTIONS=detect_leaks=0 " +
+                          std::string(NM_NUMBERMERGE_EXE) + " --seed 4 --window 360x640 --data-dir " +
+                          (dir / "data").string() + " --script " + script.string() + " > /dev/null 2>&1";
+  const int rc = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(rc));
+  if (WEXITSTATUS(rc) == 3) GTEST_SKIP() << "no GL 3.3 window here";
+  ASSERT_EQ(WEXITSTATUS(rc), 0);
+  std::ifstream in(raw, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 44100u * 4) << "the disk driver wrote no sound";  // signed 16-bit stereo
+  long atFullScale = 0;
+  int loudest = 0;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    int16_t v;
+    std::memcpy(&v, &bytes[i], 2);
+    const int a = std::abs(static_cast<int>(v));
+    loudest = std::max(loudest, a);
+    if (a >= 32767) ++atFullScale;
+  }
+  std::printf("loudest sample %d of 32767\n", loudest);
+  EXPECT_EQ(atFullScale, 0);
+  EXPECT_GT(loudest, 2000);  // the merges and drops were heard
 }
