@@ -310,6 +310,7 @@ void Cube::Upgrade() {
 
   isCollision = false;
   levelNum += 1;
+  engine::Log::Debug("合成 " + std::to_string(levelNum));
   SetLevel(levelNum, true, true);
   bm->IsMaxLevel(levelNum);
 
