@@ -11,6 +11,7 @@
 #include "engine/ui/UI.h"
 #include "game/panels/BringItem.h"
 #include "game/panels/RedPacketPanel.h"
+#include "game/platform/android/AdControl.h"
 #include "game/panels/RedPacketStartPanel.h"
 #include "game/shell/UIManager.h"
 
@@ -106,7 +107,12 @@ game::RedPacketPanel* BuildRedPacketPanel(GameObject* uiRoot, game::UIManager* /
   panel->showAdPanel = &offerBox->transform().parent()->gameObject();
   W::Label("Text", offerBox, {0, 40}, {460, 60}, "红包金额翻倍", 34);
   engine::Button* take = W::MainButton("take", offerBox, {0, -90}, {300, 90}, "立即翻倍", W::kOrange);
-  take->onClick.AddListener([panel] { panel->DoubleGold(); });
+  // The double is the video's reward: it pays only once the video has played to the end.
+  take->onClick.AddListener([wallet = engine::Ref<game::RedPacketPanel>(panel)] {
+    game::AdControl::Instance().ShowRwAd("qb_double_video", [wallet] {
+      if (game::RedPacketPanel* p = wallet.Get()) p->DoubleGold();
+    });
+  });
   // Past the video offers the double comes at once.
   panel->doubleOpen->onClick.AddListener([panel] {
     if (panel->isLook) {
