@@ -58,7 +58,7 @@ game::RedPacketPanel* BuildRedPacketPanel(GameObject* uiRoot, game::UIManager* /
   // How to earn more, and a packet to open.
   GameObject* hintBox = View("hint", go, "领红包", {580, 560});
   panel->hint = hintBox->transform().parent() ? &hintBox->transform().parent()->gameObject() : nullptr;
-  W::Label("Text", hintBox, {0, 90}, {500, 120}, "每天打开钱包拆红包，满20元即可提现", 32);
+  W::Label("Text", hintBox, {0, 90}, {500, 120}, "每天打开钱包拆红包，满100元即可提现", 32);
   panel->open = W::MainButton("open", hintBox, {0, -40}, {320, 96}, "拆红包", W::kRed);
   panel->ti2 = W::MainButton("ti2", hintBox, {0, -160}, {320, 84}, "去提现", W::kOrange);
   panel->close = W::CloseCross("close", hintBox, {255, 245});
@@ -86,7 +86,7 @@ game::RedPacketPanel* BuildRedPacketPanel(GameObject* uiRoot, game::UIManager* /
   GameObject* hintGold = &UI::CreateImage("hintGold", bringBox, {0, -120}, {520, 70}, Color::White(),
                                           W::Rounded(520, 70, 20, Color::FromBytes(60, 40, 30, 230)))
                               ->gameObject();
-  W::Label("Text", hintGold, {0, 0}, {500, 60}, "余额满20元即可提现到微信", 28, Color::White());
+  W::Label("Text", hintGold, {0, 0}, {500, 60}, "余额满100元即可提现到微信", 28, Color::White());
   hintGold->SetActive(false);
   panel->hintGold = hintGold;
   panel->tiRecord = W::MainButton("tiRecord", bringBox, {0, -220}, {300, 80}, "提现记录", W::kOrange);
