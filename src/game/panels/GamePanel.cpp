@@ -278,6 +278,11 @@ void GamePanel::ShowModeControls(GameType mode) {
   SetPropButtonsShown(drops);
   SetShown(propsBtn, drops && FindPanel("PropsPanel") != nullptr);
   SetShown(guide, drops && GameData::Instance().PlayerInfo().isFristJoin);
+  SetShown(classicScore ? &classicScore->gameObject() : nullptr, mode == GameType::Classic);
+}
+
+void GamePanel::ShowClassicScore(int score, int best) {
+  if (classicScore) classicScore->text = "分数 " + std::to_string(score) + "    最高 " + std::to_string(best);
 }
 
 void GamePanel::ShowModeOpened(GameType mode) {

@@ -45,6 +45,7 @@ class GamePanel : public BasePanel {
   engine::Image* cubeRightProp = nullptr;
   engine::Transform* ReopenPanel = nullptr;
   engine::Transform* guide = nullptr;
+  engine::Text* classicScore = nullptr;  // "分数 N   最高 M", classic mode only
   engine::Transform* modeNotice = nullptr;  // its first text names the mode just opened
   engine::Image* colorImg = nullptr;  // template of a flying smoke ball
   engine::Image* tanImg = nullptr;    // template of a flying heavy ball
@@ -82,6 +83,7 @@ class GamePanel : public BasePanel {
   void ShowModeControls(GameType mode);
   // "新模式开启：" and the mode's name, for a few seconds.
   void ShowModeOpened(GameType mode);
+  void ShowClassicScore(int score, int best);
   void OpenPropsPanel();
   void OpenShopPanel();
   void BaceHome();

@@ -161,6 +161,10 @@ game::GamePanel* BuildGamePanel(GameObject* uiRoot, game::UIManager* ui) {
   clicc->SetActive(false);
   panel->CLICC = clicc;
 
+  // The classic score, below the board.
+  panel->classicScore = W::Label("classicScore", go, {0, -280}, {480, 60}, "分数 0    最高 0", 36, W::kBrown);
+  panel->classicScore->gameObject().SetActive(false);
+
   // The notice of a newly opened mode, under the top bar; it never takes a tap.
   engine::Image* notice = UI::CreateImage("modeNotice", go, {0, 380}, {560, 110}, Color::White(),
                                           W::Rounded(560, 110, 40, Color::FromBytes(60, 40, 30, 235), W::kGold, 5));
