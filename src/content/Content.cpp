@@ -1,5 +1,8 @@
 #include "content/Content.h"
 
+#include "engine/core/Log.h"
+#include "engine/storage/Application.h"
+
 #include "content/art/RegisterArt.h"
 #include "content/classic/ClassicContent.h"
 #include "content/field/FieldContent.h"
@@ -29,6 +32,7 @@ void RegisterAll() {
 }
 
 void StartGame() {
+  engine::Log::Notice("numbermerge: save and settings in " + engine::Application::persistentDataPath().string());
   engine::AudioSystem::Get().Init(!engine::AppLoop::IsHeadless());
   engine::UIEventSystem::Get();  // pointer routing to the UI from the first frame
   // The start-up hooks that run before the first scene.

@@ -4,7 +4,10 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -126,3 +129,192 @@ TEST(CommandLine, BrokenTableStopsStartUpWithItsName) {
 }
 
 }  // namespace
+
+namespace screen_fit {
+
+struct Frame {
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgb;
+  const uint8_t* At(int x, int y) const { return &rgb[(static_cast<size_t>(y) * w + x) * 3]; }
+};
+
+Frame Load(const fs::path& png) {
+  Frame f;
+  SDL_Surface* raw = IMG_Load(png.string().c_str());
+  if (!raw) return f;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
+  SDL_FreeSurface(raw);
+  f.w = s->w;
+  f.h = s->h;
+  f.rgb.resize(static_cast<size_t>(f.w) * f.h * 3);
+  for (int y = 0; y < f.h; ++y) {
+    std::copy_n(static_cast<const uint8_t*>(s->pixels) + y * s->pitch, f.w * 3, f.rgb.begin() + static_cast<long>(y) * f.w * 3);
+  }
+  SDL_FreeSurface(s);
+  return f;
+}
+
+// The 9:16 area the game draws in, centred in the window (rows counted from the top).
+struct Area {
+  int x, y, w, h;
+};
+Area GameArea(int w, int h) {
+  if (static_cast<long>(w) * 16 > static_cast<long>(h) * 9) return {(w - h * 9 / 16) / 2, 0, h * 9 / 16, h};
+  return {0, (h - w * 16 / 9) / 2, w, w * 16 / 9};
+}
+
+bool Near(const uint8_t* p, int r, int g, int b, int tol) {
+  return std::abs(p[0] - r) <= tol && std::abs(p[1] - g) <= tol && std::abs(p[2] - b) <= tol;
+}
+// The flat orange rim of a HUD button (lit tiles never stay this exact colour for long).
+bool HudRim(const uint8_t* p) { return Near(p, 255, 150, 30, 3); }
+// The field's wooden floor, lit or in shade.
+bool Plank(const uint8_t* p) {
+  const int r = p[0], g = p[1], b = p[2];
+  return r >= 95 && r <= 215 && r - g >= 25 && r - g <= 70 && g - b >= 18 && g - b <= 60;
+}
+// An empty cell of the classic board.
+bool Slot(const uint8_t* p) { return Near(p, 210, 196, 187, 9); }
+
+// The longest run of floor pixels in any row of the area: the floor row when the whole floor is in view.
+int LongestFloorRun(const Frame& f, const Area& a) {
+  int best = 0;
+  for (int y = a.y; y < a.y + a.h; ++y) {
+    int run = 0;
+    for (int x = a.x; x < a.x + a.w; ++x) {
+      run = Plank(f.At(x, y)) ? run + 1 : 0;
+      best = std::max(best, run);
+    }
+  }
+  return best;
+}
+
+}  // namespace screen_fit
+
+// The field's floor and the four classic columns are in the frame and clear of the HUD, at portrait,
+// landscape and square window sizes; the pictures stay in the build folder (screen_fit/) to look at.
+TEST(WindowedRun, FieldAndClassicBoardFitEveryWindowShape) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run (scripts/test does)";
+  using namespace screen_fit;
+  const fs::path keep = fs::current_path() / "screen_fit";
+  fs::create_directories(keep);
+  const char* sizes[] = {"540x960", "720x1280", "1280x720", "600x600"};
+  for (const char* size : sizes) {
+    SCOPED_TRACE(size);
+    const testing_support::TempDir dir{"nm-fit"};
+    fs::create_directories(dir / "data");
+    // Classic mode is open in this save.
+    fs::copy_file(fs::path(NM_SOURCE_DIR) / "tests" / "e2e" / "classic_play.save.json", dir / "data" / "persistentInfo.json");
+    const std::string tag = std::string(size);
+    const fs::path field = keep / ("field_" + tag + ".png"), home = keep / ("home_" + tag + ".png"),
+                   board = keep / ("classic_" + tag + ".png");
+    const fs::path script = dir / "fit.txt";
+    std::ofstream(script) << "wait 3\nshot " << field.string() << "\nclick GamePanel/homeBtn\nclick BackHomePanel/Box/sureBtn\n"
+                          << "wait 0.5\nshot " << home.string() << "\nclick HomePanel/classicBtn\nwait 1\nshot "
+                          << board.string() << "\nquit\n";
+    const int rc = RunGame("--seed 5 --window " + tag + " --data-dir " + (dir / "data").string() + " --script " +
+                               script.string(),
+                           true);
+    if (rc == 3) GTEST_SKIP() << "no GL 3.3 window here";
+    ASSERT_EQ(rc, 0);
+
+    const Frame f = Load(field);
+    ASSERT_GT(f.w, 0);
+    const Area a = GameArea(f.w, f.h);
+    // The floor spans most of the field's width in one unbroken row: nothing of the HUD lies on it.
+    EXPECT_GT(LongestFloorRun(f, a), a.w * 55 / 100) << field;
+    // Outside a portrait window's area the bars stay black.
+    if (a.x > 0) {
+      EXPECT_TRUE(Near(f.At(a.x / 2, f.h / 2), 0, 0, 0, 2)) << field;
+    }
+
+    const Frame c = Load(board);
+    ASSERT_GT(c.w, 0);
+    int x0 = c.w, x1 = -1, y0 = c.h, y1 = -1;
+    for (int y = a.y; y < a.y + a.h; ++y) {
+      for (int x = a.x; x < a.x + a.w; ++x) {
+        if (!Slot(c.At(x, y))) continue;
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+    }
+    ASSERT_GE(x1, 0) << board;
+    // The board keeps a margin to the frame's edges …
+    EXPECT_GT(x0, a.x + a.w / 50) << board;
+    EXPECT_LT(x1, a.x + a.w - a.w / 50) << board;
+    EXPECT_GT(y0, a.y + a.h / 50) << board;
+    EXPECT_LT(y1, a.y + a.h - a.h / 50) << board;
+    // … empty cells show in each of its four columns …
+    for (int col = 0; col < 4; ++col) {
+      int n = 0;
+      const int cx0 = x0 + (x1 - x0) * col / 4, cx1 = x0 + (x1 - x0) * (col + 1) / 4;
+      for (int y = y0; y <= y1; ++y) {
+        for (int x = cx0; x < cx1; ++x) n += Slot(c.At(x, y)) ? 1 : 0;
+      }
+      EXPECT_GT(n, (cx1 - cx0) * (y1 - y0) / 10) << board << " column " << col;
+    }
+    // … and no HUD button lies on it.
+    int hud = 0;
+    for (int y = y0; y <= y1; ++y) {
+      for (int x = x0; x <= x1; ++x) hud += HudRim(c.At(x, y)) ? 1 : 0;
+    }
+    EXPECT_LT(hud, 20) << board;  // a button's rim alone is hundreds
+
+    EXPECT_GT(Analyse(home).distinctColours, 100) << home;
+  }
+}
+
+// Without any display the game says so in one line and stops with status 3, instead of running unseen.
+TEST(CommandLine, NoDisplayGivesOneLineAndStatusThree) {
+  const testing_support::TempDir dir{"nm-win"};
+  const fs::path out = dir / "out.txt";
+  const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 " +
+                          std::string(NM_NUMBERMERGE_EXE) + " --data-dir " + (dir / "data").string() + " > " +
+                          out.string() + " 2>&1";
+  const int rc = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(rc));
+  EXPECT_EQ(WEXITSTATUS(rc), 3);
+  std::ifstream in(out);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("no display"), std::string::npos) << lines[0];
+}
+
+// A dozen drops recorded through SDL's disk audio driver: the effects over the music never reach full
+// scale, and something was heard at all.
+TEST(WindowedRun, RecordedPlayNeverClips) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run (scripts/test does)";
+  const testing_support::TempDir dir{"nm-audio"};
+  const fs::path script = dir / "drops.txt", raw = dir / "out.raw";
+  {
+    std::ofstream s(script);
+    s << "wait 2.5\n";
+    for (int x : {130, 590, 360, 200, 520, 300, 450, 250, 400, 360, 150, 570}) s << "drag 360 1000 " << x << " 1000 0.1\nwait 0.45\n";
+    s << "wait 1\nquit\n";
+  }
+  const std::string cmd = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + raw.string() + " ASAN_OPTIONS=detect_leaks=0 " +
+                          std::string(NM_NUMBERMERGE_EXE) + " --seed 4 --window 360x640 --data-dir " +
+                          (dir / "data").string() + " --script " + script.string() + " > /dev/null 2>&1";
+  const int rc = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(rc));
+  if (WEXITSTATUS(rc) == 3) GTEST_SKIP() << "no GL 3.3 window here";
+  ASSERT_EQ(WEXITSTATUS(rc), 0);
+  std::ifstream in(raw, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 44100u * 4) << "the disk driver wrote no sound";  // signed 16-bit stereo
+  long atFullScale = 0;
+  int loudest = 0;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    int16_t v;
+    std::memcpy(&v, &bytes[i], 2);
+    const int a = std::abs(static_cast<int>(v));
+    loudest = std::max(loudest, a);
+    if (a >= 32767) ++atFullScale;
+  }
+  std::printf("loudest sample %d of 32767\n", loudest);
+  EXPECT_EQ(atFullScale, 0);
+  EXPECT_GT(loudest, 2000);  // the merges and drops were heard
+}

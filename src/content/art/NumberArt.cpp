@@ -28,14 +28,28 @@ int NumberArt::LevelOfText(std::string_view text) {
   return 0;
 }
 
+namespace {
+// Yellow, lime and white pieces: white digits would fade into them.
+bool IsLightPiece(int level) {
+  if (level < 1) return false;
+  const engine::Color c = game::PieceColors::ForLevel(level, false);
+  return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b > 0.7f;
+}
+}  // namespace
+
 std::shared_ptr<engine::Texture> NumberArt::NumberTexture(std::string_view text, int size) {
   auto tex = std::make_shared<engine::Texture>(size, size, engine::Color(1, 1, 1, 0));
   tex->name = std::string(text);
   Painter p(*tex);
   engine::TextStyle s;
   s.fontSize = size * 3 / 4;
-  s.outline = std::max(2, size / 28);
-  s.outlineColor = engine::Color(0.12f, 0.12f, 0.18f);
+  // A heavy dark outline reads on every piece colour; light pieces get dark digits ringed in white.
+  s.outline = std::max(3, size / 18);
+  s.outlineColor = engine::Color(0.1f, 0.08f, 0.14f);
+  if (IsLightPiece(LevelOfText(text))) {
+    s.color = engine::Color::FromBytes(70, 40, 20);
+    s.outlineColor = engine::Color(1, 1, 1, 0.95f);
+  }
   p.DrawTextFit(text, {size / 2.0f, size / 2.0f}, size * 0.9f, size * 0.8f, s);
   return tex;
 }
@@ -55,8 +69,12 @@ std::shared_ptr<engine::Texture> NumberArt::FaceTexture(int level, int size) {
   p.FillRing({c, c}, r * 0.92f, size * 0.025f, engine::Color(1, 1, 1, 0.55f));
   engine::TextStyle s;
   s.fontSize = size * 3 / 5;
-  s.outline = std::max(2, size / 40);
-  s.outlineColor = Painter::Shade(base, 0.45f);
+  s.outline = std::max(3, size / 24);
+  s.outlineColor = Painter::Shade(base, 0.35f);
+  if (IsLightPiece(level)) {
+    s.color = engine::Color::FromBytes(70, 40, 20);
+    s.outlineColor = engine::Color(1, 1, 1, 0.95f);
+  }
   p.DrawTextFit(LevelText(level), {c, c}, r * 1.6f, r * 1.1f, s);
   return tex;
 }

@@ -38,6 +38,7 @@ constexpr float kCellStep = 1.5f;
 constexpr float kBoardCentreY = 3.0f;
 constexpr float kTileSize = 1.35f;  // the tile's own scale, its rest size
 constexpr const char* kTileMesh = "Mesh/ClassicTile";
+constexpr const char* kCrownedTileMesh = "Mesh/ClassicTile2048";
 constexpr const char* kRingSprite = "Textures/Eff/classicRing";
 constexpr const char* kFrameMesh = "Mesh/ClassicFrame";
 constexpr const char* kSlotMesh = "Mesh/ClassicSlot";
@@ -52,6 +53,29 @@ std::shared_ptr<Mesh> TileMesh() {
   MeshFactory::Append(*m, *MeshFactory::Quad({0.9f, 0.9f}), Vec3(0, 0, -0.26f));
   MeshFactory::Append(*m, *MeshFactory::RoundedBox(Vec3(1, 1, 0.5f), 0.16f, 4));
   m->name = "ClassicTile";
+  return m;
+}
+
+// The 2048 tile: the same solid slab with a raised rim round its face, which the light picks out.
+std::shared_ptr<Mesh> CrownedTileMesh() {
+  auto m = TileMesh();
+  auto rim = std::make_shared<Mesh>();
+  constexpr float kEdge = 0.44f, kBar = 0.08f, kDepth = 0.12f, kZ = -0.28f;
+  for (int k = 0; k < 4; ++k) {
+    const bool across = k < 2;
+    const float side = k % 2 ? 1.0f : -1.0f;
+    const Vec3 at = across ? Vec3(0, side * kEdge, kZ) : Vec3(side * kEdge, 0, kZ);
+    const Vec3 size = across ? Vec3(2 * kEdge + kBar, kBar, kDepth) : Vec3(kBar, 2 * kEdge + kBar, kDepth);
+    MeshFactory::Append(*rim, *MeshFactory::RoundedBox(size, 0.03f, 2), at);
+  }
+  const uint32_t base = static_cast<uint32_t>(m->positions.size());
+  m->positions.insert(m->positions.end(), rim->positions.begin(), rim->positions.end());
+  m->normals.insert(m->normals.end(), rim->normals.begin(), rim->normals.end());
+  m->uvs.insert(m->uvs.end(), rim->uvs.begin(), rim->uvs.end());
+  for (uint32_t i : rim->indices) m->indices.push_back(base + i);
+  m->subMeshes[1].count += static_cast<uint32_t>(rim->indices.size());
+  m->name = "ClassicTile2048";
+  m->MarkChanged();
   return m;
 }
 
@@ -85,7 +109,7 @@ GameObject* BuildTile(engine::Transform* parent) {
   face.name = "face";
   engine::Material& colour = r->material(1);
   colour.name = "body";
-  root->AddComponent<game::ClassicCube>();
+  root->AddComponent<game::ClassicCube>()->specialMesh = kCrownedTileMesh;
   return root;
 }
 
@@ -128,6 +152,7 @@ GameObject* Slab(const std::string& name, engine::Transform* parent, Vec3 at, co
 
 void RegisterClassicPrefabs() {
   engine::Resources::RegisterGenerator<Mesh>(kTileMesh, [] { return TileMesh(); });
+  engine::Resources::RegisterGenerator<Mesh>(kCrownedTileMesh, [] { return CrownedTileMesh(); });
   engine::Resources::RegisterGenerator<engine::Sprite>(kRingSprite, [] { return RingSprite(); });
   engine::Resources::RegisterGenerator<Mesh>(kFrameMesh, [] { return MeshFactory::RoundedBox({6.4f, 6.4f, 0.4f}, 0.3f, 3); });
   engine::Resources::RegisterGenerator<Mesh>(kSlotMesh, [] { return MeshFactory::RoundedBox({1.38f, 1.38f, 0.1f}, 0.14f, 3); });

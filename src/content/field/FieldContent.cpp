@@ -349,7 +349,12 @@ void RegisterFieldPrefabs() {
   engine::Prefab::Register("Prefabs/Changjing", "Changjing", [](Transform* p) { return BuildMap(p); });
 }
 
-constexpr float kFieldFov = 33;
+// The map (floor at y −3.8, held piece up to 9.1) fills the band between the HUD's top bar and its
+// bottom row: a wider view than the map alone needs, its image slid up by the bottom row's extra height.
+constexpr float kFieldFov = 38;
+constexpr float kFieldLensShiftY = -0.058f;
+// The classic board (6.4 units) fits between the HUD's side columns.
+constexpr float kClassicViewHalfHeight = 8.4f;
 
 void BuildField(Transform* sceneRoot) {
   GameObject* go = GameObject::Create("BattleManager", sceneRoot);
@@ -381,9 +386,9 @@ void BuildField(Transform* sceneRoot) {
   bm->numMin = 1;
   bm->numMax = 3;
 
-  // A 12.8-unit map fills the view from 25 units away, with a margin so the held piece at the top
-  // shows below the HUD's top bar.
   if (engine::Camera* cam = engine::Camera::main()) {
+    cam->lensShift = {0, kFieldLensShiftY};
+    cam->orthographicSize = kClassicViewHalfHeight;
     cam->transform().SetPosition({0, 3, -25});
     cam->transform().SetEulerAngles({0, 0, 0});
     if (auto* fit = cam->gameObject().GetComponent<game::CameraAuto>()) {

@@ -14,8 +14,8 @@ class AppLoop {
     int frames = -1;  // headless: stop after this many frames
     std::filesystem::path script;
     std::filesystem::path dataFolder;
-    int windowWidth = 540;
-    int windowHeight = 960;
+    int windowWidth = 0;  // 0 x 0: the backend's default, fitted to the display
+    int windowHeight = 0;
     std::string title = "Number Merge";
     std::string fontFile;
   };

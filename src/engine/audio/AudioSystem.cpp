@@ -30,8 +30,25 @@ void OnChannelFinished(int channel) {
   if (channel >= 0 && channel < kMaxChannels) g_finished[static_cast<size_t>(channel)].fetch_add(1);
 }
 
+// Headroom: every voice enters the mix at a quarter of its level, so four full-scale peaks at once still
+// sum below full scale (the mixer saturates, which crackles); the final mix is brought back up and
+// passed through a soft limiter whose ceiling sits below full scale, so nothing the game plays clips.
+constexpr float kVoiceGain = 0.25f;
+constexpr float kMakeUpGain = 2.0f;
+constexpr float kCeiling = 0.89f;  // about −1 dBFS
+
 int ToMixVolume(float volume) {
-  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * kVoiceGain * MIX_MAX_VOLUME));
+}
+
+void LimitMix(void*, Uint8* stream, int len) {
+  auto* s = reinterpret_cast<Sint16*>(stream);
+  const int n = len / static_cast<int>(sizeof(Sint16));
+  for (int i = 0; i < n; ++i) {
+    const float x = static_cast<float>(s[i]) / 32768.0f * kMakeUpGain;
+    const float y = kCeiling * std::tanh(x / kCeiling);
+    s[i] = static_cast<Sint16>(std::lround(y * 32767.0f));
+  }
 }
 
 }  // namespace
@@ -70,6 +87,9 @@ bool AudioSystem::Init(bool wantDevice) {
   }
   for (auto& f : g_finished) f.store(0);
   Mix_ChannelFinished(&OnChannelFinished);
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_S16SYS) Mix_SetPostMix(&LimitMix, nullptr);
   channelCount_ = Mix_AllocateChannels(kFirstChannels);
   started_.assign(kMaxChannels, 0);
   deviceOpen_ = true;
@@ -83,6 +103,7 @@ void AudioSystem::Shutdown() {
     for (auto& [clip, chunk] : chunks_) Mix_FreeChunk(chunk);
     chunks_.clear();
     Mix_ChannelFinished(nullptr);
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     deviceOpen_ = false;
     channelCount_ = 0;

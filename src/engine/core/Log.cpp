@@ -4,6 +4,8 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <mutex>
 
@@ -18,6 +20,9 @@ struct LogState {
   std::deque<std::string> history;
   std::shared_ptr<spdlog::logger> logger;
   bool console = true;
+  // The terminal shows warnings and errors (and Notice lines); the file keeps the running commentary.
+  // An explicit level applies to both.
+  spdlog::level::level_enum consoleLevel = spdlog::level::warn;
   spdlog::level::level_enum level = spdlog::level::info;
 };
 
@@ -30,11 +35,18 @@ constexpr size_t kHistoryLimit = 20000;
 
 void RebuildLogger(LogState& s, std::shared_ptr<spdlog::sinks::sink> fileSink) {
   std::vector<spdlog::sink_ptr> sinks;
-  if (s.console) sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
-  if (fileSink) sinks.push_back(fileSink);
+  if (s.console) {
+    auto console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+    console->set_level(s.consoleLevel);
+    sinks.push_back(console);
+  }
+  if (fileSink) {
+    fileSink->set_level(s.level);
+    sinks.push_back(fileSink);
+  }
   auto logger = std::make_shared<spdlog::logger>("numbermerge", sinks.begin(), sinks.end());
   logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
-  logger->set_level(s.level);
+  logger->set_level(std::min(s.level, s.consoleLevel));
   logger->flush_on(spdlog::level::warn);
   s.logger = logger;
 }
@@ -49,6 +61,17 @@ std::shared_ptr<spdlog::sinks::sink>& FileSink() {
 void Log::Debug(std::string_view msg) { WriteAt(LogType::Log, msg, true); }
 
 void Log::Write(LogType type, std::string_view msg) { WriteAt(type, msg, false); }
+
+void Log::Notice(std::string_view msg) {
+  WriteAt(LogType::Log, msg, false);
+  LogState& s = State();
+  bool print = false;
+  {
+    std::lock_guard lock(s.mutex);
+    print = s.console && s.consoleLevel > spdlog::level::info && s.consoleLevel != spdlog::level::off;
+  }
+  if (print) std::fprintf(stderr, "%.*s\n", static_cast<int>(msg.size()), msg.data());
+}
 
 void Log::WriteAt(LogType type, std::string_view msg, bool debug) {
   LogState& s = State();
@@ -98,7 +121,8 @@ bool Log::SetLevel(std::string_view level) {
       LogState& s = State();
       std::lock_guard lock(s.mutex);
       s.level = lvl;
-      if (s.logger) s.logger->set_level(lvl);
+      s.consoleLevel = lvl;
+      RebuildLogger(s, FileSink());
       return true;
     }
   }

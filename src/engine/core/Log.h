@@ -21,12 +21,16 @@ class Log {
   static void Warn(std::string_view msg) { Write(LogType::Warning, msg); }
   static void Error(std::string_view msg) { Write(LogType::Error, msg); }
   static void Write(LogType type, std::string_view msg);
+  // A line the player needs (where the save lives, what failed): on the terminal at the default
+  // level too, where other info lines only go to the log file.
+  static void Notice(std::string_view msg);
 
   // Listeners run on the thread that logs; they must not log themselves.
   static int AddListener(Listener l);
   static void RemoveListener(int id);
 
-  // "trace", "debug", "info", "warn", "error", "off"; false for an unknown level.
+  // "trace", "debug", "info", "warn", "error", "off", for the terminal and the file alike (by default
+  // the terminal shows warn and above, the file info and above); false for an unknown level.
   static bool SetLevel(std::string_view level);
   static void SetConsole(bool on);
   // Appends to path; at maxBytes the file becomes path.1 (path.1 becomes path.2, …, keeping `keep`).

@@ -49,11 +49,12 @@ Mat4 Camera::viewMatrix() const {
 
 Mat4 Camera::projectionMatrix() const {
   const float a = aspect();
+  const Mat4 shift = glm::translate(Mat4(1.0f), Vec3(-2 * lensShift.x, -2 * lensShift.y, 0));
   if (orthographic) {
     const float h = orthographicSize;
-    return glm::orthoLH_NO(-h * a, h * a, -h, h, nearClipPlane, farClipPlane);
+    return shift * glm::orthoLH_NO(-h * a, h * a, -h, h, nearClipPlane, farClipPlane);
   }
-  return glm::perspectiveLH_NO(glm::radians(fieldOfView), a, nearClipPlane, farClipPlane);
+  return shift * glm::perspectiveLH_NO(glm::radians(fieldOfView), a, nearClipPlane, farClipPlane);
 }
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
@@ -65,7 +66,7 @@ Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
 }
 
 Vec3 Camera::ViewportToWorldPoint(const Vec3& vp) const {
-  const float nx = vp.x * 2 - 1, ny = vp.y * 2 - 1, d = vp.z;
+  const float nx = vp.x * 2 - 1 + 2 * lensShift.x, ny = vp.y * 2 - 1 + 2 * lensShift.y, d = vp.z;
   Vec3 local;
   if (orthographic) {
     local = {nx * orthographicSize * aspect(), ny * orthographicSize, d};

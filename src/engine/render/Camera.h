@@ -27,6 +27,9 @@ class Camera : public Component {
   float depth = 0;             // cameras draw in increasing depth
   Vec4 rect{0, 0, 1, 1};       // normalised viewport: x, y, w, h
   int cullingMask = -1;        // layers drawn, one bit per layer
+  // Slides the image off the view axis, in view sizes (−0.05 in y: what is ahead shows 5 % of the
+  // height higher), without turning the camera: room for a screen's bars on one side.
+  Vec2 lensShift{0, 0};
 
   // The first enabled camera on an object tagged "MainCamera", else the first enabled camera.
   static Camera* main();

@@ -232,12 +232,12 @@ void Renderer::Render() {
   stats_ = Stats{};
   const int w = Screen::width(), h = Screen::height();
   glDisable(GL_SCISSOR_TEST);
-  glViewport(0, 0, w, h);
+  glViewport(0, 0, Screen::drawableWidth(), Screen::drawableHeight());
   glClearColor(0, 0, 0, 1);
   glClearDepth(1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   for (Camera* cam : Camera::allCameras()) DrawCamera(*cam);
-  glViewport(0, 0, w, h);
+  glViewport(Screen::x(), Screen::y(), w, h);
   DrawUI();
   if (frame_ % 120 == 0) Sweep();
 }
@@ -283,7 +283,8 @@ void Renderer::DrawCamera(Camera& cam) {
 
 void Renderer::ClearViewport(const Camera& cam) {
   const int sw = Screen::width(), sh = Screen::height();
-  const int vx = static_cast<int>(std::lround(cam.rect.x * sw)), vy = static_cast<int>(std::lround(cam.rect.y * sh));
+  const int vx = Screen::x() + static_cast<int>(std::lround(cam.rect.x * sw));
+  const int vy = Screen::y() + static_cast<int>(std::lround(cam.rect.y * sh));
   const int vw = cam.pixelWidth(), vh = cam.pixelHeight();
   glViewport(vx, vy, vw, vh);
   glEnable(GL_SCISSOR_TEST);
@@ -701,7 +702,7 @@ void Renderer::DrawUIBatches(const std::vector<UIBatch>& batches) {
     if (b.clipped) {
       const Vec2 lo = Canvas::CanvasToScreen(b.clip.min()), hi = Canvas::CanvasToScreen(b.clip.max());
       glEnable(GL_SCISSOR_TEST);
-      glScissor(static_cast<int>(std::floor(lo.x)), static_cast<int>(std::floor(lo.y)),
+      glScissor(Screen::x() + static_cast<int>(std::floor(lo.x)), Screen::y() + static_cast<int>(std::floor(lo.y)),
                 std::max(0, static_cast<int>(std::ceil(hi.x - lo.x))),
                 std::max(0, static_cast<int>(std::ceil(hi.y - lo.y))));
     }

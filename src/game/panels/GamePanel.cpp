@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
 #include "game/data/StaticData.h"
+#include "game/panels/HomePanel.h"
 #include "game/panels/HudField.h"
 #include "game/panels/treasure/FenHongBtn.h"
 #include "game/platform/android/AdControl.h"
@@ -277,6 +278,33 @@ void GamePanel::StartGame() {
 void GamePanel::PanelGame() {
   SetPropButtonsShown(false);
   SetShown(propsBtn, false);
+}
+
+void GamePanel::ShowModeControls(GameType mode) {
+  const bool drops = mode == GameType::Ball || mode == GameType::Cube || mode == GameType::CubeSZ;
+  SetPropButtonsShown(drops);
+  SetShown(propsBtn, drops && FindPanel("PropsPanel") != nullptr);
+  SetShown(guide, drops && GameData::Instance().PlayerInfo().isFristJoin);
+  SetShown(classicScore ? &classicScore->gameObject() : nullptr, mode == GameType::Classic);
+}
+
+void GamePanel::ShowClassicScore(int score, int best) {
+  if (classicScore) classicScore->text = "分数 " + std::to_string(score) + "    最高 " + std::to_string(best);
+}
+
+void GamePanel::ShowModeOpened(GameType mode) {
+  const std::string line = "新模式开启：" + HomePanel::ModeName(mode);
+  engine::Log::Info(line);
+  if (!modeNotice) return;
+  if (auto* text = modeNotice->gameObject().GetComponentInChildren<engine::Text>(true)) text->text = line;
+  modeNotice->gameObject().SetActive(true);
+  engine::Tweens::Kill(&modeNotice->gameObject());
+  modeNotice->SetLocalScale({0, 0, 0});
+  auto seq = engine::Tweens::NewSequence();
+  seq->Append(engine::Tweens::Scale(*modeNotice, engine::Vec3(1, 1, 1), 0.3f));
+  seq->AppendInterval(2.5f);
+  seq->Append(engine::Tweens::Scale(*modeNotice, engine::Vec3(0, 0, 0), 0.3f));
+  seq->SetTarget(&modeNotice->gameObject());
 }
 
 void GamePanel::OpenPropsPanel() { ShowPanelNamed("PropsPanel"); }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "game/data/GameType.h"
 #include "game/shell/BasePanel.h"
 #include "game/shell/EventHandler.h"
 
@@ -44,6 +45,8 @@ class GamePanel : public BasePanel {
   engine::Image* cubeRightProp = nullptr;
   engine::Transform* ReopenPanel = nullptr;
   engine::Transform* guide = nullptr;
+  engine::Text* classicScore = nullptr;  // "分数 N   最高 M", classic mode only
+  engine::Transform* modeNotice = nullptr;  // its first text names the mode just opened
   engine::Image* colorImg = nullptr;  // template of a flying smoke ball
   engine::Image* tanImg = nullptr;    // template of a flying heavy ball
   engine::GameObject* CLICC = nullptr;
@@ -75,6 +78,12 @@ class GamePanel : public BasePanel {
   void CancelReopen();
   void StartGame();
   void PanelGame();
+  // The controls of the mode that is starting: the drop-and-merge modes show the props and the props
+  // shop, classic shows neither (nor the drop guide).
+  void ShowModeControls(GameType mode);
+  // "新模式开启：" and the mode's name, for a few seconds.
+  void ShowModeOpened(GameType mode);
+  void ShowClassicScore(int score, int best);
   void OpenPropsPanel();
   void OpenShopPanel();
   void BaceHome();

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/panels/GamePanel.h"
@@ -90,8 +91,11 @@ engine::Routine HBRedPanel::Rain(int myRun) {
   co_await engine::WaitSeconds(0.2f);
   if (run != myRun || !hbs || hbs->childCount() == 0) co_return;
   engine::GameObject& templ = hbs->GetChild(0)->gameObject();
-  const int w = engine::Screen::width();
-  const int h = engine::Screen::height();
+  // The packets' node is laid out in canvas units, so the screen's size is taken in the same units:
+  // window pixels would bunch the packets in the middle of a small window.
+  const engine::Vec2 canvas = engine::Canvas::Size();
+  const int w = static_cast<int>(std::lround(canvas.x));
+  const int h = static_cast<int>(std::lround(canvas.y));
   for (int made = 1; run == myRun; ++made) {
     engine::GameObject* copy = engine::GameObject::Instantiate(templ, hbs);
     copy->SetActive(true);

@@ -73,6 +73,17 @@ void HomePanel::ShowEntries() {
   SetShown(setBtn, UIManager::Instance()->SetPanel != nullptr);
   SetShown(calendarBtn, GamePanel::FindPanel("SignInPanel") != nullptr);
   SetShown(walletBtn, GamePanel::FindPanel("RedPacketPanel") != nullptr);
+  // A padlock on each mode button the player cannot start yet.
+  static constexpr std::pair<const char*, GameType> kModeButtons[] = {
+      {"qiuBtn", GameType::Ball},       {"cubeBtn", GameType::Cube},      {"cubeSZBtn", GameType::CubeSZ},
+      {"classicBtn", GameType::Classic}, {"bounceBtn", GameType::Bounce}, {"dieCubeBtn", GameType::Stacking}};
+  const int nowMode = GameData::Instance().PlayerInfo().nowMode;
+  for (const auto& [name, mode] : kModeButtons) {
+    engine::Transform* button = transform().Find(name);
+    if (engine::Transform* lock = button ? button->Find("lock") : nullptr) {
+      SetShown(lock, !(ModeOpened(nowMode, mode) && ModeBuilt(mode)));
+    }
+  }
   const bool cash = GamePanel::FindPanel("CashPanel") != nullptr;
   if (engine::Transform* c = transform().Find("CashBtn")) SetShown(&c->gameObject(), cash);
   if (engine::Transform* c = transform().Find("cashText")) SetShown(&c->gameObject(), cash);
@@ -95,6 +106,7 @@ void HomePanel::StartMode(GameType mode) {
     ShowPanel("BounceGamePanel");
   } else if (ui->GamePanel) {
     ui->GamePanel->Show();
+    ui->GamePanel->ShowModeControls(mode);
   }
   HudField::StartMode();
   Close();

@@ -50,6 +50,9 @@ void OverPanel::Show(bool victoryShown, bool winShown) {
     SetShown(win, false);
     SetShown(victory, false);
     SetShown(failure, true);
+    const bool classic = HudField::RunningMode() == GameType::Classic;
+    SetShown(fieldFailure, !classic);
+    SetShown(classicFailure, classic);
     AdControl::Instance().ShowIntAd("level_fail");
   }
   BasePanel::Show();

@@ -22,6 +22,9 @@ class OverPanel : public BasePanel {
   engine::Transform* victory = nullptr;
   engine::Transform* win = nullptr;
   engine::Transform* hint = nullptr;
+  // The failure's words and picture: the drop-and-merge pile, or the full classic board.
+  engine::Transform* fieldFailure = nullptr;
+  engine::Transform* classicFailure = nullptr;
   engine::Button* adBtn = nullptr;
   engine::Button* giveUp = nullptr;
   engine::Button* bg = nullptr;

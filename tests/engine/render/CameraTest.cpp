@@ -54,18 +54,23 @@ TEST(Camera, ConversionsRoundTrip) {
     Vec3 pos, euler;
     bool ortho;
     engine::Vec4 rect;
+    engine::Vec2 lensShift{0, 0};
   } cases[] = {
       {{0, 3, -25}, {0, 0, 0}, false, {0, 0, 1, 1}},
       {{2, 10, -12}, {30, 0, 0}, false, {0, 0, 1, 1}},
       {{-4, 6, 5}, {20, 160, 10}, false, {0.25f, 0.1f, 0.5f, 0.8f}},
       {{0, 0, -10}, {0, 0, 0}, true, {0, 0, 1, 1}},
       {{1, 20, 0}, {90, 0, 0}, true, {0.5f, 0, 0.5f, 1}},
+      {{0, 3, -25}, {0, 0, 0}, false, {0, 0, 1, 1}, {0, -0.058f}},
+      {{0, 0, -10}, {0, 0, 0}, true, {0, 0, 1, 1}, {0.1f, -0.2f}},
+      {{-4, 6, 5}, {20, 160, 10}, false, {0.25f, 0.1f, 0.5f, 0.8f}, {-0.05f, 0.03f}},
   };
   const Vec3 points[] = {{0, 0, 0}, {1.5f, -2, 3}, {-3, 4, 7}, {0.2f, 8, -1}};
   int i = 0;
   for (const Case& c : cases) {
     Camera* cam = MakeCamera(("cam" + std::to_string(i++)).c_str(), c.pos, c.euler, c.ortho);
     cam->rect = c.rect;
+    cam->lensShift = c.lensShift;
     for (const Vec3& p : points) {
       const Vec3 s = cam->WorldToScreenPoint(p);
       if (s.z <= cam->nearClipPlane) continue;
@@ -114,4 +119,23 @@ TEST(Camera, MainPrefersTaggedEnabledCameraAndAllSortByDepth) {
   EXPECT_EQ(all[0], b);
   EXPECT_EQ(all[1], c);
   EXPECT_EQ(all[2], a);
+}
+
+// A lens shift slides the picture by a share of the view without turning the camera: what is straight
+// ahead shows that much higher (a negative shift), for both projections.
+TEST(Camera, LensShiftSlidesTheImageWithoutTurning) {
+  engine::World::ResetForTests();
+  engine::Screen::SetSize(540, 960);
+  for (bool ortho : {false, true}) {
+    Camera* cam = MakeCamera("shifted", {0, 3, -25}, {0, 0, 0}, ortho);
+    const Vec3 plain = cam->WorldToViewportPoint({1, 5, 0});
+    cam->lensShift = {0.02f, -0.05f};
+    ExpectNear(cam->WorldToViewportPoint({0, 3, 0}), {0.48f, 0.55f, 25}, 1e-4f, "centre moves up and left");
+    const Vec3 moved = cam->WorldToViewportPoint({1, 5, 0});
+    EXPECT_NEAR(moved.x - plain.x, -0.02f, 1e-4f);
+    EXPECT_NEAR(moved.y - plain.y, 0.05f, 1e-4f);
+    EXPECT_NEAR(cam->transform().forward().z, 1, 1e-6f);
+    GameObject::Destroy(&cam->gameObject());
+    engine::World::Get().Frame(1 / 60.0f);
+  }
 }

@@ -53,15 +53,6 @@ game::HomePanel* BuildHomePanel(GameObject* uiRoot, game::UIManager* ui) {
   W::Label("title", go, {0, 470}, {660, 120}, "数字合并", 92, Color::White());
   W::Label("subtitle", go, {0, 385}, {660, 50}, "选择模式开始游戏", 34, W::kBrown);
 
-  // The play field's HUD shows its props for every mode but classic, where there is nothing to drop.
-  auto hud = [ui](bool props) {
-    if (!ui || !ui->GamePanel) return;
-    if (props) {
-      ui->GamePanel->StartGame();
-    } else {
-      ui->GamePanel->PanelGame();
-    }
-  };
   const ModeButton modes[] = {
       {"qiuBtn", "球球模式", {-165, 200}, W::kOrange},
       {"cubeBtn", "方块模式", {165, 200}, Color::FromBytes(80, 160, 240)},
@@ -73,11 +64,12 @@ game::HomePanel* BuildHomePanel(GameObject* uiRoot, game::UIManager* ui) {
   for (const ModeButton& m : modes) {
     engine::Button* b = W::MainButton(m.name, go, m.pos, {300, 130}, m.caption, m.fill);
     const std::string name = m.name;
-    if (name == "qiuBtn") b->onClick.AddListener([panel, hud] { hud(true); panel->SetMode(1); });
-    if (name == "cubeBtn") b->onClick.AddListener([panel, hud] { hud(true); panel->SetMode(2); });
-    if (name == "cubeSZBtn") b->onClick.AddListener([panel, hud] { hud(true); panel->SetMode(6); });
-    if (name == "classicBtn") b->onClick.AddListener([panel, hud] { hud(false); panel->SetMode(4); });
-    if (name == "bounceBtn") b->onClick.AddListener([panel, hud] { hud(true); panel->SetMode(5); });
+    W::Picture("lock", &b->gameObject(), {138, 52}, 52, Icon::Padlock)->gameObject().SetActive(false);
+    if (name == "qiuBtn") b->onClick.AddListener([panel] { panel->SetMode(1); });
+    if (name == "cubeBtn") b->onClick.AddListener([panel] { panel->SetMode(2); });
+    if (name == "cubeSZBtn") b->onClick.AddListener([panel] { panel->SetMode(6); });
+    if (name == "classicBtn") b->onClick.AddListener([panel] { panel->SetMode(4); });
+    if (name == "bounceBtn") b->onClick.AddListener([panel] { panel->SetMode(5); });
     if (name == "dieCubeBtn") b->onClick.AddListener([panel] { panel->DeiFangKuaiBtn(3); });
   }
 
@@ -101,10 +93,11 @@ game::HomePanel* BuildHomePanel(GameObject* uiRoot, game::UIManager* ui) {
   W::Label("cashText", go, {0, -370}, {200, 36}, "0.00元", 28);
 
   // The unlock bubble, hidden at scale zero until a locked mode is pressed.
-  engine::Image* tip = UI::CreateImage("modeTip", go, {0, -480}, {640, 190}, Color::White(),
-                                       W::Rounded(640, 190, 40, Color::FromBytes(60, 40, 30, 235), W::kGold, 5));
+  // Wide enough for the longest hint on one line, so it never breaks inside a mode's name.
+  engine::Image* tip = UI::CreateImage("modeTip", go, {0, -480}, {690, 170}, Color::White(),
+                                       W::Rounded(690, 170, 40, Color::FromBytes(60, 40, 30, 235), W::kGold, 5));
   tip->raycastTarget = false;
-  engine::Text* tipText = W::Label("Text", &tip->gameObject(), {0, 0}, {600, 170}, "", 40, Color::White());
+  engine::Text* tipText = W::Label("Text", &tip->gameObject(), {0, 0}, {664, 150}, "", 30, Color::White());
   tipText->richText = true;
   tip->transform().SetLocalScale({0, 0, 0});
   panel->modeTip = &tip->transform();

@@ -53,10 +53,10 @@ game::SetPanel* BuildSetPanel(GameObject* uiRoot, game::UIManager* ui) {
   UI::AddGroup(go, false);
   W::Dim(go);
   auto* panel = go->AddComponent<game::SetPanel>();
-  GameObject* box = &W::Box("Box", go, {0, 40}, {580, 560})->gameObject();
-  W::Label("Title", box, {0, 210}, {500, 80}, "设置", 56, W::kOrange);
+  GameObject* box = &W::Box("Box", go, {0, 40}, {600, 820})->gameObject();
+  W::Label("Title", box, {0, 340}, {500, 80}, "设置", 56, W::kOrange);
 
-  GameObject* vibrateRow = UI::CreateRect("vibrate", box, {0, 70}, {500, 100});
+  GameObject* vibrateRow = UI::CreateRect("vibrate", box, {0, 220}, {500, 100});
   W::Picture("Icon", vibrateRow, {-200, 0}, 64, Icon::Star);
   W::Label("Text", vibrateRow, {-70, 0}, {180, 60}, "震动", 40);
   SwitchParts vib = BuildSwitch(vibrateRow, "toggle", "bg", "bg2", "switchImage");
@@ -65,12 +65,20 @@ game::SetPanel* BuildSetPanel(GameObject* uiRoot, game::UIManager* ui) {
   panel->bg2 = vib.off;
   panel->switchImage = vib.knob;
 
-  GameObject* musicRow = UI::CreateRect("music", box, {0, -60}, {500, 100});
+  GameObject* musicRow = UI::CreateRect("music", box, {0, 100}, {500, 100});
   W::Picture("Icon", musicRow, {-200, 0}, 64, Icon::Star);
   W::Label("Text", musicRow, {-70, 0}, {180, 60}, "音乐", 40);
   panel->soundToggle = BuildSwitch(musicRow, "soundToggle", "Background", "Background (1)", "Checkmark").toggle;
 
-  panel->back = W::MainButton("back", box, {0, -195}, {280, 96}, "返回", W::kOrange);
+  // The keys, as on a desktop keyboard.
+  GameObject* keys = UI::CreateRect("keys", box, {0, -100}, {540, 240});
+  W::Label("Title", keys, {0, 95}, {520, 44}, "操作", 32, W::kOrange);
+  W::Label("Mouse", keys, {0, 45}, {540, 40}, "鼠标：左右拖动，松手掉落", 26);
+  W::Label("Drop", keys, {0, 5}, {540, 40}, "← →：移动　空格：掉落", 26);
+  W::Label("Classic", keys, {0, -35}, {540, 40}, "经典模式：方向键或 W A S D 滑动", 26);
+  W::Label("Back", keys, {0, -75}, {540, 40}, "Esc：返回 / 退出", 26);
+
+  panel->back = W::MainButton("back", box, {0, -310}, {280, 96}, "返回", W::kOrange);
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);
   if (ui) ui->SetPanel = panel;

@@ -63,11 +63,14 @@ engine::Button* BuildProp(GameObject* panelGo, const char* name, Vec2 pos, Icon 
   *count = W::Label(icon == Icon::SmokeBall ? "leftPropText" : "rightPropText", countBg, {0, 0}, {54, 54}, "0", 30, Color::White());
   *ad = W::Picture(icon == Icon::SmokeBall ? "leftPropAd" : "rightPropAd", go, {48, -48}, 56, Icon::VideoBadge);
 
-  GameObject* tipGo = &UI::CreateImage("Tip", go, {0, 170}, {300, 150}, Color::White(),
-                                       W::Rounded(300, 150, 30, Color::FromBytes(90, 60, 40, 235)))
+  // The bubble stands in the screen's outer strip above the bottom row, beside the field's wall, so it
+  // never covers the pile: left of the field for the left prop, right of it for the right one.
+  const Vec2 tipAt{(pos.x < 0 ? -294.0f : 294.0f) - pos.x, -300.0f - pos.y};
+  GameObject* tipGo = &UI::CreateImage("Tip", go, tipAt, {124, 230}, Color::White(),
+                                       W::Rounded(124, 230, 26, Color::FromBytes(90, 60, 40, 235)))
                            ->gameObject();
-  W::Label("Text", tipGo, {0, 34}, {280, 50}, hint, 28, Color::White());
-  engine::Button* use = W::MainButton("useBtn", tipGo, {0, -30}, {160, 64}, "使用", W::kGreen);
+  W::Label("Text", tipGo, {0, 48}, {116, 110}, hint, 26, Color::White());
+  engine::Button* use = W::MainButton("useBtn", tipGo, {0, -70}, {104, 60}, "使用", W::kGreen);
   // Using the prop also puts the hint away.
   use->onClick.AddListener([tipGo] { tipGo->SetActive(false); });
   tipGo->SetActive(false);
@@ -135,9 +138,9 @@ game::GamePanel* BuildGamePanel(GameObject* uiRoot, game::UIManager* ui) {
 
   // Bottom bar: home, the two props, restart; the classic undo sits between the props' places.
   panel->homeBtn = &W::IconButton("homeBtn", go, {-290, -560}, "首页", Icon::Star, false)->gameObject();
-  panel->leftProp = BuildProp(go, "leftProp", {-110, -545}, Icon::SmokeBall, "用万能球合成!", &panel->ballLeftProp,
+  panel->leftProp = BuildProp(go, "leftProp", {-110, -545}, Icon::SmokeBall, "用万能球\n合成!", &panel->ballLeftProp,
                               &panel->cubeLeftProp, &panel->leftPropText, &panel->leftPropAd);
-  panel->rightProp = BuildProp(go, "rightProp", {110, -545}, Icon::HeavyBall, "用铁球砸开!", &panel->ballRightProp,
+  panel->rightProp = BuildProp(go, "rightProp", {110, -545}, Icon::HeavyBall, "用铁球\n砸开!", &panel->ballRightProp,
                                &panel->cubeRightProp, &panel->rightPropText, &panel->rightPropAd);
   engine::Button* restart = W::IconButton("restartBtn", go, {290, -560}, "重来", Icon::Star, false);
   restart->onClick.AddListener([panel] { panel->OpenReopenPanel(); });
@@ -157,6 +160,18 @@ game::GamePanel* BuildGamePanel(GameObject* uiRoot, game::UIManager* ui) {
   GameObject* clicc = UI::CreateStretched("CLICC", go);
   clicc->SetActive(false);
   panel->CLICC = clicc;
+
+  // The classic score, below the board.
+  panel->classicScore = W::Label("classicScore", go, {0, -280}, {480, 60}, "分数 0    最高 0", 36, W::kBrown);
+  panel->classicScore->gameObject().SetActive(false);
+
+  // The notice of a newly opened mode, under the top bar; it never takes a tap.
+  engine::Image* notice = UI::CreateImage("modeNotice", go, {0, 380}, {560, 110}, Color::White(),
+                                          W::Rounded(560, 110, 40, Color::FromBytes(60, 40, 30, 235), W::kGold, 5));
+  notice->raycastTarget = false;
+  W::Label("Text", &notice->gameObject(), {0, 0}, {520, 80}, "", 40, Color::White());
+  notice->transform().SetLocalScale({0, 0, 0});
+  panel->modeNotice = &notice->transform();
 
   BuildReopenDialog(go, panel);
   engine::World::Get().EndBatch();

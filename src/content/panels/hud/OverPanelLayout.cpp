@@ -31,8 +31,22 @@ game::OverPanel* BuildOverPanel(GameObject* uiRoot, game::UIManager* ui) {
 
   GameObject* failure = &W::Box("failure", go, {0, 60}, {600, 640})->gameObject();
   W::Label("Title", failure, {0, 240}, {540, 90}, "游戏失败", 68, W::kRed);
-  W::Label("Sub", failure, {0, 160}, {540, 50}, "球堆过线了，看视频清掉小球继续玩", 28);
-  W::Picture("Face", failure, {0, 20}, 180, Icon::HeavyBall);
+  GameObject* fieldWhy = UI::CreateStretched("field", failure);
+  W::Label("Sub", fieldWhy, {0, 160}, {540, 50}, "球堆过线了，看视频清掉小球继续玩", 28);
+  W::Picture("Face", fieldWhy, {0, 20}, 180, Icon::HeavyBall);
+  panel->fieldFailure = &fieldWhy->transform();
+  GameObject* classicWhy = UI::CreateStretched("classic", failure);
+  W::Label("Sub", classicWhy, {0, 160}, {540, 50}, "方块填满了，看视频清掉2和4继续玩", 28);
+  // A full 2 x 2 corner of the board.
+  const char* tiles[] = {"2", "4", "8", "16"};
+  for (int k = 0; k < 4; ++k) {
+    engine::Image* tile = UI::CreateImage(std::string("Tile") + tiles[k], classicWhy, {k % 2 ? 45.0f : -45.0f, k < 2 ? 65.0f : -25.0f},
+                                          {84, 84}, Color::White(), W::Rounded(84, 84, 14, W::kOrange));
+    tile->raycastTarget = false;
+    W::Label("Text", &tile->gameObject(), {0, 0}, {80, 60}, tiles[k], 38, Color::White());
+  }
+  classicWhy->SetActive(false);
+  panel->classicFailure = &classicWhy->transform();
   panel->adBtn = W::MainButton("adBtn", failure, {0, -130}, {380, 104}, "复活", W::kGreen, true);
   panel->giveUp = W::MainButton("giveUp", failure, {0, -250}, {380, 96}, "重新开始", W::kOrange);
   panel->failure = &failure->transform();

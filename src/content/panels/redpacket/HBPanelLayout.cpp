@@ -59,8 +59,10 @@ void BuildOpenView(GameObject* go, game::HBPanel* panel) {
   fenHong->SetActive(false);
   W::Picture("Icon", box, {0, 250}, 110, Icon::RedPacket);
   W::Label("Title", box, {0, 170}, {500, 50}, "恭喜获得红包", 38, W::kRed);
-  panel->getMoney = W::Label("getMoney", box, {-30, 80}, {360, 120}, "0.00", 96, W::kRed);
-  W::Label("unit", box, {135, 60}, {80, 60}, "元", 44, W::kRed);
+  // The amount ends right where its unit begins, whatever its length.
+  panel->getMoney = W::Label("getMoney", box, {-62, 80}, {360, 120}, "0.00", 96, W::kRed);
+  panel->getMoney->alignment = engine::TextAnchor::MiddleRight;
+  W::Label("unit", box, {140, 62}, {44, 60}, "元", 44, W::kRed);
   W::Label("balance", box, {-110, -20}, {200, 44}, "当前余额", 30);
   panel->nowMoney = W::Label("nowMoney", box, {80, -20}, {220, 44}, "0.00元", 32, W::kOrange);
   panel->lastText = W::Label("lastText", box, {0, -70}, {500, 40}, "", 28);

@@ -25,7 +25,8 @@ using W = HudWidgets;
 
 namespace {
 
-constexpr Color kRainRed = Color::FromBytes(200, 30, 40, 235);
+// A deep night-blue sky: the red packets stand out on it.
+constexpr Color kRainSky = Color::FromBytes(28, 26, 70, 225);
 
 // The falling packet the rain copies: a tappable red packet with a burst to show when caught.
 void BuildTemplate(GameObject* hbs) {
@@ -44,7 +45,7 @@ game::HBRedPanel* BuildHBRedPanel(GameObject* uiRoot, game::UIManager* ui) {
   engine::World::Get().BeginBatch();
   GameObject* go = UI::CreateStretched("HBRedPanel", uiRoot);
   UI::AddGroup(go, false);
-  UI::AddImage(go, kRainRed);
+  UI::AddImage(go, kRainSky);
   auto* panel = go->AddComponent<game::HBRedPanel>();
 
   // Intro: what to do, then 3, 2, 1, 开始!

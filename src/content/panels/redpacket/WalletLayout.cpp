@@ -11,6 +11,7 @@
 #include "engine/ui/UI.h"
 #include "game/panels/BringItem.h"
 #include "game/panels/RedPacketPanel.h"
+#include "game/platform/android/AdControl.h"
 #include "game/panels/RedPacketStartPanel.h"
 #include "game/shell/UIManager.h"
 
@@ -57,7 +58,7 @@ game::RedPacketPanel* BuildRedPacketPanel(GameObject* uiRoot, game::UIManager* /
   // How to earn more, and a packet to open.
   GameObject* hintBox = View("hint", go, "领红包", {580, 560});
   panel->hint = hintBox->transform().parent() ? &hintBox->transform().parent()->gameObject() : nullptr;
-  W::Label("Text", hintBox, {0, 90}, {500, 120}, "每天打开钱包拆红包，满20元即可提现", 32);
+  W::Label("Text", hintBox, {0, 90}, {500, 120}, "每天打开钱包拆红包，满100元即可提现", 32);
   panel->open = W::MainButton("open", hintBox, {0, -40}, {320, 96}, "拆红包", W::kRed);
   panel->ti2 = W::MainButton("ti2", hintBox, {0, -160}, {320, 84}, "去提现", W::kOrange);
   panel->close = W::CloseCross("close", hintBox, {255, 245});
@@ -85,7 +86,7 @@ game::RedPacketPanel* BuildRedPacketPanel(GameObject* uiRoot, game::UIManager* /
   GameObject* hintGold = &UI::CreateImage("hintGold", bringBox, {0, -120}, {520, 70}, Color::White(),
                                           W::Rounded(520, 70, 20, Color::FromBytes(60, 40, 30, 230)))
                               ->gameObject();
-  W::Label("Text", hintGold, {0, 0}, {500, 60}, "余额满20元即可提现到微信", 28, Color::White());
+  W::Label("Text", hintGold, {0, 0}, {500, 60}, "余额满100元即可提现到微信", 28, Color::White());
   hintGold->SetActive(false);
   panel->hintGold = hintGold;
   panel->tiRecord = W::MainButton("tiRecord", bringBox, {0, -220}, {300, 80}, "提现记录", W::kOrange);
@@ -106,7 +107,12 @@ game::RedPacketPanel* BuildRedPacketPanel(GameObject* uiRoot, game::UIManager* /
   panel->showAdPanel = &offerBox->transform().parent()->gameObject();
   W::Label("Text", offerBox, {0, 40}, {460, 60}, "红包金额翻倍", 34);
   engine::Button* take = W::MainButton("take", offerBox, {0, -90}, {300, 90}, "立即翻倍", W::kOrange);
-  take->onClick.AddListener([panel] { panel->DoubleGold(); });
+  // The double is the video's reward: it pays only once the video has played to the end.
+  take->onClick.AddListener([wallet = engine::Ref<game::RedPacketPanel>(panel)] {
+    game::AdControl::Instance().ShowRwAd("qb_double_video", [wallet] {
+      if (game::RedPacketPanel* p = wallet.Get()) p->DoubleGold();
+    });
+  });
   // Past the video offers the double comes at once.
   panel->doubleOpen->onClick.AddListener([panel] {
     if (panel->isLook) {

@@ -58,11 +58,24 @@ bool SdlWindow::Open(const Options& options, std::string* error) {
     return false;
   };
   if (window_) return true;
+#if defined(__linux__)
+  // Probing the drivers without any display prints their own complaints; say it once ourselves.
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    return fail("no display (set DISPLAY, or run with --headless)");
+  }
+#endif
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       return fail(std::string("no display (") + SDL_GetError() + ")");
     }
     videoInitHere_ = true;
+  }
+  // Without a display SDL may fall back to its off-screen driver: nobody would see that window.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+      !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+    return fail("no display (set DISPLAY, or run with --headless)");
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -74,8 +87,10 @@ bool SdlWindow::Open(const Options& options, std::string* error) {
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  int width = options.width, height = options.height;
+  if (width <= 0 || height <= 0) FitDefaultSize(&width, &height);
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             std::max(1, options.width), std::max(1, options.height), flags);
+                             std::max(1, width), std::max(1, height), flags);
   if (!window_) return fail(std::string("cannot create a window (") + SDL_GetError() + ")");
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) return fail(std::string("no OpenGL 3.3 core context (") + SDL_GetError() + ")");
@@ -94,10 +109,32 @@ bool SdlWindow::Open(const Options& options, std::string* error) {
   return true;
 }
 
+void SdlWindow::FitDefaultSize(int* width, int* height) {
+  // 540 x 960 where it fits; on a smaller display the largest 9:16 window that leaves room for the
+  // title bar and the panel.
+  *width = kDefaultWidth;
+  *height = kDefaultHeight;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  const int maxH = std::min(usable.h - 60, (usable.w - 20) * kAspectH / kAspectW);
+  if (maxH >= *height || maxH < 160) return;
+  *height = maxH;
+  *width = maxH * kAspectW / kAspectH;
+}
+
 void SdlWindow::UpdateScreenSize() {
   SDL_GetWindowSize(window_, &windowW_, &windowH_);
   SDL_GL_GetDrawableSize(window_, &drawW_, &drawH_);
-  if (drawW_ > 0 && drawH_ > 0) Screen::SetSize(drawW_, drawH_);
+  if (drawW_ <= 0 || drawH_ <= 0) return;
+  // The game is laid out for a 9:16 portrait screen: any other shape shows all of it, centred, with
+  // black bars on the sides (wide windows) or above and below (tall ones).
+  int w = drawW_, h = drawH_;
+  if (static_cast<long>(w) * kAspectH > static_cast<long>(h) * kAspectW) {
+    w = static_cast<int>(static_cast<long>(h) * kAspectW / kAspectH);
+  } else {
+    h = static_cast<int>(static_cast<long>(w) * kAspectH / kAspectW);
+  }
+  Screen::SetArea(drawW_, drawH_, (drawW_ - w) / 2, (drawH_ - h) / 2, std::max(1, w), std::max(1, h));
 }
 
 void SdlWindow::EnsureRendererInWorld() {
@@ -112,7 +149,7 @@ bool SdlWindow::PumpEvents() {
   auto toPixels = [this](int x, int y) {
     const float sx = windowW_ > 0 ? static_cast<float>(drawW_) / windowW_ : 1;
     const float sy = windowH_ > 0 ? static_cast<float>(drawH_) / windowH_ : 1;
-    return Vec2(x * sx, drawH_ - y * sy);
+    return Vec2(x * sx - Screen::x(), drawH_ - y * sy - Screen::y());
   };
   bool running = true;
   SDL_Event e;

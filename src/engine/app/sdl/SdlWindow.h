@@ -15,9 +15,12 @@ class Renderer;
 // the Android back key as the back key. It owns the renderer and keeps it in the world.
 class SdlWindow : public WindowBackend {
  public:
+  static constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
+  static constexpr int kAspectW = 9, kAspectH = 16;
+
   struct Options {
-    int width = 540;
-    int height = 960;
+    int width = 0;  // 0 x 0: 540 x 960, smaller when the display is smaller
+    int height = 0;
     std::string title = "Number Merge";
     std::string fontFile;  // empty: the fontconfig choice
     bool vsync = true;
@@ -42,6 +45,7 @@ class SdlWindow : public WindowBackend {
   static void InstallAsBackend();
 
  private:
+  static void FitDefaultSize(int* width, int* height);
   void UpdateScreenSize();
   void EnsureRendererInWorld();
 

@@ -13,6 +13,7 @@
 #include "game/data/GameData.h"
 #include "game/modes/classic/ClassicCube.h"
 #include "game/modes/classic/ClassicCubeManager.h"
+#include "game/modes/classic/ClassicScore.h"
 #include "game/modes/field/FieldScreens.h"
 #include "game/shell/ObjectPool.h"
 
@@ -127,6 +128,7 @@ void ClassicBattleManager::Merge(int dirType) {
   steps.clear();
   isMove = board.Move(static_cast<ClassicBoard::Direction>(dirType), &steps);
   auto& cm = ClassicCubeManager::Instance();
+  if (isMove) ClassicScore::MarkUndo();
   // The board model worked out the move; replaying its steps in sweep order moves the tiles alike.
   for (const ClassicBoard::Step& s : steps) {
     ClassicCube* t = cm.Get(s.fromX, s.fromY);
@@ -134,6 +136,7 @@ void ClassicBattleManager::Merge(int dirType) {
     t->x = s.toX;
     t->y = s.toY;
     if (s.merge) {
+      ClassicScore::AddMerge(t->levelNum + 1);
       if (ClassicCube* u = cm.Get(s.toX, s.toY)) t->SetTargetCube(u);
     } else {
       t->SetTargetPos(GetPos(s.toX, s.toY));
@@ -182,6 +185,7 @@ void ClassicBattleManager::StartGame() {
   if (spawnRoutine) StopRoutine(spawnRoutine);
   spawnRoutine = {};
   if (posList.empty()) BuildPosList();
+  FieldScreens::ShowClassicScore(ClassicScore::Current(), ClassicScore::Best());
   auto& cm = ClassicCubeManager::Instance();
   cm.Init();
 
@@ -222,6 +226,7 @@ void ClassicBattleManager::Again() {
   GameData& data = GameData::Instance();
   data.CleanScore();
   data.CleanBestLevel();
+  ClassicScore::Reset();
   // Every tile of the old game goes back to the pool before the cells are emptied.
   ClassicCubeManager::Instance().RecycleAll();
   SaveCubeInfo(true);
@@ -246,6 +251,7 @@ void ClassicBattleManager::RollBack() {
   std::vector<CubeInfo> before = std::move(*oldCubeInfos);
   oldCubeInfos.reset();
   GameData::Instance().SaveCubeInfo(std::move(before));
+  ClassicScore::Undo();
   StartGame();
   oldCubeInfos.reset();  // one step only
 }

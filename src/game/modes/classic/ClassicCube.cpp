@@ -15,6 +15,7 @@
 #include "game/modes/field/BattleManager.h"
 #include "game/modes/field/FieldScreens.h"
 #include "game/shell/ObjectPool.h"
+#include "game/modes/field/FieldScreens.h"
 
 namespace game {
 
@@ -22,7 +23,6 @@ namespace {
 constexpr int kVictoryLevel = 15;
 constexpr int kUnlockLevel = 11;  // the 2048 tile
 constexpr int kMergeSound = 1;
-constexpr const char* kSpecialMesh = "Cube/cube_yj2048";
 }  // namespace
 
 void ClassicCube::Awake() {
@@ -74,7 +74,7 @@ void ClassicCube::SetLevel(int level, bool) {
       ->SetTarget(&gameObject());
   if (mesh) {
     if (level == kUnlockLevel) {
-      if (engine::Mesh* special = engine::Resources::Load<engine::Mesh>(kSpecialMesh); special && mesh->mesh != special) {
+      if (engine::Mesh* special = engine::Resources::Load<engine::Mesh>(specialMesh); special && mesh->mesh != special) {
         if (!oldMest) oldMest = mesh->mesh;
         mesh->mesh = special;
       }
@@ -146,6 +146,7 @@ void ClassicCube::Arrive() {
     if (data.PlayerInfo().nowMode <= ToInt(field->gameType)) {
       engine::Log::Debug("模式++");
       data.AddMode();
+      FieldScreens::ShowModeOpened(data.PlayerInfo().nowMode);
     }
   }
 }

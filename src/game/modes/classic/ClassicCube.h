@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <memory>
 
 #include "engine/core/Math.h"
@@ -30,6 +32,8 @@ class ClassicCube : public ReusbleObject {
   std::shared_ptr<engine::Sequence> sequence;      // the pop
   std::shared_ptr<engine::Sequence> turnSequence;  // the turn after a merge
   float size = 1;
+  // The mesh of the 2048 tile; the scene may give the board's own tile shape in its place.
+  std::string specialMesh = "Cube/cube_yj2048";
   engine::Mesh* oldMest = nullptr;
   engine::MeshFilter* mesh = nullptr;
 

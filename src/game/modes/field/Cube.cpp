@@ -311,6 +311,7 @@ void Cube::Upgrade() {
   isCollision = false;
   FieldScreens::CountTaskMerge(levelNum);
   levelNum += 1;
+  engine::Log::Debug("合成 " + std::to_string(levelNum));
   SetLevel(levelNum, true, true);
   bm->IsMaxLevel(levelNum);
 
@@ -319,6 +320,7 @@ void Cube::Upgrade() {
   if (levelNum >= 11 && p.nowMode <= ToInt(bm->gameType) && p.nowMode < ToInt(GameType::CubeSZ)) {
     engine::Log::Debug("模式++");
     data.AddMode();
+    FieldScreens::ShowModeOpened(p.nowMode);
   }
 
   const ModelInfo* mode = data.ModelInfo();

@@ -33,6 +33,14 @@ void FieldScreens::ShowPropTip() {
   if (engine::Transform* tip = hud->leftProp->transform().Find("Tip")) tip->gameObject().SetActive(true);
 }
 
+void FieldScreens::ShowClassicScore(int score, int best) {
+  if (GamePanel* hud = UIManager::Instance()->GamePanel) hud->ShowClassicScore(score, best);
+}
+
+void FieldScreens::ShowModeOpened(int nowMode) {
+  if (GamePanel* hud = UIManager::Instance()->GamePanel) hud->ShowModeOpened(ToGameType(nowMode));
+}
+
 void FieldScreens::ShowHud() {
   if (GamePanel* hud = UIManager::Instance()->GamePanel) hud->Show();
 }

@@ -21,6 +21,10 @@ class FieldScreens {
   static void CloseOver();
   // Back on the home screen, the HUD closed.
   static void ShowHome();
+  // The classic score and best score on the HUD.
+  static void ShowClassicScore(int score, int best);
+  // A short notice on the HUD: the merge just made opened the mode numbered nowMode.
+  static void ShowModeOpened(int nowMode);
   // The red packet for reaching a level's goal; the HUD comes back when it closes.
   static void ShowGoalRedPacket();
   // One merge of two pieces of the level for the timed task; the task ends when the game is lost.

@@ -10,6 +10,7 @@
 #include "game/panels/GamePanel.h"
 #include "game/panels/HBPanel.h"
 #include "game/panels/HBRainBtn.h"
+#include "game/platform/android/RecordingHost.h"
 #include "game/panels/HBRedPanel.h"
 #include "game/panels/RedPacketPanel.h"
 #include "game/panels/UpgradePanel.h"
@@ -249,7 +250,14 @@ TEST_F(RedPacketTest, WalletAwardsByBalanceBandsAndKeepsItsOwnSettings) {
   EXPECT_NEAR(wallet->sum, gold, 1e-5);
   EXPECT_EQ(TextAt("RedPacketPanel/awardPanel/Box/awardText"), Money(gold) + "元");
   Click("RedPacketPanel/awardPanel/Box/doubleOpen");
+  // The double is the video's reward: nothing is paid until the video has played to its end.
+  game::RecordingHost& host = game::RecordingHost::Install();
   Click("RedPacketPanel/showAdPanel/Box/take");
+  ASSERT_EQ(host.Count("showRwAd"), 1);
+  game().Frames(1);
+  EXPECT_NEAR(wallet->sum, gold, 1e-5);
+  host.CompleteVideo();
+  game().Frames(1);
   EXPECT_NEAR(wallet->sum, 2 * gold, 1e-5);
   EXPECT_EQ(TextAt("RedPacketPanel/awardPanel/Box/awardText"), Money(2 * gold) + "元");
   EXPECT_NEAR(engine::Prefs::GetFloat("sum"), 2 * gold, 1e-5);
