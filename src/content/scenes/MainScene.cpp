@@ -8,6 +8,7 @@
 #include "content/panels/home/HomePanels.h"
 #include "content/panels/hud/HudPanels.h"
 #include "content/panels/redpacket/RedPacketPanels.h"
+#include "content/panels/rewards/RewardPanels.h"
 #include "content/sound/Sounds.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -85,6 +86,7 @@ void BuildMainScene() {
   BuildRedPacketPanel(uiRoot, ui);
   BuildHBRedPanel(uiRoot, ui);
   BuildHBPanel(uiRoot, ui);
+  BuildRewardPanels(uiRoot, ui);
   BuildAwardPanel(uiRoot, ui);
   BuildBackHomePanel(uiRoot, ui);
   BuildExitPanel(uiRoot, ui);

@@ -15,6 +15,9 @@
 #include "game/data/GameData.h"
 #include "game/data/StaticData.h"
 #include "game/panels/HudField.h"
+#include "game/panels/rewards/CashBtn.h"
+#include "game/panels/rewards/SignPanel.h"
+#include "game/panels/rewards/TurntableBtnFun.h"
 #include "game/platform/android/AdControl.h"
 #include "game/platform/android/Statistics.h"
 #include "game/shell/ADPanel.h"
@@ -141,10 +144,13 @@ void GamePanel::UpdateUI() {
   GameData& data = GameData::Instance();
   const PlayerInfo& p = data.PlayerInfo();
   if (signBtn && signBtn->transform().childCount() > 0) {
-    // The claimable badge comes with the sign-in screen's own check.
-    signBtn->transform().GetChild(0)->gameObject().SetActive(false);
+    signBtn->transform().GetChild(0)->gameObject().SetActive(SignPanel::ContionOnClick());
   }
   if (turntableBtn && turntableBtn->gameObject().activeSelf()) SetShown(turntableBtn, !p.isFristJoin);
+  if (auto* wheel = turntableBtn ? turntableBtn->gameObject().GetComponent<TurntableBtnFun>() : nullptr) wheel->Init();
+  if (engine::Transform* c = transform().Find("upPanel/cashBtn")) {
+    if (auto* cash = c->gameObject().GetComponent<CashBtn>()) cash->Init();
+  }
 
   if (const game::ModelInfo* mode = data.ModelInfo()) {
     const int need = StaticData::Instance().GetScore(mode->Grade);
