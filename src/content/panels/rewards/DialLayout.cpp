@@ -42,6 +42,8 @@ Icon PrizeIcon(game::AwardType type) {
 
 // Slot i sits 60i degrees clockwise from the bottom, where the pointer rests after a spin to i.
 void BuildPrizeRing(GameObject* disc) {
+  // The scene may be built before the start-up object has read the tables; reading them twice is a no-op.
+  game::StaticData::Instance().LoadInfo();
   const std::vector<game::DialInfo> rows = game::StaticData::Instance().GetDialInfoList();
   for (int i = 0; i < 6; ++i) {
     const float a = (180.0f + 60.0f * static_cast<float>(i)) * kPi / 180.0f;

@@ -144,6 +144,8 @@ game::SignPanel* BuildSignPanel(GameObject* uiRoot, game::UIManager* ui) {
 }
 
 game::SignInPanel* BuildSignInPanel(GameObject* uiRoot, game::UIManager* ui) {
+  // The scene may be built before the start-up object has read the tables; reading them twice is a no-op.
+  game::StaticData::Instance().LoadInfo();
   const std::vector<game::SignInInfo> rows = game::StaticData::Instance().GetSignInInfoList();
   engine::World::Get().BeginBatch();
   GameObject* go = UI::CreateStretched("SignInPanel", uiRoot);
