@@ -6,7 +6,13 @@ get_filename_component(dir ${SCRIPT} DIRECTORY)
 if(EXISTS ${dir}/${NAME}.save.json)
   file(COPY_FILE ${dir}/${NAME}.save.json ${DATA}/persistentInfo.json)
 endif()
-execute_process(COMMAND ${EXE} --headless --seed 7 --data-dir ${DATA} --script ${SCRIPT}
+# ... and options of its own: NAME.args beside it (for example "--host-sim withdraw-fail").
+set(extra)
+if(EXISTS ${dir}/${NAME}.args)
+  file(READ ${dir}/${NAME}.args extra)
+  separate_arguments(extra UNIX_COMMAND "${extra}")
+endif()
+execute_process(COMMAND ${EXE} --headless --seed 7 --data-dir ${DATA} ${extra} --script ${SCRIPT}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(NAME MATCHES "^fail_")
