@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/art/IconArt.h"
 #include "content/art/Painter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -114,6 +115,18 @@ Sprite* RewardArt::DialArrow() {
     auto tex = std::make_shared<engine::Texture>(60, 200, Color(1, 1, 1, 0));
     Painter p(*tex);
     p.FillPolygon({{30, 0}, {58, 60}, {40, 60}, {40, 200}, {20, 200}, {20, 60}, {2, 60}}, Color::FromBytes(232, 64, 52));
+    return engine::Sprite::FromOwnedTexture(tex);
+  });
+}
+
+Sprite* RewardArt::TickDisc(int size) {
+  return Cached("tickDisc_" + std::to_string(size), [size] {
+    auto tex = std::make_shared<engine::Texture>(size, size, Color(1, 1, 1, 0));
+    Painter p(*tex);
+    const float half = size / 2.0f;
+    p.FillCircle({half, half}, half, Color::FromBytes(255, 150, 30));
+    p.FillCircle({half, half}, half - 5, Color::FromBytes(255, 214, 64));
+    p.DrawImage(*IconArt::Draw(Icon::Tick, 64), size * 0.15f, size * 0.15f, size * 0.7f, size * 0.7f);
     return engine::Sprite::FromOwnedTexture(tex);
   });
 }

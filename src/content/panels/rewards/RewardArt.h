@@ -21,6 +21,8 @@ class RewardArt {
   static engine::Sprite* DialDisc();
   // The dial's arrow, pointing up.
   static engine::Sprite* DialArrow();
+  // A gold disc with a tick: a done step.
+  static engine::Sprite* TickDisc(int size);
   static engine::Sprite* Disc(int size, engine::Color fill, engine::Color border, float borderWidth);
 };
 

@@ -33,11 +33,10 @@ engine::Toggle* RewardWidgets::Mark(const std::string& name, GameObject* parent,
   const int s = static_cast<int>(size);
   engine::Image* ring = UI::CreateImage(name, parent, pos, {size, size}, Color::White(),
                                         RewardArt::Disc(s, Color::FromBytes(255, 240, 220), W::kOrange, 5));
-  engine::Image* tick = UI::CreateImage("on", &ring->gameObject(), {0, 0}, {size, size}, Color::White(),
-                                        RewardArt::Disc(s, W::kGold, W::kOrange, 5));
+  // One picture for the whole mark: the toggle fades exactly its graphic.
+  engine::Image* tick = UI::CreateImage("on", &ring->gameObject(), {0, 0}, {size, size}, Color::White(), RewardArt::TickDisc(s));
   tick->raycastTarget = false;
-  tick->gameObject().SetActive(false);
-  W::Picture("Icon", &tick->gameObject(), {0, 0}, size * 0.7f, Icon::Tick);
+  tick->fadeAlpha = 0;
   engine::Toggle* toggle = UI::AddToggle(&ring->gameObject(), false);
   toggle->graphic = tick;
   // Progress marks show; they are not pressed.

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "game/data/StaticData.h"
+#include "game/panels/GamePanel.h"
+#include "game/panels/HomePanel.h"
 #include "game/panels/rewards/DialPanel.h"
 #include "game/panels/rewards/RewardsFixture.h"
 #include "game/shell/ADPanel.h"
@@ -96,6 +98,15 @@ TEST_F(DialPanelTest, OnlyACompletedVideoSpinsAndAFailureSaysSo) {
   game().Frames(1);
   EXPECT_TRUE(Dial()->IsSpinning());
   EXPECT_FALSE(Shown("DialPanel/turn"));
+  game().Seconds(2);
+  Click("DialPanel/exit");
+
+  // The home screen has the same dial.
+  ui->GamePanel->Close();
+  ui->HomePanel->Show();
+  Click("HomePanel/dialBtn");
+  EXPECT_TRUE(Dial()->IsOpen());
+  EXPECT_TRUE(Shown("DialPanel/turn")) << "a new opening, a new spin";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Toggle.h"
 #include "game/panels/GamePanel.h"
 #include "game/panels/HBPanel.h"
@@ -155,7 +156,10 @@ TEST_F(TurntablePanelTest, TheFifthTurnUnlocksTheBigPacketUntilItIsOpened) {
   EXPECT_TRUE(Clickable("TurntablePanel/getGiftBtn"));
   EXPECT_FALSE(Shown("TurntablePanel/getGiftBtn/lock"));
   for (int i = 0; i < 5; ++i) {
-    EXPECT_TRUE(Wheel()->openParent->transform().GetChild(i)->gameObject().GetComponent<engine::Toggle>()->isOn()) << i;
+    engine::Toggle* mark = Wheel()->openParent->transform().GetChild(i)->gameObject().GetComponent<engine::Toggle>();
+    EXPECT_TRUE(mark->isOn()) << i;
+    EXPECT_TRUE(Shown("TurntablePanel/openParent/mark" + std::to_string(i) + "/on")) << i;
+    EXPECT_FLOAT_EQ(mark->graphic->fadeAlpha, 1.0f) << "the tick shows " << i;
   }
 
   // More turns keep the count at five until the packet is taken.
