@@ -1,3 +1,5 @@
+#include <string>
+
 #include "content/panels/hud/HudWidgets.h"
 #include "content/panels/rewards/RewardPanels.h"
 #include "engine/core/GameObject.h"
@@ -31,6 +33,22 @@ void MakeCashButton(engine::Button* button) {
   if (!button) return;
   auto* cash = button->gameObject().AddComponent<game::CashBtn>();
   button->onClick.AddListener([cash] { cash->Btn(); });
+}
+
+// The packets of the wheel, the dial and the sign screens offer "去提现": the cash-out screen must open over
+// the screen the packet came from, not under it.
+void RaiseAboveRewardScreens(game::CashPanel* cash) {
+  engine::Transform* root = cash ? cash->transform().parent() : nullptr;
+  if (!root) return;
+  int top = -1;
+  for (int i = 0; i < root->childCount(); ++i) {
+    const std::string& name = root->GetChild(i)->gameObject().name;
+    for (const char* below : {"RedPacketPanel", "SignPanel", "SignInPanel", "TurntablePanel", "DialPanel"}) {
+      if (name == below) top = i;
+    }
+  }
+  if (top < 0) return;
+  if (cash->transform().GetSiblingIndex() < top) cash->transform().SetSiblingIndex(top);
 }
 
 }  // namespace
@@ -73,11 +91,12 @@ void AttachRewardEntries(game::UIManager* ui) {
 }
 
 void BuildRewardPanels(GameObject* uiRoot, game::UIManager* ui) {
-  BuildCashPanel(uiRoot, ui);
+  game::CashPanel* cash = BuildCashPanel(uiRoot, ui);
   BuildTurntablePanel(uiRoot, ui);
   BuildDialPanel(uiRoot, ui);
   BuildSignPanel(uiRoot, ui);
   BuildSignInPanel(uiRoot, ui);
+  RaiseAboveRewardScreens(cash);
   AttachRewardEntries(ui);
 }
 

@@ -32,7 +32,7 @@ const Color kSlot = Color::FromBytes(255, 236, 214);
 // Claimed: a veil with a tick over the slot.
 GameObject* ClaimedVeil(GameObject* parent, Vec2 size, const char* name) {
   engine::Image* veil = UI::CreateImage(name, parent, {0, 0}, size, Color::White(),
-                                        W::Rounded(static_cast<int>(size.x), static_cast<int>(size.y), 22, Color::FromBytes(60, 40, 30, 150)));
+                                        W::Rounded(static_cast<int>(size.x), static_cast<int>(size.y), 22, Color::FromBytes(60, 40, 30, 210)));
   veil->raycastTarget = false;
   W::Picture("Icon", &veil->gameObject(), {0, 12}, 64, Icon::Tick);
   W::Label("Text", &veil->gameObject(), {0, -46}, {size.x, 36}, "已领取", 26, Color::White());

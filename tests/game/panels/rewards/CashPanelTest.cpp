@@ -10,6 +10,7 @@
 #include "game/panels/HomePanel.h"
 #include "game/panels/rewards/CashPanel.h"
 #include "game/panels/rewards/RewardsFixture.h"
+#include "game/panels/rewards/TurntablePanel.h"
 
 namespace {
 
@@ -166,6 +167,20 @@ TEST_F(CashPanelTest, EveryEntryLeadsToTheSameScreen) {
   EXPECT_TRUE(Cash()->IsOpen());
   Click("CashPanel/backBtn");
   EXPECT_EQ(cashActions, 1) << "leaving by the back button runs the packet's cash action";
+
+  // A packet from the wheel: the cash-out screen opens over the wheel, ready to use.
+  Click("GamePanel/TurntableBtn");
+  ASSERT_TRUE(ui->turntablePanel->IsOpen());
+  Click("TurntablePanel/adGetBtn");
+  host->CompleteVideo();
+  game().Seconds(2.1f);
+  ASSERT_TRUE(ui->hBPanel->IsOpen());
+  Click("HBPanel/Open/Box/cashBtn");
+  EXPECT_TRUE(Cash()->IsOpen());
+  Click("CashPanel/balance/cashRecord");
+  EXPECT_TRUE(Shown("CashPanel/tip"));
+  Click("CashPanel/backBtn");
+  ui->turntablePanel->Close();
 
   // The wallet's withdrawal view.
   ui->GamePanel->Close();
