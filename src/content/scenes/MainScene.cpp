@@ -13,6 +13,7 @@
 #include "content/panels/shop/ShopPanels.h"
 #include "content/panels/treasure/TreasurePanels.h"
 #include "content/panels/task/TaskPanels.h"
+#include "content/panels/rewards/RewardPanels.h"
 #include "content/sound/Sounds.h"
 #include "content/stacking/StackingContent.h"
 #include "engine/audio/AudioClip.h"
@@ -99,6 +100,7 @@ void BuildMainScene() {
   BuildRedPacketPanel(uiRoot, ui);
   BuildHBRedPanel(uiRoot, ui);
   BuildHBPanel(uiRoot, ui);
+  BuildRewardPanels(uiRoot, ui);
   BuildAwardPanel(uiRoot, ui);
   BuildBackHomePanel(uiRoot, ui);
   BuildExitPanel(uiRoot, ui);

@@ -17,6 +17,9 @@
 #include "game/panels/HomePanel.h"
 #include "game/panels/HudField.h"
 #include "game/panels/treasure/FenHongBtn.h"
+#include "game/panels/rewards/CashBtn.h"
+#include "game/panels/rewards/SignPanel.h"
+#include "game/panels/rewards/TurntableBtnFun.h"
 #include "game/platform/android/AdControl.h"
 #include "game/platform/android/Statistics.h"
 #include "game/shell/ADPanel.h"
@@ -147,13 +150,16 @@ void GamePanel::UpdateUI() {
   GameData& data = GameData::Instance();
   const PlayerInfo& p = data.PlayerInfo();
   if (signBtn && signBtn->transform().childCount() > 0) {
-    // No sign-in screen checks for a claimable day here, so the badge stays hidden.
-    signBtn->transform().GetChild(0)->gameObject().SetActive(false);
+    signBtn->transform().GetChild(0)->gameObject().SetActive(SignPanel::ContionOnClick());
   }
   if (engine::Transform* fh = transform().Find("upPanel/fhBtn")) {
     if (auto* btn = fh->gameObject().GetComponent<FenHongBtn>()) btn->Init();
   }
   if (turntableBtn && turntableBtn->gameObject().activeSelf()) SetShown(turntableBtn, !p.isFristJoin);
+  if (auto* wheel = turntableBtn ? turntableBtn->gameObject().GetComponent<TurntableBtnFun>() : nullptr) wheel->Init();
+  if (engine::Transform* c = transform().Find("upPanel/cashBtn")) {
+    if (auto* cash = c->gameObject().GetComponent<CashBtn>()) cash->Init();
+  }
 
   if (const game::ModelInfo* mode = data.ModelInfo()) {
     const int need = StaticData::Instance().GetScore(mode->Grade);

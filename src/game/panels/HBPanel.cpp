@@ -14,6 +14,7 @@
 #include "game/panels/HudField.h"
 #include "game/panels/GamePanel.h"
 #include "game/panels/UpgradePanel.h"
+#include "game/panels/rewards/CashPanel.h"
 #include "game/platform/android/AdControl.h"
 #include "game/platform/android/AndroidControl.h"
 #include "game/platform/android/Statistics.h"
@@ -209,8 +210,7 @@ void HBPanel::Back() {
 void HBPanel::CashBtn() {
   std::function<void()> cash = cashCallBack;
   Back();
-  if (BasePanel* panel = GamePanel::FindPanel("CashPanel")) panel->Show();
-  (void)cash;  // no cash-out screen takes it
+  if (game::CashPanel* panel = UIManager::Instance()->cashPanel) panel->Show(std::move(cash));
 }
 
 void HBPanel::Parameter() {

@@ -12,6 +12,8 @@
 #include "game/data/GameData.h"
 #include "game/panels/GamePanel.h"
 #include "game/panels/HudField.h"
+#include "game/panels/rewards/CashBtn.h"
+#include "game/panels/rewards/SignPanel.h"
 #include "game/platform/android/AdControl.h"
 #include "game/platform/android/Statistics.h"
 #include "game/shell/UIManager.h"
@@ -59,9 +61,11 @@ void HomePanel::Show() {
   }
   // Only for its resets; the answer is not needed here.
   GameData::Instance().GetIsToday();
+  if (engine::Transform* c = transform().Find("CashBtn")) {
+    if (auto* cash = c->gameObject().GetComponent<CashBtn>()) cash->Init();
+  }
   if (signIn && signIn->transform().childCount() > 0) {
-    // No sign-in screen checks for a claimable day here, so the badge stays hidden.
-    signIn->transform().GetChild(0)->gameObject().SetActive(false);
+    signIn->transform().GetChild(0)->gameObject().SetActive(SignPanel::ContionOnClick());
   }
   ShowEntries();
   BasePanel::Show();
