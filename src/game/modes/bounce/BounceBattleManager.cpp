@@ -429,10 +429,9 @@ void BounceBattleManager::UnlockAnim(Ball* b) {
   seq->Append(engine::Tweens::Move(t, at + engine::Vec3(0, 5, 0), 1.0f));
   seq->Append(engine::Tweens::Move(t, at + engine::Vec3(0, 0.5f, 0), 0.2f)->SetEase(engine::Ease::Linear));
   const engine::Ref<Ball> flying(b);
-  const unsigned life = b->generation();
-  seq->AppendCallback([this, run, flying, life] {
+  seq->AppendCallback([this, run, flying] {
     if (!Current(run)) return;
-    if (Ball* f = flying.Get(); f && f->generation() == life) f->Recycle();
+    if (Ball* f = flying.Get()) f->Recycle();
     if (Ball* held = ball.Get()) held->Recycle();
     ball.Reset();
     isLauch = false;
