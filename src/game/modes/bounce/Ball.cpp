@@ -15,9 +15,8 @@
 #include "game/modes/bounce/BounceBallManager.h"
 #include "game/modes/bounce/BounceBattleManager.h"
 #include "game/modes/field/BattleManager.h"
-#include "game/panels/bounce/BounceFailurePanel.h"
+#include "game/modes/field/FieldScreens.h"
 #include "game/shell/ObjectPool.h"
-#include "game/shell/UIManager.h"
 
 // The timed merge task is its own part of the game; a bounce merge counts there (with the level before
 // the upgrade) once it exists.
@@ -49,11 +48,6 @@ void SpawnEffect(const char* name, engine::Vec3 at) {
   } else {
     engine::Log::Info(std::string("没有找到特效 ") + name);
   }
-}
-
-bool FailureShown() {
-  BounceFailurePanel* panel = UIManager::Instance()->bounceFailurePanel;
-  return panel && panel->isFailure;
 }
 
 float Horizontal(engine::Vec3 v) { return std::abs(v.x) + std::abs(v.z); }
@@ -249,7 +243,7 @@ void Ball::JudgeCollision(engine::Collider& other) {
 
 void Ball::Merge() {
   // While the failure panel is up the pair waits, kinematic, until the next shot frees it.
-  if (FailureShown()) return;
+  if (FieldScreens::IsBounceFailureShown()) return;
   Ball* target = targetCube.Get();
   if (!target) return;
   SpawnEffect("effect_baoyan", target->transform().position());
