@@ -10,6 +10,8 @@
 #include "game/shell/SingletonRegistry.h"
 #include "game/shell/UIManager.h"
 
+#include "game/modes/bounce/BounceBattleManager.h"
+#include "game/modes/bounce/BounceBoard.h"
 #include "game/modes/classic/ClassicBattleManager.h"
 #include "game/modes/field/BattleManager.h"
 #include "game/panels/HBPanel.h"
@@ -107,5 +109,40 @@ void HudField::StopRainCooldown(engine::Transform& hud) {
     if (auto* btn = rain->gameObject().GetComponent<HBRainBtn>()) btn->begin = false;
   }
 }
+
+// ---- the bounce mode ----
+
+bool HudField::BounceIsPaused() { return BounceBattleManager::Instance()->isPause; }
+
+void HudField::BouncePause() { BounceBattleManager::Instance()->PauseGame(); }
+
+void HudField::BounceContinue() { BounceBattleManager::Instance()->ContinueGame(); }
+
+void HudField::BounceRevive() { BounceBattleManager::Instance()->Revive(); }
+
+void HudField::BounceAgain() { BounceBattleManager::Instance()->Again(); }
+
+void HudField::BounceBackHome() { BounceBattleManager::Instance()->BaceHome(); }
+
+void HudField::BounceCutBall(bool isSmokeBall) { BounceBattleManager::Instance()->CutBall(isSmokeBall); }
+
+void HudField::BounceWearBallSkin(const std::string& texturesName) {
+  BounceBattleManager::Instance()->CutQiuSkin(texturesName);
+}
+
+void HudField::BounceWearPattern(const std::string& texturesName) {
+  BounceBattleManager::Instance()->CutSkin(texturesName);
+}
+
+void HudField::BounceWearBoard(const std::string& prefabName) { BounceBattleManager::Instance()->CutBoard(prefabName); }
+
+engine::TextMesh* HudField::BounceCountText() {
+  BounceBoard* board = BounceBattleManager::Instance()->bounceBoard.Get();
+  return board ? board->count : nullptr;
+}
+
+void HudField::PlayFailedSound() { BattleManager::Instance()->PlaySoundEffect(SoundType::Failed); }
+
+void HudField::PlayUpgradeSound() { BattleManager::Instance()->PlaySoundEffect(SoundType::Upgrade); }
 
 }  // namespace game

@@ -6,8 +6,9 @@
 #include "game/data/GameType.h"
 
 namespace engine {
+class TextMesh;
 class Transform;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -47,6 +48,29 @@ class HudField {
                             bool isIns, const std::string& chapin, std::function<void()> action);
   // The rain button under the HUD ("HBRainBtn") stops its cool-down.
   static void StopRainCooldown(engine::Transform& hud);
+
+  // ---- the bounce mode (its own controller beside the play field) ----
+  static bool BounceIsPaused();
+  static void BouncePause();
+  // Play on: a ball on the launcher again if the count allows, and a goal made while paused passes.
+  static void BounceContinue();
+  // A revive after a loss: a fresh allowance of balls and play on.
+  static void BounceRevive();
+  // The table from level one again.
+  static void BounceAgain();
+  // Save the table and leave for the home screen (nothing while paused).
+  static void BounceBackHome();
+  // A joker (true) or a bomb onto the launcher in place of the held ball.
+  static void BounceCutBall(bool isSmokeBall);
+  // The shop's looks on the table: the balls' skin, the board's pattern, the board itself.
+  static void BounceWearBallSkin(const std::string& texturesName);
+  static void BounceWearPattern(const std::string& texturesName);
+  static void BounceWearBoard(const std::string& prefabName);
+  // The ball-count text on the board; nullptr without a board.
+  static engine::TextMesh* BounceCountText();
+  // The screens' own sounds, played by the field.
+  static void PlayFailedSound();
+  static void PlayUpgradeSound();
 };
 
 }  // namespace game

@@ -15,9 +15,8 @@
 #include "game/modes/bounce/BounceBallManager.h"
 #include "game/modes/bounce/BounceBattleManager.h"
 #include "game/modes/field/BattleManager.h"
-#include "game/panels/bounce/BounceFailurePanel.h"
+#include "game/modes/field/FieldScreens.h"
 #include "game/shell/ObjectPool.h"
-#include "game/shell/UIManager.h"
 
 // The timed merge task is its own part of the game; a bounce merge counts there (with the level before
 // the upgrade) once it exists.
@@ -51,11 +50,6 @@ void SpawnEffect(const char* name, engine::Vec3 at) {
   }
 }
 
-bool FailureShown() {
-  BounceFailurePanel* panel = UIManager::Instance()->bounceFailurePanel;
-  return panel && panel->isFailure;
-}
-
 float Horizontal(engine::Vec3 v) { return std::abs(v.x) + std::abs(v.z); }
 
 }  // namespace
@@ -84,7 +78,6 @@ void Ball::OnDisable() {
   growTween_.reset();
   targetCube.Reset();
   isSound = false;
-  ++generation_;
 }
 
 engine::Vec3 Ball::Velocity() const { return rbody ? rbody->velocity() : engine::Vec3(0); }
@@ -134,7 +127,7 @@ void Ball::OpenRigidbody() {
     rbody->useGravity = true;
     rbody->isKinematic = false;
   }
-  if (isShuffleBall) StartRoutine(BombFuse(generation_));
+  if (isShuffleBall) StartRoutine(BombFuse());
 }
 
 void Ball::CloseRigidbody() {
@@ -151,10 +144,10 @@ void Ball::Launch(float x, float y, float z) {
   if (rbody) rbody->AddForce(engine::Vec3(x, y, z) * kShotImpulse, engine::ForceMode::Impulse);
 }
 
-engine::Routine Ball::BombFuse(unsigned life) {
+engine::Routine Ball::BombFuse() {
   co_await engine::WaitSeconds(1.0f);
-  // Bought again since it was armed, this is another bomb: it waits for its own shot.
-  if (life != generation_ || !isShuffleBall) co_return;
+  // The routine ends with the bomb's life: bought again, it is another bomb waiting for its own shot.
+  if (!isShuffleBall) co_return;
   Explode();
 }
 
@@ -250,7 +243,7 @@ void Ball::JudgeCollision(engine::Collider& other) {
 
 void Ball::Merge() {
   // While the failure panel is up the pair waits, kinematic, until the next shot frees it.
-  if (FailureShown()) return;
+  if (FieldScreens::IsBounceFailureShown()) return;
   Ball* target = targetCube.Get();
   if (!target) return;
   SpawnEffect("effect_baoyan", target->transform().position());
@@ -259,9 +252,8 @@ void Ball::Merge() {
   growTween_ = engine::Tweens::Scale(t, size * 1.5f, 0.2f);
   engine::Tweens::Move(t, target->transform().position(), 0.05f)
       ->SetEase(engine::Ease::Linear)
-      ->OnComplete([self = engine::Ref<Ball>(this), life = generation_] {
-        Ball* b = self.Get();
-        if (b && b->generation_ == life) b->Arrive();
+      ->OnComplete([self = engine::Ref<Ball>(this)] {
+        if (Ball* b = self.Get()) b->Arrive();
       });
 }
 
@@ -289,12 +281,11 @@ void Ball::JokerHit(Ball& target) {
   engine::Transform& t = transform();
   engine::Tweens::Scale(t, target.transform().localScale(), 0.1f);
   engine::Tweens::Move(t, target.transform().position(), 0.2f)
-      ->OnComplete([self = engine::Ref<Ball>(this), life = generation_, other = engine::Ref<Ball>(&target),
-                    otherLife = target.generation_] {
+      ->OnComplete([self = engine::Ref<Ball>(this), other = engine::Ref<Ball>(&target)] {
         Ball* joker = self.Get();
-        if (!joker || joker->generation_ != life) return;
+        if (!joker) return;
         Ball* b = other.Get();
-        if (b && b->generation_ == otherLife && b->gameObject().activeInHierarchy()) {
+        if (b && b->gameObject().activeInHierarchy()) {
           if (b->rbody && b->isOpenRigidbody) b->rbody->isKinematic = false;
           b->Upgrade();
         }
@@ -354,15 +345,17 @@ engine::Routine Ball::Jump() {
   engine::Tweens::MoveY(t, t.position().y + 8, 0.5f);
   co_await engine::WaitSeconds(2.5f - delay);
   if (rbody) {
-    rbody->constraints = engine::Rigidbody::FreezePositionX | engine::Rigidbody::FreezePositionZ |
-                         engine::Rigidbody::FreezeRotation;
+    rbody->constraints =
+        engine::Rigidbody::FreezePositionX | engine::Rigidbody::FreezePositionZ | engine::Rigidbody::FreezeRotation;
   }
   OpenRigidbody();
   co_await engine::WaitSeconds(2.0f);
-  engine::Tweens::MoveY(t, kRestHeight, 0.2f)->SetEase(engine::Ease::Linear)->OnComplete([self = engine::Ref<Ball>(this), life = generation_] {
-    Ball* b = self.Get();
-    if (b && b->generation_ == life && b->rbody) b->rbody->constraints = b->restConstraints;
-  });
+  engine::Tweens::MoveY(t, kRestHeight, 0.2f)
+      ->SetEase(engine::Ease::Linear)
+      ->OnComplete([self = engine::Ref<Ball>(this)] {
+        Ball* b = self.Get();
+        if (b && b->rbody) b->rbody->constraints = b->restConstraints;
+      });
 }
 
 void Ball::Recycle() {

@@ -70,19 +70,15 @@ class Ball : public engine::Component {
   // Its velocity as the last physics step began: how fast it was going when it met what it touched.
   engine::Vec3 approachVelocity{0, 0, 0};
 
-  // Bumped each time the ball goes back to the pool: a timer set in an earlier life sees it is stale.
-  unsigned generation() const { return generation_; }
-
  private:
   void JudgeCollision(engine::Collider& other);
   void ContactSound(engine::Collider& other);
   void Merge();
   void Arrive();
   void JokerHit(Ball& target);
-  engine::Routine BombFuse(unsigned life);
+  engine::Routine BombFuse();
   engine::Routine Jump();
 
-  unsigned generation_ = 0;
   engine::TweenRef growTween_;
 };
 

@@ -26,29 +26,22 @@
 #include "game/modes/bounce/BounceBallManager.h"
 #include "game/modes/bounce/BounceBoard.h"
 #include "game/modes/field/BattleManager.h"
-#include "game/panels/GamePanel.h"
-#include "game/panels/HomePanel.h"
-#include "game/panels/SetShown.h"
-#include "game/panels/bounce/BounceFailurePanel.h"
-#include "game/panels/bounce/BounceGamePanel.h"
-#include "game/panels/bounce/BounceUpgradePanel.h"
+#include "game/modes/field/FieldScreens.h"
 #include "game/platform/android/AdControl.h"
 #include "game/shell/EventDefine.h"
 #include "game/shell/EventSystem.h"
 #include "game/shell/ObjectPool.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/SetShown.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kColours[10] = {"White", "Yellow", "Blue", "Red", "Purple",
-                                      "Orange", "Pink", "RedWine", "Black", "Green"};
+constexpr const char* kColours[10] = {"White",  "Yellow", "Blue",    "Red",   "Purple",
+                                      "Orange", "Pink",   "RedWine", "Black", "Green"};
 constexpr int kLastNamedLevel = 211;
 const engine::Vec3 kPassCamera{0, 23.82f, -12.2f};
 const engine::Vec3 kAfterPassCamera{0, 22.5f, -11.5f};
-
-BounceGamePanel* Hud() { return UIManager::Instance()->bounceGamePanel; }
 
 float NormalisedYaw(float y) {
   y = std::fmod(y, 360.0f);
@@ -123,7 +116,7 @@ void BounceBattleManager::StartGame() {
 
 void BounceBattleManager::StartLevel() {
   isCreate = false;
-  if (BounceGamePanel* hud = Hud()) hud->OpenGameInfoUI();
+  FieldScreens::ShowBounceGameInfo(true);
   if (BounceBoard* board = bounceBoard.Get()) {
     SetShown(board->origin, true);
     SetShown(board->count, true);
@@ -174,7 +167,7 @@ Ball* BounceBattleManager::CreateBall(int level, bool isAnim) {
   Ball* b = BounceBallManager::Instance().Create();
   if (!b) return nullptr;
   b->Init(level, "", isAnim);
-  if (BounceGamePanel* hud = Hud()) hud->ShowNum(b);
+  FieldScreens::ShowBounceNumber(b);
   return b;
 }
 
@@ -208,7 +201,8 @@ engine::Texture* BounceBattleManager::GetTexture(int level, std::string_view ind
   if (it == textureDic.end()) {
     std::vector<engine::Texture*> list;
     for (const char* colour : kColours) {
-      list.push_back(engine::Resources::Load<engine::Texture>("Textures/BounceColor/" + std::string(colour) + std::string(index)));
+      list.push_back(
+          engine::Resources::Load<engine::Texture>("Textures/BounceColor/" + std::string(colour) + std::string(index)));
     }
     it = textureDic.emplace(std::string(index), std::move(list)).first;
   }
@@ -349,7 +343,7 @@ void BounceBattleManager::InputUpdate() {
 void BounceBattleManager::Launch() {
   if (!isLauch) return;
   isLauch = false;
-  if (BounceGamePanel* hud = Hud()) hud->ShowPropButtons(true);
+  FieldScreens::ShowBouncePropButtons(true);
   Ball* held = ball.Get();
   Ball* goal = terminusBall.Get();
   for (Ball* b : BounceBallManager::Instance().cubeList) {
@@ -384,7 +378,7 @@ void BounceBattleManager::LoseUpdate() {
   isPause = true;
   HideAimLine();
   isDown = false;
-  if (BounceFailurePanel* panel = UIManager::Instance()->bounceFailurePanel) panel->Show();
+  FieldScreens::ShowBounceFailure();
 }
 
 // ---- level pass ----
@@ -415,7 +409,7 @@ void BounceBattleManager::UnlockAnim(Ball* b) {
   engine::Tweens::Kill(&b->gameObject());
   b->CloseRigidbody();
   b->isCollision = true;
-  if (BounceGamePanel* hud = Hud()) hud->CloseGameInfoUI();
+  FieldScreens::ShowBounceGameInfo(false);
   Ball* goal = terminusBall.Get();
   const engine::Vec3 at = goal ? goal->transform().position() : engine::Vec3(0, Ball::kRestHeight, 6.5f);
   engine::Transform& t = b->transform();
@@ -423,16 +417,19 @@ void BounceBattleManager::UnlockAnim(Ball* b) {
   BattleManager* bm = BattleManager::Instance();
   bm->PlaySoundEffect(SoundType::GoToLock);
   const unsigned run = runId;
-  Invoke([this, run] { if (Current(run)) BattleManager::Instance()->PlaySoundEffect(SoundType::Nuclear); }, 1.2f);
+  Invoke(
+      [this, run] {
+        if (Current(run)) BattleManager::Instance()->PlaySoundEffect(SoundType::Nuclear);
+      },
+      1.2f);
   auto seq = engine::Tweens::NewSequence();
   seq->SetTarget(&b->gameObject());
   seq->Append(engine::Tweens::Move(t, at + engine::Vec3(0, 5, 0), 1.0f));
   seq->Append(engine::Tweens::Move(t, at + engine::Vec3(0, 0.5f, 0), 0.2f)->SetEase(engine::Ease::Linear));
   const engine::Ref<Ball> flying(b);
-  const unsigned life = b->generation();
-  seq->AppendCallback([this, run, flying, life] {
+  seq->AppendCallback([this, run, flying] {
     if (!Current(run)) return;
-    if (Ball* f = flying.Get(); f && f->generation() == life) f->Recycle();
+    if (Ball* f = flying.Get()) f->Recycle();
     if (Ball* held = ball.Get()) held->Recycle();
     ball.Reset();
     isLauch = false;
@@ -447,7 +444,9 @@ void BounceBattleManager::UnlockAnim(Ball* b) {
 void BounceBattleManager::NextAnim() {
   AdControl::Instance().ShowIntAd("level_up");
   const unsigned run = runId;
-  auto sound = [this, run] { if (Current(run)) BattleManager::Instance()->PlaySoundEffect(SoundType::FFD); };
+  auto sound = [this, run] {
+    if (Current(run)) BattleManager::Instance()->PlaySoundEffect(SoundType::FFD);
+  };
   Invoke(sound, 1.2f);
   Invoke(sound, 2.8f);
   BounceBallManager& reg = BounceBallManager::Instance();
@@ -458,8 +457,16 @@ void BounceBattleManager::NextAnim() {
     board->UnlockAnim();
     board->OpenLiHua();
   }
-  Invoke([this, run] { if (Current(run)) BattleManager::Instance()->MoveCamera(kAfterPassCamera, false); }, 3.0f);
-  Invoke([this, run] { if (Current(run)) StartLevel(); }, 5.0f);
+  Invoke(
+      [this, run] {
+        if (Current(run)) BattleManager::Instance()->MoveCamera(kAfterPassCamera, false);
+      },
+      3.0f);
+  Invoke(
+      [this, run] {
+        if (Current(run)) StartLevel();
+      },
+      5.0f);
 }
 
 // ---- best level ----
@@ -500,7 +507,7 @@ void BounceBattleManager::PassBarrier() {
   isPause = true;
   HideAimLine();
   isDown = false;
-  if (BounceUpgradePanel* panel = UIManager::Instance()->bounceUpgradePanel) panel->Show();
+  FieldScreens::ShowBounceUpgrade();
 }
 
 // ---- continue, revive, restart, home ----
@@ -548,16 +555,13 @@ void BounceBattleManager::BaceHome() {
   StopSupply();
   SaveCubeInfo();
   CleanAllBall();
-  UIManager* ui = UIManager::Instance();
-  if (ui->HomePanel) ui->HomePanel->Show();
-  if (BounceGamePanel* hud = Hud()) hud->Close();
+  FieldScreens::ShowBounceHome();
   if (engine::Camera* cam = engine::Camera::main()) {
     BattleManager::Instance()->MoveCamera({0, 3, cam->transform().position().z}, true);
   }
   if (BounceBoard* board = bounceBoard.Get()) board->gameObject().SetActive(false);
   isControl = false;
   ball.Reset();
-  if (BasePanel* task = GamePanel::FindPanel("TaskInGame")) task->Close();
 }
 
 // ---- props and looks ----

@@ -11,7 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "game/data/GameData.h"
 #include "game/data/StaticData.h"
-#include "game/panels/SetShown.h"
+#include "game/shell/SetShown.h"
 
 namespace game {
 

@@ -73,8 +73,6 @@ float NumItem::LabelScale(float ballScale, float ballHeight, int textLength, boo
 void NumItem::Init(Ball* b) {
   if (!b) return;
   ball = engine::Ref<Ball>(b);
-  ballLife = b->generation();
-  target = &b->transform();
   UpdateNum(b->levelNum);
   for (engine::Text* t : texts) t->SetEnabled(true);
   engine::Ref<NumItem> self(this);
@@ -87,6 +85,11 @@ void NumItem::Init(Ball* b) {
   LateUpdate();
 }
 
+engine::Transform* NumItem::target() const {
+  Ball* b = ball.Get();
+  return b ? &b->transform() : nullptr;
+}
+
 void NumItem::UpdateNum(int level) {
   const std::string text = BounceBattleManager::GetNum(level);
   for (engine::Text* t : texts) t->text = text;
@@ -94,7 +97,7 @@ void NumItem::UpdateNum(int level) {
 
 void NumItem::LateUpdate() {
   Ball* b = ball.Get();
-  if (!b || b->generation() != ballLife || !b->gameObject().activeInHierarchy()) return;
+  if (!b || !b->gameObject().activeInHierarchy()) return;
   const engine::Vec3 p = b->transform().position();
   // A label at rest is left alone: moving a UI object makes the canvas lay it out again.
   const engine::Vec3 at = CanvasPoint(p);
@@ -107,7 +110,6 @@ void NumItem::LateUpdate() {
 
 void NumItem::Recycle() {
   ball.Reset();
-  target = nullptr;
   for (engine::Text* t : texts) t->SetEnabled(false);
   ObjectPool::Instance()->Unspawn(&gameObject());
 }

@@ -19,8 +19,10 @@ class Ball;
 class NumItem : public engine::Component {
  public:
   engine::Text* numText = nullptr;
-  engine::Transform* target = nullptr;
+  // The followed ball; reads null once the ball goes back to its pool.
   engine::Ref<Ball> ball;
+  // The followed ball's transform, or nullptr: taken from the ball each time, never kept.
+  engine::Transform* target() const;
 
   void Awake() override;
   void LateUpdate() override;
@@ -32,7 +34,6 @@ class NumItem : public engine::Component {
   static float LabelScale(float ballScale, float ballHeight, int textLength, bool isGoal);
 
  private:
-  unsigned ballLife = 0;
   // The number and its drop shadow: every text under the label shows the same number.
   std::vector<engine::Text*> texts;
 };

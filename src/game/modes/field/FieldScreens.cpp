@@ -1,15 +1,21 @@
 #include "game/modes/field/FieldScreens.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/modes/bounce/NumItem.h"
 #include "game/panels/GamePanel.h"
 #include "game/panels/HBPanel.h"
 #include "game/panels/HomePanel.h"
 #include "game/panels/OverPanel.h"
 #include "game/panels/UpgradePanel.h"
+#include "game/panels/bounce/BounceFailurePanel.h"
+#include "game/panels/bounce/BounceGamePanel.h"
+#include "game/panels/bounce/BounceUpgradePanel.h"
 #include "game/panels/dividend/GetColorPanel.h"
 #include "game/panels/task/TaskInGame.h"
+#include "game/shell/ObjectPool.h"
 #include "game/shell/PETimeUnit.h"
 #include "game/shell/TimerSystem.h"
 #include "game/shell/UIManager.h"
@@ -76,7 +82,8 @@ void FieldScreens::ShowHome() {
 
 void FieldScreens::ShowGoalRedPacket() {
   if (HBPanel* hb = UIManager::Instance()->hBPanel) {
-    hb->Show("goal_hb_video", "", true, false, true, "level_up", [] { ShowHud(); }, nullptr, 0);
+    hb->Show(
+        "goal_hb_video", "", true, false, true, "level_up", [] { ShowHud(); }, nullptr, 0);
   }
 }
 
@@ -90,6 +97,54 @@ void FieldScreens::CloseTask() {
 
 void FieldScreens::ShowColorPanel() {
   if (GetColorPanel* panel = UIManager::Instance()->getColorPanel) panel->Show();
+}
+
+// ---- the bounce mode ----
+
+void FieldScreens::ShowBounceGameInfo(bool shown) {
+  BounceGamePanel* hud = UIManager::Instance()->bounceGamePanel;
+  if (!hud) return;
+  if (shown) {
+    hud->OpenGameInfoUI();
+  } else {
+    hud->CloseGameInfoUI();
+  }
+}
+
+void FieldScreens::ShowBouncePropButtons(bool shown) {
+  if (BounceGamePanel* hud = UIManager::Instance()->bounceGamePanel) hud->ShowPropButtons(shown);
+}
+
+void FieldScreens::ShowBounceNumber(Ball* ball) {
+  BounceGamePanel* hud = UIManager::Instance()->bounceGamePanel;
+  if (!hud) return;
+  engine::GameObject* go = ObjectPool::Instance()->Spawn("numItem", "UI/", hud->numberParent);
+  NumItem* item = go ? go->GetComponent<NumItem>() : nullptr;
+  if (!item) {
+    engine::Log::Warn("没有生成数字");
+    return;
+  }
+  item->Init(ball);
+}
+
+void FieldScreens::ShowBounceFailure() {
+  if (BounceFailurePanel* panel = UIManager::Instance()->bounceFailurePanel) panel->Show();
+}
+
+bool FieldScreens::IsBounceFailureShown() {
+  BounceFailurePanel* panel = UIManager::Instance()->bounceFailurePanel;
+  return panel && panel->isFailure;
+}
+
+void FieldScreens::ShowBounceUpgrade() {
+  if (BounceUpgradePanel* panel = UIManager::Instance()->bounceUpgradePanel) panel->Show();
+}
+
+void FieldScreens::ShowBounceHome() {
+  UIManager* ui = UIManager::Instance();
+  if (ui->HomePanel) ui->HomePanel->Show();
+  if (BounceGamePanel* hud = ui->bounceGamePanel) hud->Close();
+  if (BasePanel* task = GamePanel::FindPanel("TaskInGame")) task->Close();
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 namespace game {
 
+class Ball;
+
 // What the play modes ask of the screens, in one place: no mode controller includes a panel. A screen
 // missing from the scene makes its call do nothing.
 class FieldScreens {
@@ -32,6 +34,21 @@ class FieldScreens {
   static void CloseTask();
   // The new dividend ball of a grade-up.
   static void ShowColorPanel();
+
+  // ---- the bounce mode ----
+  // The bounce HUD's score and count strip over the table.
+  static void ShowBounceGameInfo(bool shown);
+  // The bounce HUD's two prop buttons.
+  static void ShowBouncePropButtons(bool shown);
+  // A number label on the bounce HUD that follows the ball through this life of it.
+  static void ShowBounceNumber(Ball* ball);
+  // The loss screen; IsBounceFailureShown while it waits for a revive or a restart.
+  static void ShowBounceFailure();
+  static bool IsBounceFailureShown();
+  // The grade-up gift screen.
+  static void ShowBounceUpgrade();
+  // Back on the home screen, the bounce HUD and the in-game task closed.
+  static void ShowBounceHome();
 };
 
 }  // namespace game

@@ -3,10 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "game/modes/bounce/BounceBattleManager.h"
-#include "game/modes/field/BattleManager.h"
-#include "game/panels/SetShown.h"
+#include "game/panels/HudField.h"
 #include "game/platform/android/AdControl.h"
+#include "game/shell/SetShown.h"
 
 namespace game {
 
@@ -20,8 +19,12 @@ void BounceFailurePanel::Show() {
   AdControl::Instance().ShowMessageAdWithDP("msg", nullptr, -1, 450);
   SetShown(close, false);
   const unsigned shown = ++shownCount;
-  Invoke([this, shown] { if (shown == shownCount && IsOpen()) SetShown(close, true); }, 2.0f);
-  BattleManager::Instance()->PlaySoundEffect(SoundType::Failed);
+  Invoke(
+      [this, shown] {
+        if (shown == shownCount && IsOpen()) SetShown(close, true);
+      },
+      2.0f);
+  HudField::PlayFailedSound();
   isFailure = true;
   AdControl::Instance().ShowIntAd("level_fail");
 }
@@ -37,7 +40,7 @@ void BounceFailurePanel::ReviveSucceed() {
   if (!isFailure) return;
   isFailure = false;
   BasePanel::Close();
-  BounceBattleManager::Instance()->Revive();
+  HudField::BounceRevive();
 }
 
 void BounceFailurePanel::Close() {
@@ -48,7 +51,7 @@ void BounceFailurePanel::Close() {
   AdControl::Instance().HideMessageAd();
   isFailure = false;
   BasePanel::Close();
-  BounceBattleManager::Instance()->Again();
+  HudField::BounceAgain();
 }
 
 }  // namespace game

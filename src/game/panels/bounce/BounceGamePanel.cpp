@@ -10,17 +10,13 @@
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
 #include "game/data/StaticData.h"
-#include "game/modes/bounce/Ball.h"
-#include "game/modes/bounce/BounceBattleManager.h"
-#include "game/modes/bounce/BounceBoard.h"
-#include "game/modes/bounce/NumItem.h"
 #include "game/panels/GamePanel.h"
-#include "game/panels/SetShown.h"
+#include "game/panels/HudField.h"
 #include "game/platform/android/AdControl.h"
 #include "game/shell/ADPanel.h"
 #include "game/shell/EventDefine.h"
 #include "game/shell/EventSystem.h"
-#include "game/shell/ObjectPool.h"
+#include "game/shell/SetShown.h"
 #include "game/shell/UIManager.h"
 
 namespace game {
@@ -46,7 +42,7 @@ void BounceGamePanel::Start() {
   if (leftProp) leftProp->onClick.AddListener([this] { UseSmokeBall(); });
   if (rightProp) rightProp->onClick.AddListener([this] { UseHeavyBall(); });
   if (goHome) goHome->onClick.AddListener([this] { BaceHome(); });
-  if (BounceBoard* board = BounceBattleManager::Instance()->bounceBoard.Get()) count = board->count;
+  if (engine::TextMesh* c = HudField::BounceCountText()) count = c;
   // The prize dial is a screen of its own; until it is in the scene its button would do nothing.
   SetShown(dailBtn, GamePanel::FindPanel("DialPanel") != nullptr);
 }
@@ -97,38 +93,26 @@ void BounceGamePanel::UpdateUI() {
 }
 
 void BounceGamePanel::UpdateCount() {
-  if (!count) {
-    if (BounceBoard* board = BounceBattleManager::Instance()->bounceBoard.Get()) count = board->count;
-  }
+  if (!count) count = HudField::BounceCountText();
   if (count) count->text = "x" + std::to_string(GameData::Instance().PlayerInfo().BounceBallCount);
-}
-
-void BounceGamePanel::ShowNum(Ball* ball) {
-  engine::GameObject* go = ObjectPool::Instance()->Spawn("numItem", "UI/", numberParent);
-  NumItem* item = go ? go->GetComponent<NumItem>() : nullptr;
-  if (!item) {
-    engine::Log::Warn("没有生成数字");
-    return;
-  }
-  item->Init(ball);
 }
 
 void BounceGamePanel::OpenGameInfoUI() { SetShown(gameInfoParent, true); }
 void BounceGamePanel::CloseGameInfoUI() { SetShown(gameInfoParent, false); }
 
 void BounceGamePanel::OpenShop() {
-  BounceBattleManager::Instance()->PauseGame();
+  HudField::BouncePause();
   ShowNamed("BounceShopPanel");
   CloseGameInfoUI();
 }
 
 void BounceGamePanel::OpenSetPanel() {
-  BounceBattleManager::Instance()->PauseGame();
+  HudField::BouncePause();
   ShowNamed("BounceSetPanel");
 }
 
 void BounceGamePanel::ShowDail() { ShowNamed("DialPanel"); }
-void BounceGamePanel::BaceHome() { BounceBattleManager::Instance()->BaceHome(); }
+void BounceGamePanel::BaceHome() { HudField::BounceBackHome(); }
 
 void BounceGamePanel::ShowPropButtons(bool shown) {
   SetShown(leftProp, shown);
@@ -136,26 +120,26 @@ void BounceGamePanel::ShowPropButtons(bool shown) {
 }
 
 void BounceGamePanel::UseSmokeBall() {
-  BounceBattleManager* bounce = BounceBattleManager::Instance();
-  if (bounce->isPause) return;
+  if (HudField::BounceIsPaused()) return;
   if (GameData::Instance().UseSmokeBall()) {
     ShowPropButtons(false);
-    bounce->CutBall(true);
+    HudField::BounceCutBall(true);
     return;
   }
   AdControl::Instance().ShowRwAd(
-      "dj_video", [] { GameData::Instance().AddSmokeBall(1); }, [] { engine::Log::Info("广告关闭"); }, ShowAdUnavailable);
+      "dj_video", [] { GameData::Instance().AddSmokeBall(1); }, [] { engine::Log::Info("广告关闭"); },
+      ShowAdUnavailable);
 }
 
 void BounceGamePanel::UseHeavyBall() {
-  BounceBattleManager* bounce = BounceBattleManager::Instance();
-  if (bounce->isPause) return;
+  if (HudField::BounceIsPaused()) return;
   if (GameData::Instance().UseHeavyBall()) {
     ShowPropButtons(false);
-    bounce->CutBall(false);
+    HudField::BounceCutBall(false);
     return;
   }
-  AdControl::Instance().ShowRwAd("dj_video", [] { GameData::Instance().AddHeavyBall(1); }, nullptr, ShowAdUnavailable);
+  AdControl::Instance().ShowRwAd(
+      "dj_video", [] { GameData::Instance().AddHeavyBall(1); }, nullptr, ShowAdUnavailable);
 }
 
 }  // namespace game

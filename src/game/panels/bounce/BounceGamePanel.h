@@ -19,8 +19,6 @@ struct Sprite;
 
 namespace game {
 
-class Ball;
-
 // The bounce HUD: score and best, grade and its bar, gold, keys, the two prop buttons and the board's
 // ball-count text; it also holds the number labels that follow the balls.
 class BounceGamePanel : public BasePanel {
@@ -55,7 +53,6 @@ class BounceGamePanel : public BasePanel {
   void Close() override;
   void UpdateUI();
   void UpdateCount();
-  void ShowNum(Ball* ball);
   void OpenGameInfoUI();
   void CloseGameInfoUI();
   void OpenShop();

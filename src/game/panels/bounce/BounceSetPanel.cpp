@@ -1,13 +1,11 @@
 #include "game/panels/bounce/BounceSetPanel.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/data/GameData.h"
-#include "game/modes/bounce/BounceBattleManager.h"
-#include "game/modes/field/BattleManager.h"
-#include "game/panels/SetShown.h"
+#include "game/panels/HudField.h"
 #include "game/platform/android/AdControl.h"
+#include "game/shell/SetShown.h"
 
 namespace game {
 
@@ -37,18 +35,18 @@ void BounceSetPanel::UpdateUI() {
 
 void BounceSetPanel::Continue() {
   Close();
-  BounceBattleManager::Instance()->ContinueGame();
+  HudField::BounceContinue();
 }
 
 void BounceSetPanel::ResetGame() {
   AdControl::Instance().ShowIntAd("restart_game");
   Close();
-  BounceBattleManager::Instance()->Again();
+  HudField::BounceAgain();
 }
 
 void BounceSetPanel::Music() {
   const bool on = !GameData::Instance().PlayerInfo().IsMucis;
-  if (engine::AudioSource* bg = BattleManager::Instance()->audioBG.Get()) bg->SetEnabled(on);
+  HudField::SetMusic(on);
   GameData::Instance().SetMusic(on);
   UpdateUI();
 }

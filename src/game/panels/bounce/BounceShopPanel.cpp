@@ -4,14 +4,14 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
 #include "game/data/StaticData.h"
-#include "game/modes/bounce/BounceBattleManager.h"
+#include "game/panels/HudField.h"
 #include "game/panels/bounce/BounceGamePanel.h"
 #include "game/panels/bounce/BounceShopTile.h"
 #include "game/platform/android/AdControl.h"
@@ -119,7 +119,7 @@ void BounceShopPanel::Show() {
 
 void BounceShopPanel::Close() {
   if (BounceGamePanel* hud = UIManager::Instance()->bounceGamePanel) hud->OpenGameInfoUI();
-  BounceBattleManager::Instance()->ContinueGame();
+  HudField::BounceContinue();
   BasePanel::Close();
 }
 
@@ -155,7 +155,9 @@ void BounceShopPanel::UpdateLeftRightBtn() {
   const int price = Price();
   if (useGoldText) useGoldText->text = std::to_string(price);
   if (buy) {
-    const bool left = index == 0 ? !GetCanBuyBall().empty() : index == 1 ? !GetCanBuySkin().empty() : !GetCanBuyBoard().empty();
+    const bool left = index == 0   ? !GetCanBuyBall().empty()
+                      : index == 1 ? !GetCanBuySkin().empty()
+                                   : !GetCanBuyBoard().empty();
     buy->interactable = GameData::Instance().GetIsHaveGold(price) && left;
   }
 }
@@ -223,7 +225,7 @@ void BounceShopPanel::SelectBallItem(BounceShopTile* item, const BounceBallInfo&
   if (selectBallItem) selectBallItem->SetPitchOn(false);
   selectBallItem = item;
   GameData::Instance().SelectBounceBall(info.ID);
-  BounceBattleManager::Instance()->CutQiuSkin(info.TexturesName);
+  HudField::BounceWearBallSkin(info.TexturesName);
   if (item) item->SetPitchOn(true);
 }
 
@@ -232,7 +234,7 @@ void BounceShopPanel::SelectSkinItem(BounceShopTile* item, const BounceSkinInfo&
   if (selectSkinItem) selectSkinItem->SetPitchOn(false);
   selectSkinItem = item;
   GameData::Instance().SelectBounceSkin(info.ID);
-  BounceBattleManager::Instance()->CutSkin(info.TexturesName);
+  HudField::BounceWearPattern(info.TexturesName);
   if (item) item->SetPitchOn(true);
 }
 
@@ -241,7 +243,7 @@ void BounceShopPanel::SelectBoardItem(BounceShopTile* item, const BoardInfo& inf
   if (selectBoardItem) selectBoardItem->SetPitchOn(false);
   selectBoardItem = item;
   GameData::Instance().SelectBoard(info.ID);
-  BounceBattleManager::Instance()->CutBoard(info.PrefabName);
+  HudField::BounceWearBoard(info.PrefabName);
   if (item) item->SetPitchOn(true);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/panels/SetShown.h"
+#include "game/shell/SetShown.h"
 
 namespace game {
 

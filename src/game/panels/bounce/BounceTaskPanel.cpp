@@ -7,8 +7,8 @@
 #include "engine/core/Ref.h"
 #include "game/data/GameData.h"
 #include "game/panels/GamePanel.h"
-#include "game/panels/SetShown.h"
 #include "game/platform/android/AdControl.h"
+#include "game/shell/SetShown.h"
 
 namespace game {
 

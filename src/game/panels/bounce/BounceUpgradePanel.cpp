@@ -7,13 +7,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
-#include "game/modes/bounce/BounceBattleManager.h"
-#include "game/modes/field/BattleManager.h"
 #include "game/panels/GamePanel.h"
-#include "game/panels/SetShown.h"
+#include "game/panels/HudField.h"
 #include "game/platform/android/AdControl.h"
 #include "game/shell/EventDefine.h"
 #include "game/shell/EventSystem.h"
+#include "game/shell/SetShown.h"
 
 namespace game {
 
@@ -37,8 +36,12 @@ void BounceUpgradePanel::Show() {
     if (score) score->text = std::to_string(m->Score);
   }
   const unsigned shown = ++shownCount;
-  Invoke([this, shown] { if (shown == shownCount && IsOpen()) SetShown(effect, true); }, 0.5f);
-  BattleManager::Instance()->PlaySoundEffect(SoundType::Upgrade);
+  Invoke(
+      [this, shown] {
+        if (shown == shownCount && IsOpen()) SetShown(effect, true);
+      },
+      0.5f);
+  HudField::PlayUpgradeSound();
   SetShown(goldEffect, false);
   AdControl::Instance().ShowIntAd("level_win");
 }
@@ -60,7 +63,11 @@ void BounceUpgradePanel::OpenGift() {
   SetShown(gift, false);
   SetShown(gather, true);
   const unsigned shown = shownCount;
-  Invoke([this, shown] { if (shown == shownCount && IsOpen()) SetShown(close, true); }, 2.0f);
+  Invoke(
+      [this, shown] {
+        if (shown == shownCount && IsOpen()) SetShown(close, true);
+      },
+      2.0f);
   const ModelInfo* m = GameData::Instance().ModelInfo();
   int low = 1, high = 4;
   RollRange(m ? m->Level : 1, &low, &high);
@@ -88,7 +95,7 @@ void BounceUpgradePanel::Close() {
   if (!wasOpen) return;
   AdControl::Instance().HideMessageAd();
   SetShown(effect, false);
-  BounceBattleManager::Instance()->ContinueGame();
+  HudField::BounceContinue();
   EventSystem::Broadcast(EventDefine::UpdateBounceBallCount, {});
   ShowNext();
 }

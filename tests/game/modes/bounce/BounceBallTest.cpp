@@ -16,13 +16,13 @@ TEST_F(BounceFixture, EqualBallsMergeIntoTheSlowerWithHalfTheFasterOnesVelocity)
   const int score = Mode().Score;
   game::Ball* a = Place(3, {0, 1.2f, 0}, {0, 0, 2});
   game::Ball* b = Place(3, {0, 1.2f, 1.6f}, {0, 0, -5});
-  const unsigned lifeA = a->generation(), lifeB = b->generation();
+  const engine::Ref<game::Ball> lifeA(a), lifeB(b);
   for (int i = 0; i < 60 && !a->isCollision && !b->isCollision; ++i) game->Frames(1);
   ASSERT_TRUE(a->isCollision);
   const float bz = b->transform().position().z;
   game->Frames(6);  // the 0.05 s slide onto B's place
-  EXPECT_TRUE(Alive(a, lifeA));
-  EXPECT_FALSE(Alive(b, lifeB));
+  EXPECT_TRUE(Alive(lifeA));
+  EXPECT_FALSE(Alive(lifeB));
   EXPECT_EQ(a->levelNum, 4);
   EXPECT_FALSE(a->isCollision);
   EXPECT_NEAR(a->transform().position().z, bz, 0.35f);
@@ -54,10 +54,10 @@ TEST_F(BounceFixture, JokerRaisesTheBallItHitsButNotAnotherJokerAndCanPassTheLev
   // Joker against joker: nothing happens.
   game::Ball* j1 = PlaceJoker({-2.5f, 1.2f, 2}, {4, 0, 0});
   game::Ball* j2 = PlaceJoker({-0.5f, 1.2f, 2}, {-4, 0, 0});
-  const unsigned l1 = j1->generation(), l2 = j2->generation();
+  const engine::Ref<game::Ball> l1(j1), l2(j2);
   game->Seconds(0.6f);
-  EXPECT_TRUE(Alive(j1, l1));
-  EXPECT_TRUE(Alive(j2, l2));
+  EXPECT_TRUE(Alive(l1));
+  EXPECT_TRUE(Alive(l2));
   EXPECT_EQ(Jokers().size(), 2u);
   j1->Recycle();
   j2->Recycle();
@@ -66,9 +66,9 @@ TEST_F(BounceFixture, JokerRaisesTheBallItHitsButNotAnotherJokerAndCanPassTheLev
   // Joker against a level-7 ball at mode level 1: the 256 it makes passes the level.
   Place(7, {0.5f, 1.2f, 0});
   game::Ball* joker = PlaceJoker({-2.0f, 1.2f, 0}, {6, 0, 0});
-  const unsigned lj = joker->generation();
+  const engine::Ref<game::Ball> lj(joker);
   game->Seconds(0.9f);
-  EXPECT_FALSE(Alive(joker, lj));
+  EXPECT_FALSE(Alive(lj));
   EXPECT_TRUE(Bounce()->isPause);  // the 256 is on its way into the goal
   game->Seconds(1.5f);
   EXPECT_EQ(Mode().Level, 2);
@@ -81,19 +81,19 @@ TEST_F(BounceFixture, BombExplodesOnABallOrOneSecondAfterTheShot) {
   // Against a launched ball: at once, pushing the ball away.
   game::Ball* target = Place(2, {0.5f, 1.2f, 1});
   game::Ball* bomb = PlaceBomb({-2.0f, 1.2f, 1}, {8, 0, 0});
-  const unsigned life = bomb->generation();
+  const engine::Ref<game::Ball> life(bomb);
   game->Seconds(0.4f);
-  EXPECT_FALSE(Alive(bomb, life));
+  EXPECT_FALSE(Alive(life));
   EXPECT_GT(std::abs(target->Velocity().x) + std::abs(target->Velocity().z), 1.0f);
   EXPECT_GE(ActiveInPool("effect_zhasan"), 1);
 
   // Into the far wall and nothing else: one second after the shot.
   game::Ball* lone = PlaceBomb({-2.5f, 1.2f, 6.5f}, {-3, 0, 0});
-  const unsigned lifeLone = lone->generation();
+  const engine::Ref<game::Ball> lifeLone(lone);
   game->Seconds(0.7f);
-  EXPECT_TRUE(Alive(lone, lifeLone));
+  EXPECT_TRUE(Alive(lifeLone));
   game->Seconds(0.5f);
-  EXPECT_FALSE(Alive(lone, lifeLone));
+  EXPECT_FALSE(Alive(lifeLone));
 }
 
 // A bomb shot and gone within its second, bought again at once: the old timer must not blow up the new

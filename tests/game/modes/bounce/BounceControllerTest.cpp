@@ -199,14 +199,14 @@ TEST_F(BounceFixture, BestLevelTwelveThinsSmallBallsAndShrinksTheRest) {
   Mode().Level = 5;
   Mode().BestLevel = 11;
   game::Ball* ones[2] = {Place(1, {-2, 1.2f, 0}), Place(1, {2, 1.2f, 0})};
-  const unsigned life0 = ones[0]->generation(), life1 = ones[1]->generation();
+  const engine::Ref<game::Ball> life0(ones[0]), life1(ones[1]);
   game::Ball* two = Place(2, {0, 1.2f, -1});
   game::Ball* eleven = Place(11, {-2, 1.2f, 3});
   game::Ball* twelve = Place(12, {2, 1.2f, 3});
   Bounce()->IsMaxLevel(12);
   game->Seconds(0.8f);
-  EXPECT_FALSE(Alive(ones[0], life0));
-  EXPECT_FALSE(Alive(ones[1], life1));
+  EXPECT_FALSE(Alive(life0));
+  EXPECT_FALSE(Alive(life1));
   EXPECT_EQ(Mode().BestLevel, 12);
   EXPECT_NEAR(two->transform().localScale().x, 1.3f + 0.12f * 2 - 0.12f, 1e-3f);
   EXPECT_NEAR(Bounce()->GetSize(12, true), 1.3f + 0.12f * 11, 1e-4f);

@@ -92,7 +92,8 @@ class BounceFixture : public ::testing::Test {
     b->rbody->SetVelocity(v);
   }
 
-  static bool Alive(game::Ball* b, unsigned life) { return b->gameObject().activeSelf() && b->generation() == life; }
+  // Still in the life the Ref was taken in: a recycled ball reads null through it.
+  static bool Alive(const engine::Ref<game::Ball>& b) { return b && b->gameObject().activeSelf(); }
 
   // The text of the label that follows b, or "<none>".
   static std::string LabelOf(game::Ball* b) {
