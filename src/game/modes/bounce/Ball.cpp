@@ -18,9 +18,6 @@
 #include "game/modes/field/FieldScreens.h"
 #include "game/shell/ObjectPool.h"
 
-// The timed merge task is its own part of the game; a bounce merge counts there (with the level before
-// the upgrade) once it exists.
-
 namespace game {
 
 namespace {
@@ -311,6 +308,7 @@ void Ball::Upgrade() {
   const int oldLevel = levelNum;
   BattleManager::Instance()->PlaySoundEffect(SoundType::Merge);
   data.AddBallCount(1);
+  FieldScreens::CountTaskMerge(oldLevel);
   // A merge scores its old level, as the drop-and-merge pieces do: grades and their rewards follow.
   data.AddScore(oldLevel);
   if (!gameObject().activeInHierarchy()) return;

@@ -12,6 +12,8 @@
 #include "game/data/StaticData.h"
 #include "game/panels/GamePanel.h"
 #include "game/panels/HudField.h"
+#include "game/panels/task/GiftPanel.h"
+#include "game/panels/task/TaskInGame.h"
 #include "game/platform/android/AdControl.h"
 #include "game/shell/ADPanel.h"
 #include "game/shell/EventDefine.h"
@@ -45,6 +47,10 @@ void BounceGamePanel::Start() {
   if (engine::TextMesh* c = HudField::BounceCountText()) count = c;
   // The prize dial is a screen of its own; until it is in the scene its button would do nothing.
   SetShown(dailBtn, GamePanel::FindPanel("DialPanel") != nullptr);
+  // Looks won in the gift box go on the table at once.
+  GiftPanel::cutQiuSkin = [](const std::string& name) { HudField::BounceWearBallSkin(name); };
+  GiftPanel::cutSkin = [](const std::string& name) { HudField::BounceWearPattern(name); };
+  GiftPanel::cutBoard = [](const std::string& name) { HudField::BounceWearBoard(name); };
 }
 
 void BounceGamePanel::Register() {
@@ -58,6 +64,7 @@ void BounceGamePanel::Show() {
   BasePanel::Show();
   Register();
   UpdateUI();
+  if (TaskInGame* task = UIManager::Instance()->taskPanel) task->Begin();
 }
 
 void BounceGamePanel::Close() {

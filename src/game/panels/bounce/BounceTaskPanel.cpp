@@ -7,14 +7,23 @@
 #include "engine/core/Ref.h"
 #include "game/data/GameData.h"
 #include "game/panels/GamePanel.h"
+#include "game/panels/task/TaskInGame.h"
+#include "game/shell/UIManager.h"
 #include "game/platform/android/AdControl.h"
 #include "game/shell/SetShown.h"
 
 namespace game {
 
 namespace {
-BasePanel* TaskPanel() { return GamePanel::FindPanel("TaskInGame"); }
+TaskInGame* TaskPanel() { return UIManager::Instance()->taskPanel; }
 }  // namespace
+
+void BounceTaskPanel::Start() {
+  // The task's result in the bounce mode is shown here rather than on the field modes' screens.
+  TaskInGame::showBounceTaskPanel = [self = engine::Ref<BounceTaskPanel>(this)](int i) {
+    if (BounceTaskPanel* p = self.Get()) p->ShowPanel(i);
+  };
+}
 
 void BounceTaskPanel::ShowPanel(int i) {
   BasePanel::Show();
@@ -29,7 +38,7 @@ void BounceTaskPanel::ShowPanel(int i) {
 }
 
 void BounceTaskPanel::GiveUpBtn() {
-  if (BasePanel* task = TaskPanel()) task->Close();
+  if (TaskInGame* task = TaskPanel()) task->Close();
   GameData::Instance().UpdateGet(true);
   GameData::Instance().UpdateTime(0);
   Close();
@@ -44,7 +53,7 @@ void BounceTaskPanel::ADContinue() {
 void BounceTaskPanel::ContinueSucced() {
   GameData::Instance().UpdateGet(false);
   GameData::Instance().UpdateTime(0);
-  if (BasePanel* task = TaskPanel()) task->Show();
+  if (TaskInGame* task = TaskPanel()) task->Begin();
   Close();
 }
 

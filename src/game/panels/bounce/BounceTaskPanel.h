@@ -16,6 +16,7 @@ class BounceTaskPanel : public BasePanel {
   engine::GameObject* failedP = nullptr;
   int b = 0;
 
+  void Start() override;
   void ShowPanel(int i);
   void GiveUpBtn();
   void ADContinue();

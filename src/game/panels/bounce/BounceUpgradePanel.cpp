@@ -9,10 +9,13 @@
 #include "game/data/GameData.h"
 #include "game/panels/GamePanel.h"
 #include "game/panels/HudField.h"
+#include "game/panels/task/GiftPanel.h"
+#include "game/panels/task/TaskInGame.h"
 #include "game/platform/android/AdControl.h"
 #include "game/shell/EventDefine.h"
 #include "game/shell/EventSystem.h"
 #include "game/shell/SetShown.h"
+#include "game/shell/UIManager.h"
 
 namespace game {
 
@@ -102,8 +105,12 @@ void BounceUpgradePanel::Close() {
 
 void BounceUpgradePanel::ShowNext() {
   const ModelInfo* m = GameData::Instance().ModelInfo();
-  const char* next = m && m->key < 3 ? "TaskInGame" : "GiftPanel";
-  if (BasePanel* p = GamePanel::FindPanel(next)) p->Show();
+  UIManager* ui = UIManager::Instance();
+  if (m && m->key < 3) {
+    if (TaskInGame* task = ui->taskPanel) task->Begin();
+  } else if (GiftPanel* gift = ui->giftPanel) {
+    gift->Show();
+  }
 }
 
 }  // namespace game
