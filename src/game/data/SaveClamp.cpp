@@ -38,10 +38,10 @@ class Clamper {
     AtLeast(name + ".isFinshNum", m.isFinshNum, 0);
     AtLeast(name + ".key", m.key, 0);
     const size_t pieces = m.CubeDataList.size();
-    // Colour balls carry level 0 by design; every other piece needs a level that has a picture.
+    // A colour ball's level is not read (bounce jokers carry 0); every other piece needs a level that has a
+    // picture.
     std::erase_if(m.CubeDataList, [](const CubeInfo& c) {
-      if (c.isColorBall) return c.level != 0;
-      return c.level < 1 || c.level > SaveClamp::kMaxPieceLevel;
+      return !c.isColorBall && (c.level < 1 || c.level > SaveClamp::kMaxPieceLevel);
     });
     if (m.CubeDataList.size() != pieces) {
       changes.push_back(name + ".CubeDataList: " + std::to_string(pieces - m.CubeDataList.size()) +

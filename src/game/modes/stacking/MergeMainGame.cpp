@@ -51,16 +51,26 @@ void MergeMainGame::OnDestroy() {
   if (mThis == this) mThis = nullptr;
 }
 
-// The mode shares the main camera; while it runs the camera sees only the mode's own layer.
+// The mode shares the main camera; while it runs the camera sees only the mode's own layer, centred
+// at the angle the column and its touch area were laid out for (the drop-and-merge field widens its
+// view and slides it up clear of the HUD).
 void MergeMainGame::OnEnable() {
   if (engine::Camera* cam = engine::Camera::main()) {
     cameraMask = cam->cullingMask;
+    cameraShift = cam->lensShift;
+    cameraFov = cam->fieldOfView;
+    cam->lensShift = {0, 0};
+    cam->fieldOfView = kViewFov;
     if (stackLayer >= 0) cam->cullingMask = 1 << stackLayer;
   }
 }
 
 void MergeMainGame::OnDisable() {
-  if (engine::Camera* cam = engine::Camera::main()) cam->cullingMask = cameraMask;
+  if (engine::Camera* cam = engine::Camera::main()) {
+    cam->cullingMask = cameraMask;
+    cam->lensShift = cameraShift;
+    cam->fieldOfView = cameraFov;
+  }
   isClick = false;
   mCubeIsClick = true;
   if (mChooseItem && mIsMove) BackLisInitialPos();

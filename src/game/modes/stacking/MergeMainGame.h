@@ -118,6 +118,9 @@ class MergeMainGame : public engine::Component {
   int keySlot = -1;       // the slot the keys picked, −1 when the keys have not moved the cube
   int pendingPrize = 0;   // a prize cube won while no cube was waiting
   int cameraMask = -1;    // the main camera's layers before the mode took it
+  engine::Vec2 cameraShift{0, 0};
+  float cameraFov = 60;
+  static constexpr float kViewFov = 33;
   bool started = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Toggle.h"
+#include "game/panels/dividend/GetColorBallPanel.h"
 #include "game/panels/GamePanel.h"
 #include "game/panels/HBPanel.h"
 #include "game/panels/rewards/RewardsFixture.h"
@@ -131,6 +132,10 @@ TEST_F(TurntablePanelTest, EachTurnStopsWithItsSectorUnderThePointerAndARichPlay
   LetItStop();
   ExpectUnderPointer(1);
   EXPECT_FALSE(ui->hBPanel->IsOpen());
+  // It shows the new dividend ball; the player closes that screen to turn again.
+  ASSERT_NE(ui->getColorBallP, nullptr);
+  EXPECT_TRUE(ui->getColorBallP->IsOpen());
+  ui->getColorBallP->Close();
 
   // A video that does not complete turns nothing.
   const int left = Player().TurntableNum;
