@@ -12,6 +12,7 @@
 #include "game/panels/MainInput.h"
 #include "game/platform/android/RecordingHost.h"
 #include "game/platform/wechat/WeChatContral.h"
+#include "game/shell/TimerSystem.h"
 #include "engine/resources/Resources.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -22,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Application::SetPersistentDataPath(dir);
     engine::Resources::SetAssetsDir(fs::path(NM_SOURCE_DIR) / "assets");
     engine::Log::SetConsole(false);
+    // The scene would make it; loading and the replies schedule their follow-ups on it.
+    game::TimerSystem::Create();
     game::StaticData::Instance().InitInfo();
     return &game::RecordingHost::Install();
   }();
