@@ -151,14 +151,7 @@ engine::Routine Ball::BombFuse() {
 void Ball::SetSmokeBall() {
   isSmokeBall = true;
   isShuffleBall = false;
-  isLaunch = false;
-  isCollision = false;
-  levelNum = 0;
-  isLeave = false;
-  CloseRigidbody();
-  transform().SetRotation(engine::Quat(1, 0, 0, 0));
-  transform().SetLocalScale(engine::Vec3(0.1f));
-  SetSize(1.5f, true);
+  ResetAsSpecial(1.5f);
   if (tween) tween->Kill();
   tween.reset();
   if (material) {
@@ -175,6 +168,11 @@ void Ball::SetSmokeBall() {
 void Ball::SetShuffleBall() {
   isShuffleBall = true;
   isSmokeBall = false;
+  ResetAsSpecial(1.0f);
+}
+
+// Jokers and bombs carry level 0 and wait, held, at their own size until shot.
+void Ball::ResetAsSpecial(float size) {
   isLaunch = false;
   isCollision = false;
   levelNum = 0;
@@ -182,7 +180,7 @@ void Ball::SetShuffleBall() {
   CloseRigidbody();
   transform().SetRotation(engine::Quat(1, 0, 0, 0));
   transform().SetLocalScale(engine::Vec3(0.1f));
-  SetSize(1.0f, true);
+  SetSize(size, true);
 }
 
 // ---- contacts ----

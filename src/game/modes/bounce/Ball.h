@@ -71,6 +71,7 @@ class Ball : public engine::Component {
   engine::Vec3 approachVelocity{0, 0, 0};
 
  private:
+  void ResetAsSpecial(float size);
   void JudgeCollision(engine::Collider& other);
   void ContactSound(engine::Collider& other);
   void Merge();
