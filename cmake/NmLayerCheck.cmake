@@ -3,7 +3,7 @@
 # default include path (<SDL2/SDL.h>, <httplib.h>, <fontconfig/...>) would still compile, and nothing
 # else would stop the engine from including a game header.
 #   cmake -DNAME=<target> -DDIRS=<dir;dir> -DSTAMP=<file> -P NmLayerCheck.cmake
-set(platform "[<\"](SDL|GL/|epoxy/|bullet/|btBullet|Bullet|LinearMath/|httplib|fontconfig/|spdlog/)")
+set(platform "[<\"](SDL|GL/|GLES|emscripten|epoxy/|bullet/|btBullet|Bullet|LinearMath/|httplib|fontconfig/|spdlog/)")
 if(NAME STREQUAL "nm_engine")
   set(forbidden "\"(game|content|app)/")
   set(why "the engine knows nothing of the game")

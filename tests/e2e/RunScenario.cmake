@@ -1,4 +1,5 @@
 # Plays one scenario headless in a fresh data folder; fail_* scenarios pass only when the game exits 1.
+# RUNNER, when given, runs EXE (the web build under node: "node;--no-experimental-fetch").
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
 # A scenario may start from a save of its own: NAME.save.json beside it.
@@ -12,7 +13,7 @@ if(EXISTS ${dir}/${NAME}.args)
   file(STRINGS ${dir}/${NAME}.args extra LIMIT_COUNT 1)
   separate_arguments(extra UNIX_COMMAND "${extra}")
 endif()
-execute_process(COMMAND ${EXE} --headless --seed 7 --data-dir ${DATA} ${extra} --script ${SCRIPT}
+execute_process(COMMAND ${RUNNER} ${EXE} --headless --seed 7 --data-dir ${DATA} ${extra} --script ${SCRIPT}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(NAME MATCHES "^fail_")

@@ -2,6 +2,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include "engine/app/ScenarioRunner.h"
 #include "engine/app/WindowBackend.h"
@@ -95,26 +100,22 @@ int AppLoop::RunHeadless(const Config& config, const std::function<void()>& star
   return 0;
 }
 
-int AppLoop::RunWindowed(const Config& config, const std::function<void()>& startGame) {
-  gHeadless = false;
-  std::unique_ptr<WindowBackend> window = WindowBackend::Create();
-  std::string err;
-  if (!window || !window->Open(config.windowWidth, config.windowHeight, config.title, config.fontFile, &err)) {
-    std::fprintf(stderr, "numbermerge: cannot open a window: %s\n", err.empty() ? "no window backend" : err.c_str());
-    return 3;
-  }
+namespace {
+// One windowed game: what a frame needs, kept together so the browser can call Frame from its own loop.
+struct WindowedRun {
+  std::unique_ptr<WindowBackend> window;
+  std::unique_ptr<ScenarioRunner> runner;
+  std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
   int status = 0;
-  auto runner = MakeRunner(config, window.get(), &status);
-  if (status != 0) return status;
-  startGame();
-  auto last = std::chrono::steady_clock::now();
-  while (true) {
-    if (!window->PumpEvents()) break;
-    if (!StepScript(runner.get(), &status)) break;
+
+  // False when the game must end; status then holds the exit status.
+  bool Frame() {
+    if (!window->PumpEvents()) return false;
+    if (!StepScript(runner.get(), &status)) return false;
     const auto now = std::chrono::steady_clock::now();
     float dt = std::chrono::duration<float>(now - last).count();
     last = now;
-    // A stall (window drag, breakpoint) must not fling the pieces.
+    // A stall (window drag, breakpoint, a hidden tab) must not fling the pieces.
     if (dt > 0.1f) dt = 0.1f;
     if (dt <= 0) dt = 1.0f / 60.0f;
     Input::BeginFrame();
@@ -122,11 +123,45 @@ int AppLoop::RunWindowed(const Config& config, const std::function<void()>& star
     window->Present();
     if (gQuit) {
       status = gQuitStatus;
-      break;
+      return false;
     }
+    return true;
   }
-  window->Close();
-  return status;
+};
+}  // namespace
+
+int AppLoop::RunWindowed(const Config& config, const std::function<void()>& startGame) {
+  gHeadless = false;
+  auto run = std::make_unique<WindowedRun>();
+  run->window = WindowBackend::Create();
+  std::string err;
+  if (!run->window || !run->window->Open(config.windowWidth, config.windowHeight, config.title, config.fontFile, &err)) {
+    std::fprintf(stderr, "numbermerge: cannot open a window: %s\n", err.empty() ? "no window backend" : err.c_str());
+    return 3;
+  }
+  run->runner = MakeRunner(config, run->window.get(), &run->status);
+  if (run->status != 0) return run->status;
+  startGame();
+  run->last = std::chrono::steady_clock::now();
+#if defined(__EMSCRIPTEN__)
+  // The browser owns the loop: a frame per animation frame, and main never returns. The page lives on
+  // after a quit, so the run is kept to the end.
+  emscripten_set_main_loop_arg(
+      [](void* p) {
+        auto* r = static_cast<WindowedRun*>(p);
+        if (r->Frame()) return;
+        emscripten_cancel_main_loop();
+        r->window->Close();
+        std::printf("numbermerge: game ended with status %d\n", r->status);
+      },
+      run.release(), 0, true);
+  return 0;
+#else
+  while (run->Frame()) {
+  }
+  run->window->Close();
+  return run->status;
+#endif
 }
 
 }  // namespace engine

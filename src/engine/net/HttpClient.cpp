@@ -1,9 +1,14 @@
 #include "engine/net/HttpClient.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/fetch.h>
+#else
 #include <httplib.h>
+#endif
 
 #include <atomic>
 #include <cctype>
+#include <cstring>
 #include <charconv>
 #include <optional>
 #include <chrono>
@@ -20,10 +25,6 @@ namespace {
 
 std::atomic<int> gInFlight{0};
 
-// A peer that accepts and then says nothing is let go after this long, even when the whole request
-// would still have time.
-constexpr int kConnectTimeoutSeconds = 15;
-constexpr int kReadTimeoutSeconds = 30;
 constexpr size_t kMaxHostLength = 253;
 constexpr size_t kMaxUrlLength = 8192;
 
@@ -136,6 +137,79 @@ bool Redirected(const Url& from, const std::string& location, Url* to, std::stri
   if (from.scheme == "https" && to->scheme == "http") return Refuse(why, "redirect from https to http refused");
   return true;
 }
+
+#if defined(__EMSCRIPTEN__)
+// The browser's own fetch: it follows redirects itself and refuses mixed content, so the limits left
+// to us are the size and the time.
+struct BrowserFetch {
+  HttpClient::Limits limits;
+  HttpClient::Callback onMainThread;
+  std::function<void(const HttpResult&)> onWorker;
+  bool tooLarge = false;
+};
+
+void Deliver(emscripten_fetch_t* fetch, HttpResult r) {
+  auto* job = static_cast<BrowserFetch*>(fetch->userData);
+  emscripten_fetch_close(fetch);
+  if (job->onWorker) job->onWorker(r);
+  MainThreadQueue::Post([cb = std::move(job->onMainThread), r = std::move(r)] {
+    if (cb) cb(r);
+  });
+  delete job;
+  --gInFlight;
+}
+
+void StartBrowserFetch(const std::string& url, HttpClient::Limits limits, HttpClient::Callback onMainThread,
+                       std::function<void(const HttpResult&)> onWorker) {
+  emscripten_fetch_attr_t attr;
+  emscripten_fetch_attr_init(&attr);
+  std::strcpy(attr.requestMethod, "GET");
+  attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+  attr.timeoutMSecs = static_cast<unsigned long>(limits.maxSeconds * 1000);
+  attr.userData = new BrowserFetch{limits, std::move(onMainThread), std::move(onWorker)};
+  attr.onsuccess = [](emscripten_fetch_t* f) {
+    const auto* job = static_cast<BrowserFetch*>(f->userData);
+    HttpResult r;
+    r.status = f->status;
+    if (f->numBytes > job->limits.maxBodyBytes) {
+      r.error = "reply larger than " + std::to_string(job->limits.maxBodyBytes) + " bytes";
+    } else {
+      r.ok = r.status >= 200 && r.status < 400;
+      if (r.ok) {
+        r.body.assign(f->data, static_cast<size_t>(f->numBytes));
+      } else {
+        r.error = "HTTP " + std::to_string(r.status);
+      }
+    }
+    Deliver(f, std::move(r));
+  };
+  attr.onerror = [](emscripten_fetch_t* f) {
+    const auto* job = static_cast<BrowserFetch*>(f->userData);
+    HttpResult r;
+    r.status = f->status;
+    if (job->tooLarge) {
+      r.error = "reply larger than " + std::to_string(job->limits.maxBodyBytes) + " bytes";
+    } else if (f->status == 0) {
+      r.error = "no reply (" + std::string(f->statusText) + ")";
+    } else {
+      r.error = "HTTP " + std::to_string(f->status);
+    }
+    Deliver(f, std::move(r));
+  };
+  // A declared or growing body beyond the cap stops the download.
+  attr.onprogress = [](emscripten_fetch_t* f) {
+    auto* job = static_cast<BrowserFetch*>(f->userData);
+    const auto cap = static_cast<unsigned long long>(job->limits.maxBodyBytes);
+    if (f->totalBytes > cap || f->dataOffset + f->numBytes > cap) job->tooLarge = true;
+  };
+  emscripten_fetch(&attr, url.c_str());
+}
+
+#else
+// A peer that accepts and then says nothing is let go after this long, even when the whole request
+// would still have time.
+constexpr int kConnectTimeoutSeconds = 15;
+constexpr int kReadTimeoutSeconds = 30;
 
 // Stops a client that has run out of time, from its own thread, whatever the client is waiting for.
 class Watchdog {
@@ -261,6 +335,8 @@ HttpResult Fetch(Url url, const HttpClient::Limits& limits) {
   return r;
 }
 
+#endif
+
 }  // namespace
 
 bool HttpClient::CheckUrl(const std::string& url, std::string* why) {
@@ -303,6 +379,9 @@ void HttpClient::Get(const std::string& url, Callback onMainThread, Limits limit
     return;
   }
   ++gInFlight;
+#if defined(__EMSCRIPTEN__)
+  StartBrowserFetch(url, limits, std::move(onMainThread), std::move(onWorker));
+#else
   std::thread([parsed = std::move(parsed), limits, cb = std::move(onMainThread), work = std::move(onWorker)]() mutable {
     HttpResult r = Fetch(std::move(parsed), limits);
     if (work) work(r);
@@ -311,6 +390,7 @@ void HttpClient::Get(const std::string& url, Callback onMainThread, Limits limit
     });
     --gInFlight;
   }).detach();
+#endif
 }
 
 int HttpClient::InFlight() { return gInFlight.load(); }

@@ -1,7 +1,9 @@
 #include "engine/render/FontLibrary.h"
 
 #include <SDL_ttf.h>
+#if !defined(__EMSCRIPTEN__)
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,6 +19,9 @@
 namespace engine {
 
 namespace {
+// Where the web page's data package puts the font.
+constexpr const char* kPackagedFont = "/fonts/wqy-microhei.ttc";
+
 struct FontState {
   std::string requested;
   std::string resolved;
@@ -61,6 +66,10 @@ bool CoversChinese(const std::string& file, long index, std::vector<char>* bytes
 
 std::string FontLibrary::FindWithFontconfig() {
   std::string out;
+#if defined(__EMSCRIPTEN__)
+  // The browser has no font service: the font comes in the page's data package.
+  return out;
+#else
   if (!FcInit()) return out;
   FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=zh-cn"));
   FcConfigSubstitute(nullptr, pat, FcMatchPattern);
@@ -77,6 +86,7 @@ std::string FontLibrary::FindWithFontconfig() {
   }
   FcPatternDestroy(pat);
   return out;
+#endif
 }
 
 void FontLibrary::SetFontFile(std::string path) {
@@ -103,7 +113,9 @@ const std::string& FontLibrary::FontFile() {
     std::atexit([] {
       CloseAll();
       TTF_Quit();
+#if !defined(__EMSCRIPTEN__)
       FcFini();
+#endif
     });
   }
   if (!s.requested.empty()) {
@@ -120,7 +132,7 @@ const std::string& FontLibrary::FontFile() {
     s.resolved = candidate;
     return s.resolved;
   }
-  for (const char* known : {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+  for (const char* known : {kPackagedFont, "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
                             "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"}) {
     if (known != candidate && CoversChinese(known, 0, &s.bytes)) {
       s.faceIndex = 0;

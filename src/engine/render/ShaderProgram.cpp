@@ -1,12 +1,24 @@
 #include "engine/render/ShaderProgram.h"
 
-#include <epoxy/gl.h>
+#include <string_view>
+
+#include "engine/render/Gl.h"
 
 namespace engine {
 
 unsigned ShaderProgram::Compile(unsigned type, const char* src, std::string* error) {
   const GLuint s = glCreateShader(type);
+#if defined(__EMSCRIPTEN__)
+  // WebGL 2 speaks GLSL ES 3.00; the programs are written in the common part of both languages.
+  std::string_view body(src);
+  constexpr std::string_view kDesktop = "#version 330 core\n";
+  if (body.substr(0, kDesktop.size()) == kDesktop) body.remove_prefix(kDesktop.size());
+  const std::string es = std::string("#version 300 es\nprecision highp float;\nprecision highp int;\n") + std::string(body);
+  const char* text = es.c_str();
+  glShaderSource(s, 1, &text, nullptr);
+#else
   glShaderSource(s, 1, &src, nullptr);
+#endif
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "engine/core/DateTime.h"
+#include "engine/storage/BrowserStorage.h"
 
 namespace engine {
 
@@ -71,6 +72,11 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     ::unlink(tmp.c_str());
     return false;
   }
+#if defined(__EMSCRIPTEN__)
+  // The page's files live in memory until they are copied to the browser's storage.
+  BrowserStorage::Flush();
+  return true;
+#endif
   // The rename lives in the folder: until the folder is flushed too, a power loss can bring the old file back.
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -147,7 +153,17 @@ std::filesystem::path AtomicFile::MoveAside(const std::filesystem::path& path, s
     if (i > 0) suffix.append("-").append(std::to_string(i));
     std::filesystem::path target = path;
     target += suffix;
+#if defined(__EMSCRIPTEN__)
+    // One page owns its storage: no other process can race the check.
+    std::error_code ec;
+    if (std::filesystem::exists(target, ec)) {
+      errno = EEXIST;
+    } else if (::rename(path.c_str(), target.c_str()) == 0) {
+      return target;
+    }
+#else
     if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
+#endif
     if (errno == EEXIST) continue;
     SetError(error, "cannot move " + path.string() + " aside");
     return {};

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/compat/CharConv.h"
+
 namespace engine {
 
 void JsonWriter::BeforeValue() {
@@ -49,7 +51,7 @@ void JsonWriter::Float(float v) {
   BeforeValue();
   if (!std::isfinite(v)) v = 0;  // JSON has no spelling for them
   char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  auto r = CharConv::ToChars(buf, buf + sizeof buf, v);
   out_.append(buf, r.ptr);
 }
 
@@ -57,7 +59,7 @@ void JsonWriter::Double(double v) {
   BeforeValue();
   if (!std::isfinite(v)) v = 0;
   char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  auto r = CharConv::ToChars(buf, buf + sizeof buf, v);
   out_.append(buf, r.ptr);
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/compat/CharConv.h"
 #include "engine/core/Log.h"
 
 namespace game {
@@ -27,7 +28,12 @@ bool ParseNumber(std::string_view str, T* out) {
   std::string_view s = DropPlus(Trim(str));
   if (s.empty()) return false;
   T v{};
-  const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+  std::from_chars_result r;
+  if constexpr (std::is_floating_point_v<T>) {
+    r = engine::CharConv::FromChars(s.data(), s.data() + s.size(), v);
+  } else {
+    r = std::from_chars(s.data(), s.data() + s.size(), v);
+  }
   if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return false;
   if constexpr (std::is_floating_point_v<T>) {
     if (!std::isfinite(v)) return false;

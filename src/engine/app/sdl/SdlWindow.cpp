@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -77,9 +77,15 @@ bool SdlWindow::Open(const Options& options, std::string* error) {
       !(asked && SDL_strcasecmp(asked, driver) == 0)) {
     return fail("no display (set DISPLAY, or run with --headless)");
   }
+#if defined(__EMSCRIPTEN__)
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -95,7 +101,9 @@ bool SdlWindow::Open(const Options& options, std::string* error) {
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) return fail(std::string("no OpenGL 3.3 core context (") + SDL_GetError() + ")");
   SDL_GL_MakeCurrent(window_, context_);
+#if !defined(__EMSCRIPTEN__)
   if (epoxy_gl_version() < 33) return fail("OpenGL 3.3 is not available");
+#endif
   vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!options.vsync) SDL_GL_SetSwapInterval(0);
 
@@ -116,6 +124,12 @@ void SdlWindow::FitDefaultSize(int* width, int* height) {
   *height = kDefaultHeight;
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+#if defined(__EMSCRIPTEN__)
+  // In a page the canvas takes the whole view; the game shows 9:16 inside it, with bars as needed.
+  *width = usable.w;
+  *height = usable.h;
+  return;
+#endif
   const int maxH = std::min(usable.h - 60, (usable.w - 20) * kAspectH / kAspectW);
   if (maxH >= *height || maxH < 160) return;
   *height = maxH;

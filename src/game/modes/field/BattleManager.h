@@ -18,7 +18,7 @@ namespace engine {
 class AudioClip;
 class AudioSource;
 class GameObject;
-class Sprite;
+struct Sprite;
 class Texture;
 class Transform;
 }  // namespace engine

@@ -7,7 +7,7 @@
 #include "game/data/GameType.h"
 
 namespace engine {
-class Sprite;
+struct Sprite;
 class Texture;
 }  // namespace engine
 

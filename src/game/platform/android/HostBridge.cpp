@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "engine/compat/CharConv.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
@@ -74,7 +75,7 @@ std::string HostBridge::Describe(std::string_view method, std::span<const HostAr
       out += std::to_string(*n);
     } else {
       char buf[32];
-      auto res = std::to_chars(buf, buf + sizeof buf, std::get<float>(args[i]));
+      auto res = engine::CharConv::ToChars(buf, buf + sizeof buf, std::get<float>(args[i]));
       out.append(buf, res.ptr);
     }
   }
