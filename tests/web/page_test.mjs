@@ -34,11 +34,21 @@ function findChromium() {
   fail('no chromium on PATH (set NM_CHROMIUM)');
 }
 
-const server = await serve(webDir);
+// The game asks the page's origin for the time stamp: a good one first, then one over the size cap.
+const stampPath = '/api/apps/game/timestamp.action';
+const stamp = '1766448000000';
+let stampCalls = 0;
+const server = await serve(webDir, 0, {
+  [stampPath]: (req, res) => {
+    ++stampCalls;
+    res.writeHead(200, { 'Content-Type': 'text/plain' });
+    res.end(stampCalls === 1 ? stamp : '1'.repeat(70 * 1024));
+  },
+});
 const origin = `http://127.0.0.1:${server.address().port}`;
 const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic',
               '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-              '--autoplay-policy=no-user-gesture-required', '--window-size=540,960'];
+              '--window-size=540,960'];
 if (process.getuid?.() === 0) args.push('--no-sandbox');
 const userDataDir = fs.mkdtempSync(path.join(process.env.TMPDIR || '/tmp', 'nm-chromium-'));
 const browser = await puppeteer.launch({ executablePath: findChromium(), args, userDataDir, headless: true,
@@ -50,7 +60,7 @@ try {
   page.on('pageerror', (e) => log.push('page error: ' + e.message));
 
   const started = Date.now();
-  await page.goto(origin + '/index.html', { waitUntil: 'load' });
+  await page.goto(`${origin}/index.html?time-endpoint=${encodeURIComponent(origin)}`, { waitUntil: 'load' });
   // The main scene is up when its HUD answers the probe.
   const hud = 'GamePanel//setBtn';
   const center = async (p) => page.evaluate((q) => {
@@ -141,6 +151,12 @@ try {
     await new Promise((r) => setTimeout(r, 100));
   }
   console.log('clicked the settings button and the music switch: saved');
+  // The sound starts with the first gesture, as browsers require.
+  const audio = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+  if (audio !== 'running') fail(`the sound is ${audio} after a click`);
+  // The game shows the clock it set from the stamp (the console shows warnings and above).
+  if (!log.some((l) => l.includes('2025/12/23 0:00:00'))) fail('the time stamp was not fetched; page said:\n' + log.join('\n'));
+  console.log('the sound runs and the time stamp came through the browser fetch');
 
   // A reload starts the game again from the browser's storage.
   await page.reload({ waitUntil: 'load' });
@@ -152,6 +168,12 @@ try {
   const kept = await readSave();
   if (!kept || kept.IsMucis !== false) fail('the save did not survive the reload: ' + JSON.stringify(kept));
   console.log('after the reload the save is still there (music off)');
+  const capped = Date.now() + 10000;
+  while (!log.some((l) => l.includes('reply larger than'))) {
+    if (Date.now() > capped) fail(`a 70 KB time stamp was not refused (${stampCalls} requests); page said:\n` + log.join('\n'));
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  console.log('a reply over the size cap is refused');
 } finally {
   await browser.close();
   server.close();

@@ -12,13 +12,18 @@ const types = {
   '.data': 'application/octet-stream',
 };
 
-// Files below dir only: a request never leaves it.
-export function serve(dir, port = 0) {
+// Files below dir only: a request never leaves it. routes maps a path to a handler of its own (tests
+// answer the game's own requests there, from the page's origin).
+export function serve(dir, port = 0, routes = {}) {
   const root = path.resolve(dir);
   const server = http.createServer((req, res) => {
     let file;
     try {
       const url = new URL(req.url, 'http://localhost');
+      if (Object.hasOwn(routes, url.pathname)) {
+        routes[url.pathname](req, res);
+        return;
+      }
       file = path.resolve(root, '.' + decodeURIComponent(url.pathname === '/' ? '/index.html' : url.pathname));
     } catch {
       res.writeHead(400);
