@@ -21,7 +21,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
+using engine::kPi;
 
 enum class Look { Round, LowPoly, Gem, Dodeca, Star, Planet, Soccer, Puck, Bumpy };
 

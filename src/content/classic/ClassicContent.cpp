@@ -96,7 +96,7 @@ std::shared_ptr<engine::Sprite> RingSprite() {
   return s;
 }
 
-GameObject* BuildTile(engine::Transform* parent) {
+GameObject* BuildClassicTile(engine::Transform* parent) {
   GameObject* root = GameObject::Create("ClassicCube", parent);
   root->transform().SetLocalScale(Vec3(kTileSize));
   GameObject* body = GameObject::Create("Body", &root->transform());
@@ -156,7 +156,7 @@ void RegisterClassicPrefabs() {
   engine::Resources::RegisterGenerator<engine::Sprite>(kRingSprite, [] { return RingSprite(); });
   engine::Resources::RegisterGenerator<Mesh>(kFrameMesh, [] { return MeshFactory::RoundedBox({6.4f, 6.4f, 0.4f}, 0.3f, 3); });
   engine::Resources::RegisterGenerator<Mesh>(kSlotMesh, [] { return MeshFactory::RoundedBox({1.38f, 1.38f, 0.1f}, 0.14f, 3); });
-  engine::Prefab::Register("Prefabs/ClassicCube", "ClassicCube", BuildTile);
+  engine::Prefab::Register("Prefabs/ClassicCube", "ClassicCube", BuildClassicTile);
   engine::Prefab::Register("Prefabs/Explode", "Explode", BuildExplode);
 }
 

@@ -40,7 +40,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
+using engine::kPi;
 
 template <class Make>
 Sprite* CachedSprite(const std::string& key, Make make) {

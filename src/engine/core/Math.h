@@ -3,6 +3,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <numbers>
+
 namespace engine {
 
 using Vec2 = glm::vec2;
@@ -10,6 +12,8 @@ using Vec3 = glm::vec3;
 using Vec4 = glm::vec4;
 using Quat = glm::quat;
 using Mat4 = glm::mat4;
+
+inline constexpr float kPi = std::numbers::pi_v<float>;
 
 // Colours are linear RGBA in 0..1.
 struct Color {

@@ -3,14 +3,10 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/Transform.h"
+#include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
-
-namespace {
-btVector3 ToBt(const Vec3& v) { return {v.x, v.y, v.z}; }
-Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-}  // namespace
 
 void Rigidbody::OnEnable() { PhysicsWorld::Get().BodyLive(this); }
 

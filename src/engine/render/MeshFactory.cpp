@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+
 
 uint32_t AddVertex(Mesh& m, Vec3 p, Vec3 n, Vec2 uv) {
   m.positions.push_back(p);

@@ -1,12 +1,18 @@
 #include "game/shell/ADPanel.h"
 
 #include "engine/ui/Button.h"
+#include "game/shell/UIManager.h"
 
 namespace game {
 
 void ADPanel::Start() {
   if (yes) yes->onClick.AddListener([this] { Close(); });
   if (close) close->onClick.AddListener([this] { Close(); });
+}
+
+void ADPanel::ShowAdUnavailable() {
+  UIManager* ui = UIManager::Instance();
+  if (ADPanel* ad = ui ? ui->adPanel : nullptr) ad->Show();
 }
 
 }  // namespace game

@@ -15,6 +15,9 @@ class ADPanel : public BasePanel {
   engine::Button* close = nullptr;
 
   void Start() override;
+
+  // Says that no video could be shown, when the scene has this panel.
+  static void ShowAdUnavailable();
 };
 
 }  // namespace game

@@ -18,9 +18,9 @@ using engine::Vec3;
 
 namespace {
 // Never destroyed: the registry's own OnDestroy may run while the program exits.
-engine::Ref<UIManager>& Registered() {
+engine::Ref<UIManager>& RegisteredManager() {
   static auto* r = new engine::Ref<UIManager>();
-  static bool once = (SingletonRegistry::Add([] { Registered().Reset(); }), true);
+  static bool once = (SingletonRegistry::Add([] { RegisteredManager().Reset(); }), true);
   (void)once;
   return *r;
 }
@@ -30,20 +30,20 @@ constexpr const char* kSuffixes[] = {"k", "M", "B", "T", "R", "S", "F", "X", "Z"
 }  // namespace
 
 UIManager* UIManager::Instance() {
-  if (UIManager* m = Registered().Get()) return m;
+  if (UIManager* m = RegisteredManager().Get()) return m;
   engine::GameObject* go = engine::GameObject::Create("UIManager");
   return go->AddComponent<UIManager>();
 }
 
-bool UIManager::HasInstance() { return Registered().Get() != nullptr; }
+bool UIManager::HasInstance() { return RegisteredManager().Get() != nullptr; }
 
 void UIManager::Awake() {
-  Registered() = engine::Ref<UIManager>(this);
+  RegisteredManager() = engine::Ref<UIManager>(this);
   if (!canvas) canvas = gameObject().GetComponent<engine::Canvas>();
 }
 
 void UIManager::OnDestroy() {
-  if (Registered().Get() == this) Registered().Reset();
+  if (RegisteredManager().Get() == this) RegisteredManager().Reset();
 }
 
 engine::Vec2 UIManager::CanvasSize() const {

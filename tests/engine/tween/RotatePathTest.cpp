@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-void Frames(int n) {
+void StepFrames(int n) {
   for (int i = 0; i < n; ++i) World::Get().Frame(0.25f);
 }
 
@@ -42,9 +42,9 @@ TEST(RotateTween, ModesAboutOneAxis) {
     Transform& tr = GameObject::Create("wheel")->transform();
     tr.SetLocalEulerAngles({0, 0, k.from});
     Tweens::LocalRotate(tr, {0, 0, k.to}, 1.0f, k.mode)->SetEase(Ease::Linear);
-    Frames(2);
+    StepFrames(2);
     EXPECT_NEAR(tr.localEulerAngles().z, k.half, 1e-2) << k.name;
-    Frames(2);
+    StepFrames(2);
     EXPECT_NEAR(tr.localEulerAngles().z, k.end, 1e-2) << k.name;
   }
 }
@@ -64,7 +64,7 @@ TEST(RotateTween, AxisAddTurnsAboutWorldOrOwnAxes) {
     Transform& tr = GameObject::Create("pointer", &parent->transform())->transform();
     tr.SetRotation(EulerToQuat({0, 0, 90}));
     Tweens::Rotate(tr, {0, 90, 0}, 0.5f, k.mode);
-    Frames(2);
+    StepFrames(2);
     ExpectNear(tr.rotation() * Vec3(1, 0, 0), k.xAxisAtEnd, "x axis");
   }
 
@@ -72,7 +72,7 @@ TEST(RotateTween, AxisAddTurnsAboutWorldOrOwnAxes) {
   World::ResetForTests();
   Transform& dial = GameObject::Create("dial")->transform();
   Tweens::Rotate(dial, {0, -240, 0}, 1.0f, RotateMode::WorldAxisAdd)->SetEase(Ease::Linear);
-  Frames(2);
+  StepFrames(2);
   const float a = glm::radians(-120.0f);
   ExpectNear(dial.rotation() * Vec3(1, 0, 0), {std::cos(a), 0, -std::sin(a)}, "half-way at -120");
 }
@@ -86,9 +86,9 @@ TEST(RotateTween, IncrementalSpinKeepsTurning) {
       ->SetEase(Ease::Linear)
       ->SetLoops(-1, LoopType::Incremental)
       ->OnStepComplete([&] { ++steps; });
-  Frames(3);  // 0.75 s: one and a half half-turns
+  StepFrames(3);  // 0.75 s: one and a half half-turns
   EXPECT_NEAR(tr.localEulerAngles().z, 270.0f, 1e-2);
-  Frames(3);
+  StepFrames(3);
   EXPECT_NEAR(tr.localEulerAngles().z, 180.0f, 1e-2);  // 540°
   EXPECT_EQ(steps, 3);
 }
@@ -103,9 +103,9 @@ TEST(PathTween, WalksThroughThePointsAtAnEvenSpeed) {
   TweenRef t = Tweens::Path(tr, {{3, 0, 0}, {3, 1, 0}}, 1.0f, PathType::Linear, 10)
                    ->SetEase(Ease::Linear)
                    ->OnComplete([&] { ++completes; });
-  Frames(2);
+  StepFrames(2);
   ExpectNear(tr.position(), {2, 0, 0}, "half-way");
-  Frames(1);
+  StepFrames(1);
   ExpectNear(tr.position(), {3, 0, 0}, "at the corner");
   World::Get().Frame(0.125f);
   ExpectNear(tr.position(), {3, 0.5f, 0}, "up the last leg");
@@ -118,6 +118,6 @@ TEST(PathTween, WalksThroughThePointsAtAnEvenSpeed) {
   Transform& r = GameObject::Create("relative")->transform();
   r.SetPosition({1, 1, 1});
   Tweens::Path(r, {{0, 2, 0}, {2, 2, 0}}, 1.0f, PathType::CatmullRom, 8)->SetRelative();
-  Frames(4);
+  StepFrames(4);
   ExpectNear(r.position(), {3, 3, 1}, "curved end");
 }

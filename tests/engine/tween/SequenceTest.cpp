@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-void Frames(int n) {
+void QuarterFrames(int n) {
   for (int i = 0; i < n; ++i) World::Get().Frame(0.25f);
 }
 
@@ -43,15 +43,15 @@ TEST(Sequence, PlacesItemsOnOneTimeline) {
   s->OnComplete(j.Note("done"));
   EXPECT_FLOAT_EQ(s->duration(), 2.0f);
 
-  Frames(1);  // 0.25
+  QuarterFrames(1);  // 0.25
   EXPECT_FLOAT_EQ(tr.localPosition().x, 1.0f);
   EXPECT_FLOAT_EQ(tr.localScale().x, 2.0f);
   EXPECT_EQ(tr.localPosition().z, 0.0f);
-  Frames(1);  // 0.5
+  QuarterFrames(1);  // 0.5
   EXPECT_FLOAT_EQ(tr.localPosition().z, 1.0f);
-  Frames(4);  // 1.5: interval over
+  QuarterFrames(4);  // 1.5: interval over
   EXPECT_EQ(tr.localPosition().y, 0.0f);
-  Frames(2);  // 2.0
+  QuarterFrames(2);  // 2.0
   EXPECT_EQ(tr.localPosition(), Vec3(4, 2, 1));
   EXPECT_EQ(tr.localScale(), Vec3(3));
 
@@ -73,7 +73,7 @@ TEST(Sequence, PrependMovesEverythingLater) {
       ->Prepend(Tweens::LocalMoveY(tr, 1.0f, 0.5f)->OnComplete(j.Note("prepended")))
       ->PrependInterval(0.25f);
   EXPECT_FLOAT_EQ(s->duration(), 1.25f);
-  Frames(5);
+  QuarterFrames(5);
   const std::vector<std::string> want = {"prepended@0.750000", "first@0.750000"};
   EXPECT_EQ(j.events, want);
   EXPECT_EQ(tr.localPosition(), Vec3(1, 1, 0));
@@ -100,7 +100,7 @@ TEST(Sequence, LoopsReplayOrTurnRound) {
         ->SetLoops(2, k.type)
         ->OnStepComplete([&] { ++steps; });
     for (size_t i = 0; i < k.xs.size(); ++i) {
-      Frames(1);
+      QuarterFrames(1);
       EXPECT_FLOAT_EQ(tr.localPosition().x, k.xs[i]) << static_cast<int>(k.type) << " frame " << i + 1;
     }
     EXPECT_EQ(callbacks, k.callbacks);
@@ -124,19 +124,19 @@ TEST(Sequence, EndlessSequenceKilledRunsOnKillAndStopsChildren) {
       ->OnComplete([&] { ++completes; })
       ->OnStepComplete([&] { ++steps; });
   EXPECT_EQ(TweenSystem::Get().Count(), 1);  // the child runs inside the sequence
-  Frames(12);
+  QuarterFrames(12);
   EXPECT_EQ(steps, 4);
   s->Kill();
   EXPECT_EQ(kills, 1);
   EXPECT_EQ(completes, 0);
   EXPECT_FALSE(child->IsActive());
-  Frames(2);
+  QuarterFrames(2);
   EXPECT_EQ(tr.localEulerAngles(), Vec3(0));
 
   // A sequence that is running can no longer change.
   SequenceRef r = Tweens::NewSequence();
   r->AppendInterval(1.0f);
-  Frames(1);
+  QuarterFrames(1);
   r->Append(Tweens::LocalMoveX(tr, 1.0f, 1.0f));
   EXPECT_EQ(r->itemCount(), 0u);
   EXPECT_TRUE(Log::Contains("can no longer be changed"));

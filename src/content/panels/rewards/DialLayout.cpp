@@ -28,7 +28,7 @@ using W = HudWidgets;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+using engine::kPi;
 constexpr float kDialY = 120;
 
 Icon PrizeIcon(game::AwardType type) {

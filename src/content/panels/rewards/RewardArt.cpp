@@ -20,7 +20,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+using engine::kPi;
 
 Sprite* Cached(const std::string& key, const std::function<std::shared_ptr<Sprite>()>& make) {
   const std::string path = "UI/rewards/" + key;

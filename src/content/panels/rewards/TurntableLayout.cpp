@@ -25,7 +25,7 @@ using W = HudWidgets;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+using engine::kPi;
 constexpr float kWheelY = 170;
 
 // What each sector pays, in the order of the sectors.

@@ -29,7 +29,7 @@ namespace {
 constexpr int kRows = 21;
 constexpr float kRowHeight = 76;
 constexpr Color kDeepRed = Color::FromBytes(178, 34, 34);
-constexpr Color kPale = Color::FromBytes(255, 236, 200);
+constexpr Color kRowPale = Color::FromBytes(255, 236, 200);
 
 // One figure: its caption over its value.
 engine::Text* Figure(GameObject* parent, const std::string& name, Vec2 pos, const char* caption) {
@@ -41,7 +41,7 @@ engine::Text* Figure(GameObject* parent, const std::string& name, Vec2 pos, cons
 void BuildRow(GameObject* content, int i, float contentHeight) {
   const float y = contentHeight / 2 - kRowHeight / 2 - kRowHeight * static_cast<float>(i);
   engine::Image* row = UI::CreateImage("row" + std::to_string(i), content, {0, y}, {640, kRowHeight - 8},
-                                       Color::White(), W::Rounded(640, 68, 20, i % 2 == 0 ? W::kCream : kPale));
+                                       Color::White(), W::Rounded(640, 68, 20, i % 2 == 0 ? W::kCream : kRowPale));
   row->raycastTarget = false;
   GameObject* r = &row->gameObject();
   engine::Image* avatar = UI::CreateImage("avatar", r, {-200, 0}, {58, 58}, Color::White(), TreasureArt::Avatar(0));

@@ -25,10 +25,6 @@ namespace game {
 
 namespace {
 
-void ShowAdUnavailable() {
-  if (ADPanel* ad = UIManager::Instance()->adPanel) ad->Show();
-}
-
 void ShowNamed(const char* name) {
   if (BasePanel* p = GamePanel::FindPanel(name)) p->Show();
 }
@@ -135,7 +131,7 @@ void BounceGamePanel::UseSmokeBall() {
   }
   AdControl::Instance().ShowRwAd(
       "dj_video", [] { GameData::Instance().AddSmokeBall(1); }, [] { engine::Log::Info("广告关闭"); },
-      ShowAdUnavailable);
+      ADPanel::ShowAdUnavailable);
 }
 
 void BounceGamePanel::UseHeavyBall() {
@@ -146,7 +142,7 @@ void BounceGamePanel::UseHeavyBall() {
     return;
   }
   AdControl::Instance().ShowRwAd(
-      "dj_video", [] { GameData::Instance().AddHeavyBall(1); }, nullptr, ShowAdUnavailable);
+      "dj_video", [] { GameData::Instance().AddHeavyBall(1); }, nullptr, ADPanel::ShowAdUnavailable);
 }
 
 }  // namespace game

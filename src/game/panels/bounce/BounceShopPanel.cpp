@@ -73,10 +73,6 @@ void Mark(const std::map<int, BounceShopTile*>& dic, const std::vector<int>& own
   for (const auto& [id, tile] : dic) tile->SetUnlock(std::find(owned.begin(), owned.end(), id) != owned.end());
 }
 
-void ShowAdUnavailable() {
-  if (ADPanel* ad = UIManager::Instance()->adPanel) ad->Show();
-}
-
 }  // namespace
 
 void BounceShopPanel::Start() {
@@ -254,7 +250,7 @@ void BounceShopPanel::AddGold() {
         GameData::Instance().AddGold(addGoldNum);
         if (BounceShopPanel* shop = self.Get()) shop->UpdateUI();
       },
-      nullptr, ShowAdUnavailable);
+      nullptr, ADPanel::ShowAdUnavailable);
 }
 
 }  // namespace game

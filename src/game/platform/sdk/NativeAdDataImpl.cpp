@@ -8,13 +8,13 @@
 namespace qzgame {
 
 namespace {
-constexpr size_t kTextSize = 256;
+constexpr size_t kAdTextSize = 256;
 }
 
 std::string NativeAdDataImpl::Value(const char* key) const {
   auto* get = NativeLibrary::Get<void(int32_t, const char*, char*, int32_t)>("Qzgame_Ads_getNativeAdDataValue");
   if (!get) return {};
-  return QzUtils::ReadText(kTextSize, [&](char* buf, int32_t size) { get(mNativeAdDataId, key, buf, size); });
+  return QzUtils::ReadText(kAdTextSize, [&](char* buf, int32_t size) { get(mNativeAdDataId, key, buf, size); });
 }
 
 std::string NativeAdDataImpl::getTitle() { return Value("title"); }

@@ -8,13 +8,13 @@
 namespace qzgame {
 
 namespace {
-constexpr size_t kTextSize = 256;
+constexpr size_t kPromoteTextSize = 256;
 }
 
 std::string PromoteAppData::Read(const char* entryPoint) const {
   auto* get = NativeLibrary::Get<void(int32_t, char*, int32_t)>(entryPoint);
   if (!get) return {};
-  return QzUtils::ReadText(kTextSize, [&](char* buf, int32_t size) { get(id, buf, size); });
+  return QzUtils::ReadText(kPromoteTextSize, [&](char* buf, int32_t size) { get(id, buf, size); });
 }
 
 std::string PromoteAppData::getTitle() { return Read("Qzgame_Games_getPromoteAppTitle"); }

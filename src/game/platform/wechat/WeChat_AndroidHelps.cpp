@@ -10,7 +10,7 @@
 namespace game {
 
 namespace {
-engine::Ref<WeChat_AndroidHelps>& Registered() {
+engine::Ref<WeChat_AndroidHelps>& RegisteredHelps() {
   static engine::Ref<WeChat_AndroidHelps> instance;
   return instance;
 }
@@ -23,17 +23,17 @@ WeChat_AndroidHelps* WeChat_AndroidHelps::AutoInit() {
   return go->AddComponent<WeChat_AndroidHelps>();
 }
 
-WeChat_AndroidHelps* WeChat_AndroidHelps::Instance() { return Registered().Get(); }
+WeChat_AndroidHelps* WeChat_AndroidHelps::Instance() { return RegisteredHelps().Get(); }
 
 WeChat_AndroidHelps& WeChat_AndroidHelps::Get() {
   if (WeChat_AndroidHelps* helps = Instance()) return *helps;
   WeChat_AndroidHelps* made = AutoInit();
-  Registered() = made;  // also when created inside a batch, whose Awake comes later
+  RegisteredHelps() = made;  // also when created inside a batch, whose Awake comes later
   return *made;
 }
 
 void WeChat_AndroidHelps::Awake() {
-  Registered() = this;
+  RegisteredHelps() = this;
   BindMethod("OnCompleteCallback", [this](std::string_view m) { OnCompleteCallback(m); });
   BindMethod("OnFaildCallback", [this](std::string_view m) { OnFaildCallback(m); });
 }

@@ -7,15 +7,15 @@
 namespace game {
 
 namespace {
-engine::Ref<WebGetRequest>& Registered() {
+engine::Ref<WebGetRequest>& RegisteredRequest() {
   static engine::Ref<WebGetRequest> r;
   return r;
 }
 }  // namespace
 
-WebGetRequest* WebGetRequest::Instance() { return Registered().Get(); }
+WebGetRequest* WebGetRequest::Instance() { return RegisteredRequest().Get(); }
 
-void WebGetRequest::Awake() { Registered() = engine::Ref<WebGetRequest>(this); }
+void WebGetRequest::Awake() { RegisteredRequest() = engine::Ref<WebGetRequest>(this); }
 
 void WebGetRequest::GetWWW(const std::string& url, Callback callback) {
   // The time stamp and the server parameters are a few bytes; nothing they send needs more.

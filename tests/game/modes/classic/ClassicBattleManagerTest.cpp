@@ -28,18 +28,17 @@
 #include "game/shell/SingletonRegistry.h"
 #include "game/shell/UIManager.h"
 #include "support/GameHarness.h"
+#include "ClassicBoards.h"
 
 namespace {
+
+using classic_test::IsBoardPlusOneNewTile;
+using classic_test::LevelOf;
 
 using game::ClassicBattleManager;
 using game::ClassicBoard;
 using Rows = std::array<int, 16>;  // shown numbers, top row (y = 3) first, 0 = empty
 
-int LevelOf(int number) {
-  int level = 0;
-  for (; number > 1; number /= 2) ++level;
-  return level;
-}
 
 ClassicBoard BoardOf(const Rows& rows) {
   ClassicBoard b;
@@ -140,18 +139,6 @@ class ClassicGame {
   testing_support::GameHarness harness;
 };
 
-// Cells that differ between two boards, and whether each difference is one new tile of level 1 or 2.
-bool IsBoardPlusOneNewTile(const ClassicBoard& before, const ClassicBoard& after) {
-  int added = 0;
-  for (int x = 0; x < 4; ++x) {
-    for (int y = 0; y < 4; ++y) {
-      if (before.Get(x, y) == after.Get(x, y)) continue;
-      if (before.Get(x, y) != 0 || after.Get(x, y) < 1 || after.Get(x, y) > 2) return false;
-      ++added;
-    }
-  }
-  return added == 1;
-}
 
 TEST(ClassicBattleManager, SwipesAndKeysMoveOncePerPressAndSaveTheBoard) {
   engine::World::ResetForTests();

@@ -8,20 +8,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "ClassicBoards.h"
 
 namespace {
+
+using classic_test::IsBoardPlusOneNewTile;
+using classic_test::LevelOf;
 
 using game::ClassicBoard;
 using Line = std::array<int, 4>;  // shown numbers (2, 4, 8 …), 0 = empty; [0] is the edge tiles move towards
 
-int LevelOf(int number) {
-  int level = 0;
-  while (number > 1) {
-    number /= 2;
-    ++level;
-  }
-  return level;
-}
 
 int NumberOf(int level) { return level == 0 ? 0 : 1 << level; }
 

@@ -20,8 +20,12 @@
 #include "game/shell/SingletonRegistry.h"
 #include "game/shell/UIManager.h"
 #include "support/GameHarness.h"
+#include "ClassicBoards.h"
 
 namespace {
+
+using classic_test::IsBoardPlusOneNewTile;
+using classic_test::LevelOf;
 
 using game::ClassicBoard;
 
@@ -43,18 +47,6 @@ int ActiveTiles() {
   return n;
 }
 
-// The board after the move plus exactly one new tile of level 1 or 2 on a cell the move left empty.
-bool IsBoardPlusOneNewTile(const ClassicBoard& moved, const ClassicBoard& after) {
-  int added = 0;
-  for (int x = 0; x < 4; ++x) {
-    for (int y = 0; y < 4; ++y) {
-      if (moved.Get(x, y) == after.Get(x, y)) continue;
-      if (moved.Get(x, y) != 0 || after.Get(x, y) < 1 || after.Get(x, y) > 2) return false;
-      ++added;
-    }
-  }
-  return added == 1;
-}
 
 TEST(ClassicSoak, ExpectimaxPlayerMakes2048ThroughTheController) {
   engine::World::ResetForTests();

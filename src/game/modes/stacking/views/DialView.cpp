@@ -13,6 +13,7 @@
 #include "game/modes/stacking/views/CoinEffect.h"
 #include "game/modes/stacking/views/MainView.h"
 #include "game/platform/android/AdControl.h"
+#include "game/shell/SetShown.h"
 
 namespace game {
 
@@ -34,10 +35,6 @@ int PrizeOf(int sector) {
     case 6: return 3;
     default: return -1;
   }
-}
-
-void SetShown(engine::GameObject* go, bool shown) {
-  if (go) go->SetActive(shown);
 }
 
 }  // namespace

@@ -25,10 +25,6 @@ MergePlayerData* Data() {
   return g ? g->mMergePlayerData.get() : nullptr;
 }
 
-engine::Sprite* At(const std::vector<engine::Sprite*>& list, int i) {
-  return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : nullptr;
-}
-
 void Place(ShopItemView* item, int i, float top) {
   item->transform().SetLocalPosition({(static_cast<float>(i % 3) - 1) * kColumn, top - static_cast<float>(i / 3) * kRow, 0});
 }
@@ -40,6 +36,10 @@ void Mark(std::vector<ShopItemView*>& items, int chosen) {
 }
 
 }  // namespace
+
+engine::Sprite* ShopView::SpriteAt(const std::vector<engine::Sprite*>& list, int i) {
+  return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : nullptr;
+}
 
 void ShopView::InitView() {
   if (built) return;
@@ -54,7 +54,7 @@ void ShopView::InitView() {
       item->mType = 1;
       item->mId = id;
       item->isUnLock = d->Cubeskinlist()[static_cast<size_t>(id)] == 1;
-      item->SetIcon(At(m_CubeSprites, id));
+      item->SetIcon(ShopView::SpriteAt(m_CubeSprites, id));
       item->InitView();
       Place(item, id, kCubeTop);
       if (auto* b = go->GetComponent<engine::Button>()) b->onClick.AddListener([item] { item->ChooseBtn(); });
@@ -69,8 +69,8 @@ void ShopView::InitView() {
       item->mType = 2;
       item->mId = id;
       item->isUnLock = d->Level() >= 5 * id;
-      item->SetIcon(At(m_SceneSprites, id));
-      item->SetLockIcon(At(m_SceneLockSprites, id));
+      item->SetIcon(ShopView::SpriteAt(m_SceneSprites, id));
+      item->SetLockIcon(ShopView::SpriteAt(m_SceneLockSprites, id));
       item->SetTip(5 * id);
       item->InitView();
       Place(item, id, kSceneTop);

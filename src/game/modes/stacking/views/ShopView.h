@@ -23,6 +23,8 @@ class ShopItemView;
 // The skin shop: 21 cube skins bought at random for coins, 26 scenes unlocked by level.
 class ShopView : public engine::Component {
  public:
+  // The sprite at i, or none past either end of the list.
+  static engine::Sprite* SpriteAt(const std::vector<engine::Sprite*>& list, int i);
   NM_COMPONENT_CLONE(ShopView)
   std::function<engine::GameObject*(engine::Transform*)> m_ItemCubeGo;
   std::function<engine::GameObject*(engine::Transform*)> m_ItemSceneGo;

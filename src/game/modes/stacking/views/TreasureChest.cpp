@@ -12,6 +12,7 @@
 #include "game/modes/stacking/ItemData.h"
 #include "game/modes/stacking/MergeMainGame.h"
 #include "game/modes/stacking/MergePlayerData.h"
+#include "game/shell/SetShown.h"
 
 namespace game {
 
@@ -20,10 +21,6 @@ using engine::Vec3;
 namespace {
 
 constexpr int kChests = 9;
-
-void SetShown(engine::GameObject* go, bool shown) {
-  if (go) go->SetActive(shown);
-}
 
 void Collect(engine::Transform& t, std::vector<engine::GameObject*>& out) {
   for (engine::Transform* ch : t.children()) {

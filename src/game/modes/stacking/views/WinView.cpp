@@ -23,10 +23,6 @@ namespace {
 
 std::string LevelName(int n) { return "第" + std::to_string(n) + "关"; }
 
-engine::Sprite* At(const std::vector<engine::Sprite*>& list, int i) {
-  return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : nullptr;
-}
-
 }  // namespace
 
 void WinView::ShowView() {
@@ -49,7 +45,7 @@ void WinView::ShowView() {
 
   ShopView* shop = g->mMainView ? g->mMainView->mShopView : nullptr;
   const int scene = level / 5 + 1;
-  engine::Sprite* lockSprite = shop ? At(shop->m_SceneLockSprites, scene) : nullptr;
+  engine::Sprite* lockSprite = shop ? ShopView::SpriteAt(shop->m_SceneLockSprites, scene) : nullptr;
   if (level >= 125) {
     if (mALLLock) mALLLock->SetActive(false);
     if (mSceneTip) mSceneTip->gameObject().SetActive(false);
@@ -61,7 +57,7 @@ void WinView::ShowView() {
     }
     if (mSceneLevel) mSceneLevel->text = LevelName(level / 5 * 5 + 5);
     if (mSceneTop) mSceneTop->SetActive(false);
-    if (mSceneImage) mSceneImage->sprite = shop ? At(shop->m_SceneSprites, scene) : nullptr;
+    if (mSceneImage) mSceneImage->sprite = shop ? ShopView::SpriteAt(shop->m_SceneSprites, scene) : nullptr;
     if (mSceneBgImage) mSceneBgImage->sprite = lockSprite;
     SceneEffect();
     ChangeBg();
