@@ -1,5 +1,6 @@
 #include "content/panels/hud/HudWidgets.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -7,10 +8,12 @@
 #include "content/art/PanelArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextStyle.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 
@@ -43,8 +46,9 @@ Sprite* Cached(const std::string& key, Make make) {
 }  // namespace
 
 Sprite* HudWidgets::Rounded(int w, int h, float radius, Color fill, Color border, float borderWidth) {
-  const std::string key = "round_" + std::to_string(w) + "x" + std::to_string(h) + "_" + std::to_string(static_cast<int>(radius)) +
-                          "_" + ColorKey(fill) + "_" + ColorKey(border) + "_" + std::to_string(static_cast<int>(borderWidth));
+  const std::string key = "round_" + std::to_string(w) + "x" + std::to_string(h) + "_" +
+                          std::to_string(static_cast<int>(radius)) + "_" + ColorKey(fill) + "_" + ColorKey(border) +
+                          "_" + std::to_string(static_cast<int>(borderWidth));
   return Cached(key, [&] { return PanelArt::RoundedPanel(w, h, radius, fill, border, borderWidth); });
 }
 
@@ -56,13 +60,26 @@ Sprite* HudWidgets::ButtonSprite(int w, int h, const std::string& caption, Color
   const std::string key = "button_" + std::to_string(w) + "x" + std::to_string(h) + "_" + ColorKey(fill) +
                           (withVideo ? "_video_" : "_") + caption;
   return Cached(key, [&] {
-    std::shared_ptr<Sprite> s = PanelArt::Button(w, h, withVideo ? "    " + caption : caption, fill);
+    if (!withVideo) return PanelArt::Button(w, h, caption, fill);
+    // The badge takes the left end and the caption is fitted into what is left, so a long caption
+    // shrinks instead of running under the badge.
+    std::shared_ptr<Sprite> s = PanelArt::Button(w, h, "", fill);
     engine::Texture* tex = s->ownedTexture ? s->ownedTexture.get() : s->texture;
-    if (withVideo && tex) {
-      const float badge = h * 0.62f;
-      Painter(*tex).DrawImage(*IconArt::Draw(Icon::VideoBadge, 64), h * 0.3f, (h - badge) / 2, badge, badge);
-      tex->MarkChanged();
+    if (!tex) return s;
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const float badge = fh * 0.62f, badgeX = fh * 0.3f;
+    Painter p(*tex);
+    p.DrawImage(*IconArt::Draw(Icon::VideoBadge, 64), badgeX, (fh - badge) / 2, badge, badge);
+    if (!caption.empty()) {
+      engine::TextStyle style;
+      style.fontSize = static_cast<int>(fh * 0.5f);
+      style.color = Color::White();
+      style.outline = std::max(1, h / 30);
+      style.outlineColor = Painter::Shade(fill, 0.5f);
+      const float left = badgeX + badge + fh * 0.08f, right = fw - fh * 0.3f;
+      p.DrawTextFit(caption, {(left + right) / 2, fh * 0.45f}, std::max(1.0f, right - left), fh * 0.72f, style);
     }
+    tex->MarkChanged();
     return s;
   });
 }
@@ -77,8 +94,8 @@ engine::Image* HudWidgets::Box(const std::string& name, GameObject* parent, Vec2
                          Rounded(static_cast<int>(size.x), static_cast<int>(size.y), 36, fill, kOrange, 6));
 }
 
-engine::Text* HudWidgets::Label(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, const std::string& text,
-                                int fontSize, Color color) {
+engine::Text* HudWidgets::Label(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,
+                                const std::string& text, int fontSize, Color color) {
   engine::Text* t = UI::CreateText(name, parent, pos, size, text, fontSize, color);
   t->raycastTarget = false;
   return t;
@@ -93,14 +110,16 @@ engine::Image* HudWidgets::Picture(const std::string& name, GameObject* parent, 
 
 engine::Button* HudWidgets::MainButton(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,
                                        const std::string& caption, Color fill, bool withVideo) {
-  engine::Image* img = UI::CreateImage(name, parent, pos, size, Color::White(),
-                                       ButtonSprite(static_cast<int>(size.x), static_cast<int>(size.y), caption, fill, withVideo));
+  engine::Image* img =
+      UI::CreateImage(name, parent, pos, size, Color::White(),
+                      ButtonSprite(static_cast<int>(size.x), static_cast<int>(size.y), caption, fill, withVideo));
   return UI::AddButton(&img->gameObject());
 }
 
-engine::Button* HudWidgets::IconButton(const std::string& name, GameObject* parent, Vec2 pos, const std::string& caption,
-                                       Icon icon, bool hasIcon, Color fill) {
-  engine::Image* img = UI::CreateImage(name, parent, pos, {96, 96}, Color::White(), Rounded(96, 96, 30, fill, kOrange, 4));
+engine::Button* HudWidgets::IconButton(const std::string& name, GameObject* parent, Vec2 pos,
+                                       const std::string& caption, Icon icon, bool hasIcon, Color fill) {
+  engine::Image* img =
+      UI::CreateImage(name, parent, pos, {96, 96}, Color::White(), Rounded(96, 96, 30, fill, kOrange, 4));
   engine::Button* b = UI::AddButton(&img->gameObject());
   GameObject* go = &img->gameObject();
   if (hasIcon) {
@@ -112,9 +131,23 @@ engine::Button* HudWidgets::IconButton(const std::string& name, GameObject* pare
   return b;
 }
 
+void HudWidgets::Resize(engine::Button* button, Vec2 size, Color fill) {
+  if (!button) return;
+  GameObject* go = &button->gameObject();
+  UI::Rect(go)->SetSizeDelta(size);
+  if (auto* img = go->GetComponent<engine::Image>()) {
+    img->sprite = Rounded(static_cast<int>(size.x), static_cast<int>(size.y), 30, fill, kOrange, 4);
+    img->SetDirty();
+  }
+  if (engine::Transform* caption = go->transform().Find("Caption")) {
+    engine::RectTransform* rt = UI::Rect(&caption->gameObject());
+    rt->SetSizeDelta({size.x - 4, rt->sizeDelta().y});
+  }
+}
+
 engine::Button* HudWidgets::CloseCross(const std::string& name, GameObject* parent, Vec2 pos) {
-  engine::Image* img = UI::CreateImage(name, parent, pos, {64, 64}, Color::White(),
-                                       Rounded(64, 64, 32, Color::FromBytes(0, 0, 0, 120)));
+  engine::Image* img =
+      UI::CreateImage(name, parent, pos, {64, 64}, Color::White(), Rounded(64, 64, 32, Color::FromBytes(0, 0, 0, 120)));
   Picture("Icon", &img->gameObject(), {0, 0}, 40, Icon::Cross);
   return UI::AddButton(&img->gameObject());
 }

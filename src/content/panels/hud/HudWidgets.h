@@ -27,8 +27,8 @@ class HudWidgets {
   static constexpr engine::Color kGold = engine::Color::FromBytes(255, 214, 64);
 
   // A generated picture kept by the resource registry under "UI/hud/<key>" (made once).
-  static engine::Sprite* Rounded(int w, int h, float radius, engine::Color fill, engine::Color border = engine::Color::Clear(),
-                                 float borderWidth = 0);
+  static engine::Sprite* Rounded(int w, int h, float radius, engine::Color fill,
+                                 engine::Color border = engine::Color::Clear(), float borderWidth = 0);
   static engine::Sprite* IconSprite(Icon icon);
   // A captioned button picture; withVideo adds the ▶ badge at its left end.
   static engine::Sprite* ButtonSprite(int w, int h, const std::string& caption, engine::Color fill, bool withVideo);
@@ -49,6 +49,9 @@ class HudWidgets {
   static engine::Button* IconButton(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
                                     const std::string& caption, Icon icon, bool hasIcon = true,
                                     engine::Color fill = engine::Color::FromBytes(255, 255, 255, 230));
+  // An IconButton of another size: its picture and caption follow.
+  static void Resize(engine::Button* button, engine::Vec2 size,
+                     engine::Color fill = engine::Color::FromBytes(255, 255, 255, 230));
   // The small "×" in a corner.
   static engine::Button* CloseCross(const std::string& name, engine::GameObject* parent, engine::Vec2 pos);
 };

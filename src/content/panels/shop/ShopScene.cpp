@@ -78,7 +78,9 @@ void BuildShopScene(game::ShopPanel* panel, engine::RectTransform* window) {
   cam->depth = 1;
   cam->backgroundColor = Color::FromBytes(255, 244, 224);
   cam->cullingMask = 1 << layer;
-  camGo->AddComponent<PreviewViewport>()->window = engine::Ref<engine::RectTransform>(window);
+  auto* viewport = camGo->AddComponent<PreviewViewport>();
+  viewport->window = engine::Ref<engine::RectTransform>(window);
+  viewport->covered = {"TaskInGame/Parent"};
 
   SetLayerDeep(plank, layer);
   scene->SetActive(false);
