@@ -46,9 +46,8 @@ Sprite* Cached(const std::string& key, Make make) {
 }  // namespace
 
 Sprite* HudWidgets::Rounded(int w, int h, float radius, Color fill, Color border, float borderWidth) {
-  const std::string key = "round_" + std::to_string(w) + "x" + std::to_string(h) + "_" +
-                          std::to_string(static_cast<int>(radius)) + "_" + ColorKey(fill) + "_" + ColorKey(border) +
-                          "_" + std::to_string(static_cast<int>(borderWidth));
+  const std::string key = "round_" + std::to_string(w) + "x" + std::to_string(h) + "_" + std::to_string(static_cast<int>(radius)) +
+                          "_" + ColorKey(fill) + "_" + ColorKey(border) + "_" + std::to_string(static_cast<int>(borderWidth));
   return Cached(key, [&] { return PanelArt::RoundedPanel(w, h, radius, fill, border, borderWidth); });
 }
 
@@ -94,8 +93,8 @@ engine::Image* HudWidgets::Box(const std::string& name, GameObject* parent, Vec2
                          Rounded(static_cast<int>(size.x), static_cast<int>(size.y), 36, fill, kOrange, 6));
 }
 
-engine::Text* HudWidgets::Label(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,
-                                const std::string& text, int fontSize, Color color) {
+engine::Text* HudWidgets::Label(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, const std::string& text,
+                                int fontSize, Color color) {
   engine::Text* t = UI::CreateText(name, parent, pos, size, text, fontSize, color);
   t->raycastTarget = false;
   return t;
@@ -110,21 +109,20 @@ engine::Image* HudWidgets::Picture(const std::string& name, GameObject* parent, 
 
 engine::Button* HudWidgets::MainButton(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,
                                        const std::string& caption, Color fill, bool withVideo) {
-  engine::Image* img =
-      UI::CreateImage(name, parent, pos, size, Color::White(),
-                      ButtonSprite(static_cast<int>(size.x), static_cast<int>(size.y), caption, fill, withVideo));
+  engine::Image* img = UI::CreateImage(name, parent, pos, size, Color::White(),
+                                       ButtonSprite(static_cast<int>(size.x), static_cast<int>(size.y), caption, fill, withVideo));
   return UI::AddButton(&img->gameObject());
 }
 
-engine::Button* HudWidgets::IconButton(const std::string& name, GameObject* parent, Vec2 pos,
-                                       const std::string& caption, Icon icon, bool hasIcon, Color fill) {
-  engine::Image* img =
-      UI::CreateImage(name, parent, pos, {96, 96}, Color::White(), Rounded(96, 96, 30, fill, kOrange, 4));
+engine::Button* HudWidgets::IconButton(const std::string& name, GameObject* parent, Vec2 pos, const std::string& caption,
+                                       Icon icon, bool hasIcon, Color fill) {
+  engine::Image* img = UI::CreateImage(name, parent, pos, {96, 96}, Color::White(), Rounded(96, 96, 30, fill, kOrange, 4));
   engine::Button* b = UI::AddButton(&img->gameObject());
   GameObject* go = &img->gameObject();
   if (hasIcon) {
-    Picture("Icon", go, {0, 8}, 64, icon);
-    Label("Caption", go, {0, -34}, {110, 30}, caption, 22, kBrown);
+    // The caption keeps inside the border even with descending digits ("242.38元").
+    Picture("Icon", go, {0, 10}, 62, icon);
+    Label("Caption", go, {0, -31}, {110, 30}, caption, 22, kBrown);
   } else {
     Label("Caption", go, {0, 0}, {96, 60}, caption, 30, kBrown);
   }
@@ -146,8 +144,8 @@ void HudWidgets::Resize(engine::Button* button, Vec2 size, Color fill) {
 }
 
 engine::Button* HudWidgets::CloseCross(const std::string& name, GameObject* parent, Vec2 pos) {
-  engine::Image* img =
-      UI::CreateImage(name, parent, pos, {64, 64}, Color::White(), Rounded(64, 64, 32, Color::FromBytes(0, 0, 0, 120)));
+  engine::Image* img = UI::CreateImage(name, parent, pos, {64, 64}, Color::White(),
+                                       Rounded(64, 64, 32, Color::FromBytes(0, 0, 0, 120)));
   Picture("Icon", &img->gameObject(), {0, 0}, 40, Icon::Cross);
   return UI::AddButton(&img->gameObject());
 }

@@ -27,8 +27,8 @@ class HudWidgets {
   static constexpr engine::Color kGold = engine::Color::FromBytes(255, 214, 64);
 
   // A generated picture kept by the resource registry under "UI/hud/<key>" (made once).
-  static engine::Sprite* Rounded(int w, int h, float radius, engine::Color fill,
-                                 engine::Color border = engine::Color::Clear(), float borderWidth = 0);
+  static engine::Sprite* Rounded(int w, int h, float radius, engine::Color fill, engine::Color border = engine::Color::Clear(),
+                                 float borderWidth = 0);
   static engine::Sprite* IconSprite(Icon icon);
   // A captioned button picture; withVideo adds the ▶ badge at its left end.
   static engine::Sprite* ButtonSprite(int w, int h, const std::string& caption, engine::Color fill, bool withVideo);
