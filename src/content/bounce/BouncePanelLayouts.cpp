@@ -79,10 +79,10 @@ void BuildTopBar(GameObject* info, game::BounceGamePanel* panel) {
   GameObject* next = Go(UI::CreateImage("nextBadge", up, {115, 28}, {56, 56}, Color::White(),
                                         W::Rounded(56, 56, 28, Color::FromBytes(255, 190, 90), Color::White(), 3)));
   panel->rightLevel = W::Label("rightLevel", next, {0, 0}, {56, 56}, "2", 30, Color::White());
-  W::Label("scoreCaption", up, {-175, -32}, {90, 40}, "分数", 26);
-  panel->score = W::Label("score", up, {-85, -32}, {110, 40}, "0", 30, W::kOrange);
-  W::Label("bestCaption", up, {5, -32}, {90, 40}, "最高", 26);
-  panel->score_Max = W::Label("score_Max", up, {95, -32}, {110, 40}, "0", 30, W::kOrange);
+  W::Label("scoreCaption", up, {-190, -32}, {60, 40}, "分数", 26);
+  panel->score = W::Label("score", up, {-105, -32}, {100, 40}, "0", 30, W::kOrange);
+  W::Label("bestCaption", up, {-20, -32}, {60, 40}, "最高", 26);
+  panel->score_Max = W::Label("score_Max", up, {75, -32}, {100, 40}, "0", 30, W::kOrange);
   W::Picture("coin", up, {205, 24}, 50, Icon::Coin);
   panel->gold = W::Label("gold", up, {285, 24}, {110, 50}, "0", 32, W::kBrown);
 

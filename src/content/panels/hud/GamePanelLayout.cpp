@@ -32,7 +32,7 @@ void BuildTopBar(GameObject* panelGo, game::GamePanel* panel) {
   W::Label("Caption", badge, {0, 28}, {100, 30}, "等级", 22, Color::White());
   panel->leftLevel = W::Label("leftLevel", badge, {0, -10}, {100, 60}, "1", 46, Color::White());
   // Room for the longest line the grade table makes ("升级 149/150") with some to spare.
-  panel->experienceText = W::Label("experienceText", up, {-125, 24}, {200, 40}, "升级 0/10", 28);
+  panel->experienceText = W::Label("experienceText", up, {-125, 24}, {196, 40}, "升级 0/10", 28);
   UI::CreateImage("barBg", up, {-125, -22}, {190, 28}, Color::White(), W::Rounded(190, 28, 14, Color::FromBytes(230, 200, 160)));
   panel->progressBar = UI::CreateImage("progressBar", up, {-125, -22}, {182, 20}, Color::White(),
                                        W::Rounded(182, 20, 10, W::kGreen));
@@ -41,8 +41,8 @@ void BuildTopBar(GameObject* panelGo, game::GamePanel* panel) {
   panel->progressBar->fillOrigin = engine::Image::Left;
   panel->progressBar->fillAmount = 0;
   // The dividend button's caption is the day's pool ("426.90元"): wider than the round buttons.
-  engine::Button* fh = W::IconButton("fhBtn", up, {32, 0}, "0.00元", Icon::RedPacket);
-  W::Resize(fh, {112, 96});
+  engine::Button* fh = W::IconButton("fhBtn", up, {28, 0}, "0.00元", Icon::RedPacket);
+  W::Resize(fh, {108, 96});
   // The cash button wobbles, so it keeps clear of its neighbours by more than its swing.
   W::IconButton("cashBtn", up, {147, 0}, "提现", Icon::Coin);
   engine::Image* cashBg = UI::CreateImage("cashBg", up, {279, 0}, {130, 56}, Color::White(),
