@@ -1,3 +1,4 @@
+#include "content/panels/hud/CoverWhileShown.h"
 #include "content/panels/hud/HudPanels.h"
 #include "content/panels/hud/HudWidgets.h"
 #include "engine/core/GameObject.h"
@@ -94,6 +95,8 @@ void BuildReopenDialog(GameObject* panelGo, game::GamePanel* panel) {
   reopen->gamePanel = panel;
   reopen->cancelBtn = W::MainButton("cancelBtn", box, {-125, -110}, {210, 90}, "取消", Color::FromBytes(150, 150, 150));
   reopen->sureBtn = W::MainButton("sureBtn", box, {125, -110}, {210, 90}, "确定", W::kOrange);
+  // The task banner is a panel of its own, drawn over the HUD and so over this dialog's dim.
+  dialog->AddComponent<CoverWhileShown>()->covered = {"TaskInGame/Parent"};
   dialog->SetActive(false);
   panel->ReopenPanel = &dialog->transform();
 }

@@ -6,31 +6,9 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace content {
-
-void PreviewViewport::OnEnable() {
-  Follow();
-  Cover(true);
-}
-
-// A group of our own on each covered object, so the panels' own groups (and whether they count as
-// open) are left alone.
-void PreviewViewport::Cover(bool hide) {
-  for (const std::string& path : covered) {
-    engine::GameObject* go = engine::GameObject::FindPath(path);
-    if (!go) continue;
-    auto* group = go->GetComponent<engine::CanvasGroup>();
-    if (!group) {
-      if (!hide) continue;
-      group = go->AddComponent<engine::CanvasGroup>();
-    }
-    group->alpha = hide ? 0.0f : 1.0f;
-    group->blocksRaycasts = !hide;
-  }
-}
 
 void PreviewViewport::Follow() {
   engine::Camera* cam = gameObject().GetComponent<engine::Camera>();

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/panels/hud/CoverWhileShown.h"
 #include "content/panels/shop/PreviewViewport.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -78,9 +79,9 @@ void BuildShopScene(game::ShopPanel* panel, engine::RectTransform* window) {
   cam->depth = 1;
   cam->backgroundColor = Color::FromBytes(255, 244, 224);
   cam->cullingMask = 1 << layer;
-  auto* viewport = camGo->AddComponent<PreviewViewport>();
-  viewport->window = engine::Ref<engine::RectTransform>(window);
-  viewport->covered = {"TaskInGame/Parent"};
+  camGo->AddComponent<PreviewViewport>()->window = engine::Ref<engine::RectTransform>(window);
+  // The UI is drawn after every camera: the task banner under the panel would lie over the preview.
+  camGo->AddComponent<CoverWhileShown>()->covered = {"TaskInGame/Parent"};
 
   SetLayerDeep(plank, layer);
   scene->SetActive(false);
