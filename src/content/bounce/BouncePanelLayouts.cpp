@@ -189,8 +189,9 @@ game::BounceShopPanel* BuildShop(GameObject* uiRoot, game::UIManager* ui) {
     for (int i = 0; i < counts[p]; ++i) BuildTile(page, i);
     *holders[p] = &page->transform();
   }
-  panel->leftBtn = W::MainButton("leftBtn", box, {-300, 90}, {60, 120}, "<", W::kOrange);
-  panel->rightBtn = W::MainButton("rightBtn", box, {300, 90}, {60, 120}, ">", W::kOrange);
+  // In the strips between the tiles' window and the box's edge.
+  panel->leftBtn = W::MainButton("leftBtn", box, {-313, 90}, {46, 120}, "<", W::kOrange);
+  panel->rightBtn = W::MainButton("rightBtn", box, {313, 90}, {46, 120}, ">", W::kOrange);
 
   panel->buy = W::MainButton("buy", box, {0, -290}, {400, 120}, "", W::kGreen);
   W::Label("caption", Go(panel->buy), {-70, 0}, {160, 60}, "随机购买", 34, Color::White())->raycastTarget = false;
