@@ -79,10 +79,10 @@ void BuildTopBar(GameObject* info, game::BounceGamePanel* panel) {
   GameObject* next = Go(UI::CreateImage("nextBadge", up, {115, 28}, {56, 56}, Color::White(),
                                         W::Rounded(56, 56, 28, Color::FromBytes(255, 190, 90), Color::White(), 3)));
   panel->rightLevel = W::Label("rightLevel", next, {0, 0}, {56, 56}, "2", 30, Color::White());
-  W::Label("scoreCaption", up, {-175, -32}, {90, 40}, "分数", 26);
-  panel->score = W::Label("score", up, {-85, -32}, {110, 40}, "0", 30, W::kOrange);
-  W::Label("bestCaption", up, {5, -32}, {90, 40}, "最高", 26);
-  panel->score_Max = W::Label("score_Max", up, {95, -32}, {110, 40}, "0", 30, W::kOrange);
+  W::Label("scoreCaption", up, {-190, -32}, {60, 40}, "分数", 26);
+  panel->score = W::Label("score", up, {-105, -32}, {100, 40}, "0", 30, W::kOrange);
+  W::Label("bestCaption", up, {-20, -32}, {60, 40}, "最高", 26);
+  panel->score_Max = W::Label("score_Max", up, {75, -32}, {100, 40}, "0", 30, W::kOrange);
   W::Picture("coin", up, {205, 24}, 50, Icon::Coin);
   panel->gold = W::Label("gold", up, {285, 24}, {110, 50}, "0", 32, W::kBrown);
 
@@ -189,8 +189,9 @@ game::BounceShopPanel* BuildShop(GameObject* uiRoot, game::UIManager* ui) {
     for (int i = 0; i < counts[p]; ++i) BuildTile(page, i);
     *holders[p] = &page->transform();
   }
-  panel->leftBtn = W::MainButton("leftBtn", box, {-300, 90}, {60, 120}, "<", W::kOrange);
-  panel->rightBtn = W::MainButton("rightBtn", box, {300, 90}, {60, 120}, ">", W::kOrange);
+  // In the strips between the tiles' window and the box's edge.
+  panel->leftBtn = W::MainButton("leftBtn", box, {-313, 90}, {46, 120}, "<", W::kOrange);
+  panel->rightBtn = W::MainButton("rightBtn", box, {313, 90}, {46, 120}, ">", W::kOrange);
 
   panel->buy = W::MainButton("buy", box, {0, -290}, {400, 120}, "", W::kGreen);
   W::Label("caption", Go(panel->buy), {-70, 0}, {160, 60}, "随机购买", 34, Color::White())->raycastTarget = false;

@@ -203,7 +203,7 @@ game::GuildView* BuildGuide(GameObject* parent) {
   engine::Image* card = Pic("GuildView", parent, {-225, 40}, {260, 460}, W::Rounded(260, 460, 30, Color::FromBytes(0, 0, 0, 120)));
   GameObject* go = &card->gameObject();
   auto* v = go->AddComponent<game::GuildView>();
-  v->mTitleImage = Pic("mTitleImage", go, {0, 196}, {250, 60}, nullptr);
+  v->mTitleImage = Pic("mTitleImage", go, {0, 176}, {250, 60}, nullptr);
   for (const char* t : {"拖到相同数字旁合成", "三个相同一起合成", "点击发光方块消除", "点4096清空并解锁模式"}) {
     v->mTitleSprites.push_back(A::Banner(t, W::kOrange));
   }
@@ -228,7 +228,8 @@ game::GuildView* BuildGuide(GameObject* parent) {
   v->mAnimationthree = make("mAnimationthree", 3, {4, 8, 4, 4});
   v->mAnimationfour = make("mAnimationfour", 4, {2048, 4096});
   v->mAnimationfive = make("mAnimationfive", 4, {4096, 4096});
-  engine::Button* close = W::CloseCross("guildClose", go, {118, 212});
+  // On the card's corner, above the title.
+  engine::Button* close = W::CloseCross("guildClose", go, {135, 240});
   OnClick(close, [v] { v->HideView(); });
   go->SetActive(false);
   return v;

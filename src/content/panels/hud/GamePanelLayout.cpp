@@ -1,3 +1,4 @@
+#include "content/panels/hud/CoverWhileShown.h"
 #include "content/panels/hud/HudPanels.h"
 #include "content/panels/hud/HudWidgets.h"
 #include "engine/core/GameObject.h"
@@ -20,28 +21,35 @@ using W = HudWidgets;
 
 namespace {
 
-// The grade badge, the experience line and its bar across the top.
+// The grade badge, the experience line and its bar, the dividend button, and the cash button with the
+// balance beside it, all inside the top bar: the field and the side columns start right under it.
 void BuildTopBar(GameObject* panelGo, game::GamePanel* panel) {
   GameObject* up = &UI::CreateImage("upPanel", panelGo, {0, 570}, {700, 120}, Color::White(),
                                     W::Rounded(700, 120, 40, Color::FromBytes(255, 255, 255, 215), W::kOrange, 4))
                         ->gameObject();
-  GameObject* badge = &UI::CreateImage("gradeBadge", up, {-280, 0}, {110, 110}, Color::White(),
+  GameObject* badge = &UI::CreateImage("gradeBadge", up, {-285, 0}, {110, 110}, Color::White(),
                                        W::Rounded(110, 110, 55, W::kOrange, Color::White(), 5))
                            ->gameObject();
   W::Label("Caption", badge, {0, 28}, {100, 30}, "等级", 22, Color::White());
   panel->leftLevel = W::Label("leftLevel", badge, {0, -10}, {100, 60}, "1", 46, Color::White());
-  panel->experienceText = W::Label("experienceText", up, {-40, 24}, {320, 40}, "升级 0/10", 30);
-  UI::CreateImage("barBg", up, {-40, -22}, {320, 28}, Color::White(), W::Rounded(320, 28, 14, Color::FromBytes(230, 200, 160)));
-  panel->progressBar = UI::CreateImage("progressBar", up, {-40, -22}, {312, 20}, Color::White(),
-                                       W::Rounded(312, 20, 10, W::kGreen));
+  // Room for the longest line the grade table makes ("升级 149/150") with some to spare.
+  panel->experienceText = W::Label("experienceText", up, {-125, 24}, {196, 40}, "升级 0/10", 28);
+  UI::CreateImage("barBg", up, {-125, -22}, {190, 28}, Color::White(), W::Rounded(190, 28, 14, Color::FromBytes(230, 200, 160)));
+  panel->progressBar = UI::CreateImage("progressBar", up, {-125, -22}, {182, 20}, Color::White(),
+                                       W::Rounded(182, 20, 10, W::kGreen));
   panel->progressBar->type = engine::Image::Type::Filled;
   panel->progressBar->fillMethod = engine::Image::FillMethod::Horizontal;
   panel->progressBar->fillOrigin = engine::Image::Left;
   panel->progressBar->fillAmount = 0;
-  // Dividend and cash entries; the screens they open come with their own parts of the game.
-  W::IconButton("fhBtn", up, {190, 0}, "0.00元", Icon::RedPacket);
-  W::IconButton("cashBtn", up, {295, 0}, "提现", Icon::Coin);
-  W::Label("cashText", up, {295, -70}, {120, 30}, "0.00元", 24);
+  // The dividend button's caption is the day's pool ("426.90元"): wider than the round buttons.
+  engine::Button* fh = W::IconButton("fhBtn", up, {28, 0}, "0.00元", Icon::RedPacket);
+  W::Resize(fh, {108, 96});
+  // The cash button wobbles, so it keeps clear of its neighbours by more than its swing.
+  W::IconButton("cashBtn", up, {147, 0}, "提现", Icon::Coin);
+  engine::Image* cashBg = UI::CreateImage("cashBg", up, {279, 0}, {130, 56}, Color::White(),
+                                          W::Rounded(130, 56, 28, Color::FromBytes(255, 236, 206), W::kOrange, 3));
+  cashBg->raycastTarget = false;
+  W::Label("cashText", up, {279, 0}, {122, 44}, "0.00元", 26, W::kRed);
 }
 
 // A prop button: ball and box pictures, the stock or a video badge, and the hint bubble above it.
@@ -87,6 +95,8 @@ void BuildReopenDialog(GameObject* panelGo, game::GamePanel* panel) {
   reopen->gamePanel = panel;
   reopen->cancelBtn = W::MainButton("cancelBtn", box, {-125, -110}, {210, 90}, "取消", Color::FromBytes(150, 150, 150));
   reopen->sureBtn = W::MainButton("sureBtn", box, {125, -110}, {210, 90}, "确定", W::kOrange);
+  // The task banner is a panel of its own, drawn over the HUD and so over this dialog's dim.
+  dialog->AddComponent<CoverWhileShown>()->covered = {"TaskInGame/Parent"};
   dialog->SetActive(false);
   panel->ReopenPanel = &dialog->transform();
 }

@@ -1,5 +1,6 @@
 #include "content/panels/hud/HudWidgets.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -7,10 +8,12 @@
 #include "content/art/PanelArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextStyle.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 
@@ -56,13 +59,26 @@ Sprite* HudWidgets::ButtonSprite(int w, int h, const std::string& caption, Color
   const std::string key = "button_" + std::to_string(w) + "x" + std::to_string(h) + "_" + ColorKey(fill) +
                           (withVideo ? "_video_" : "_") + caption;
   return Cached(key, [&] {
-    std::shared_ptr<Sprite> s = PanelArt::Button(w, h, withVideo ? "    " + caption : caption, fill);
+    if (!withVideo) return PanelArt::Button(w, h, caption, fill);
+    // The badge takes the left end and the caption is fitted into what is left, so a long caption
+    // shrinks instead of running under the badge.
+    std::shared_ptr<Sprite> s = PanelArt::Button(w, h, "", fill);
     engine::Texture* tex = s->ownedTexture ? s->ownedTexture.get() : s->texture;
-    if (withVideo && tex) {
-      const float badge = h * 0.62f;
-      Painter(*tex).DrawImage(*IconArt::Draw(Icon::VideoBadge, 64), h * 0.3f, (h - badge) / 2, badge, badge);
-      tex->MarkChanged();
+    if (!tex) return s;
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const float badge = fh * 0.62f, badgeX = fh * 0.3f;
+    Painter p(*tex);
+    p.DrawImage(*IconArt::Draw(Icon::VideoBadge, 64), badgeX, (fh - badge) / 2, badge, badge);
+    if (!caption.empty()) {
+      engine::TextStyle style;
+      style.fontSize = static_cast<int>(fh * 0.5f);
+      style.color = Color::White();
+      style.outline = std::max(1, h / 30);
+      style.outlineColor = Painter::Shade(fill, 0.5f);
+      const float left = badgeX + badge + fh * 0.08f, right = fw - fh * 0.3f;
+      p.DrawTextFit(caption, {(left + right) / 2, fh * 0.45f}, std::max(1.0f, right - left), fh * 0.72f, style);
     }
+    tex->MarkChanged();
     return s;
   });
 }
@@ -104,12 +120,27 @@ engine::Button* HudWidgets::IconButton(const std::string& name, GameObject* pare
   engine::Button* b = UI::AddButton(&img->gameObject());
   GameObject* go = &img->gameObject();
   if (hasIcon) {
-    Picture("Icon", go, {0, 8}, 64, icon);
-    Label("Caption", go, {0, -34}, {110, 30}, caption, 22, kBrown);
+    // The caption keeps inside the border even with descending digits ("242.38元").
+    Picture("Icon", go, {0, 10}, 62, icon);
+    Label("Caption", go, {0, -31}, {110, 30}, caption, 22, kBrown);
   } else {
     Label("Caption", go, {0, 0}, {96, 60}, caption, 30, kBrown);
   }
   return b;
+}
+
+void HudWidgets::Resize(engine::Button* button, Vec2 size, Color fill) {
+  if (!button) return;
+  GameObject* go = &button->gameObject();
+  UI::Rect(go)->SetSizeDelta(size);
+  if (auto* img = go->GetComponent<engine::Image>()) {
+    img->sprite = Rounded(static_cast<int>(size.x), static_cast<int>(size.y), 30, fill, kOrange, 4);
+    img->SetDirty();
+  }
+  if (engine::Transform* caption = go->transform().Find("Caption")) {
+    engine::RectTransform* rt = UI::Rect(&caption->gameObject());
+    rt->SetSizeDelta({size.x - 4, rt->sizeDelta().y});
+  }
 }
 
 engine::Button* HudWidgets::CloseCross(const std::string& name, GameObject* parent, Vec2 pos) {

@@ -49,6 +49,9 @@ class HudWidgets {
   static engine::Button* IconButton(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
                                     const std::string& caption, Icon icon, bool hasIcon = true,
                                     engine::Color fill = engine::Color::FromBytes(255, 255, 255, 230));
+  // An IconButton of another size: its picture and caption follow.
+  static void Resize(engine::Button* button, engine::Vec2 size,
+                     engine::Color fill = engine::Color::FromBytes(255, 255, 255, 230));
   // The small "×" in a corner.
   static engine::Button* CloseCross(const std::string& name, engine::GameObject* parent, engine::Vec2 pos);
 };

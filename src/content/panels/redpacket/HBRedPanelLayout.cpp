@@ -90,6 +90,8 @@ void AttachRainButton(game::UIManager* ui) {
     go = &t->gameObject();
   } else {
     go = &W::IconButton("HBRainBtn", hudGo, {-300, -10}, "红包雨", Icon::RedPacket)->gameObject();
+    // The HUD's restart question stays over everything of the HUD, this late button included.
+    if (engine::Transform* dialog = hudGo->transform().Find("ReopenPanel")) dialog->SetAsLastSibling();
     // The cover over the button while it cools down, with the time left.
     engine::Image* bg = UI::CreateImage("BG", go, {0, 0}, {96, 96}, Color::White(),
                                         W::Rounded(96, 96, 30, Color::FromBytes(0, 0, 0, 150)));

@@ -91,7 +91,8 @@ game::TurntablePanel* BuildTurntablePanel(GameObject* uiRoot, game::UIManager* u
                                         W::Rounded(300, 100, 45, Color::FromBytes(40, 40, 40, 150)));
   lock->raycastTarget = false;
   lock->transform().SetSiblingIndex(0);
-  W::Picture("Icon", &lock->gameObject(), {0, 0}, 64, Icon::Padlock);
+  // The padlock sits on the corner, clear of the caption.
+  W::Picture("Icon", &lock->gameObject(), {132, 36}, 56, Icon::Padlock);
 
   panel->begainBtn = W::MainButton("begainBtn", go, {-170, -450}, {310, 100}, "免费抽奖", W::kGreen);
   panel->adGetBtn = W::MainButton("adGetBtn", go, {170, -450}, {310, 100}, "看视频抽奖", W::kOrange, true);

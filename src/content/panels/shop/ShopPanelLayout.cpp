@@ -160,9 +160,10 @@ void BuildButtons(GameObject* panelGo, game::ShopPanel* panel) {
   engine::Image* adImg = UI::CreateImage("addGold", panelGo, {158, -530}, size, Color::White(),
                                          W::ButtonSprite(290, 118, "", W::kOrange, true));
   panel->addGold = UI::AddButton(&adImg->gameObject());
-  W::Label("Caption", &adImg->gameObject(), {30, 24}, {220, 40}, "看视频领金币", 28, Color::White());
-  W::Picture("coin", &adImg->gameObject(), {-2, -20}, 44, Icon::Coin);
-  panel->addGoldText = W::Label("addGoldText", &adImg->gameObject(), {66, -20}, {120, 48}, "+150", 40, Color::White());
+  // Right of the ▶ badge, which takes the button's left end.
+  W::Label("Caption", &adImg->gameObject(), {52, 24}, {166, 40}, "看视频领金币", 26, Color::White());
+  W::Picture("coin", &adImg->gameObject(), {8, -20}, 44, Icon::Coin);
+  panel->addGoldText = W::Label("addGoldText", &adImg->gameObject(), {74, -20}, {120, 48}, "+150", 40, Color::White());
 }
 
 void BuildHeader(GameObject* panelGo, game::ShopPanel* panel) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/panels/hud/CoverWhileShown.h"
 #include "content/panels/shop/PreviewViewport.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -79,6 +80,8 @@ void BuildShopScene(game::ShopPanel* panel, engine::RectTransform* window) {
   cam->backgroundColor = Color::FromBytes(255, 244, 224);
   cam->cullingMask = 1 << layer;
   camGo->AddComponent<PreviewViewport>()->window = engine::Ref<engine::RectTransform>(window);
+  // The UI is drawn after every camera: the task banner under the panel would lie over the preview.
+  camGo->AddComponent<CoverWhileShown>()->covered = {"TaskInGame/Parent"};
 
   SetLayerDeep(plank, layer);
   scene->SetActive(false);
