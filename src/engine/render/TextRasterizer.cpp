@@ -75,6 +75,19 @@ Layout DoLayout(const std::vector<TextRasterizer::Run>& runs, const TextStyle& s
   Layout out;
   Line line;
   auto finishLine = [&](Line& l) {
+    // Drawn run by run, a line can be a pixel or two wider than its rounded advances add up to (hinted
+    // fractional advances): the picture takes what the font will draw, so no last glyph is cut.
+    int drawn = 0;
+    for (size_t g = 0; g < l.glyphs.size();) {
+      std::string span;
+      size_t e = g;
+      for (; e < l.glyphs.size() && l.glyphs[e].run == l.glyphs[g].run; ++e) span += l.glyphs[e].utf8;
+      int w = 0, h = 0;
+      TTF_Font* rf = FontLibrary::Get(runs[l.glyphs[g].run].size);
+      if (rf && TTF_SizeUTF8(rf, span.c_str(), &w, &h) == 0) drawn += w;
+      g = e;
+    }
+    l.width = std::max(l.width, drawn);
     if (l.ascent == 0 && l.descent == 0) {
       if (TTF_Font* f = FontLibrary::Get(style.fontSize)) {
         l.ascent = TTF_FontAscent(f);
