@@ -59,9 +59,11 @@ Sprite* HudWidgets::ButtonSprite(int w, int h, const std::string& caption, Color
     std::shared_ptr<Sprite> s = PanelArt::Button(w, h, withVideo ? "    " + caption : caption, fill);
     engine::Texture* tex = s->ownedTexture ? s->ownedTexture.get() : s->texture;
     if (withVideo && tex) {
-      const float badge = h * 0.62f;
-      Painter(*tex).DrawImage(*IconArt::Draw(Icon::VideoBadge, 64), h * 0.3f, (h - badge) / 2, badge, badge);
-      tex->MarkChanged();
+      tex->PaintLater([h](engine::Texture& t) {
+        const float badge = h * 0.62f;
+        Painter(t).DrawImage(*IconArt::Draw(Icon::VideoBadge, 64), h * 0.3f, (h - badge) / 2, badge, badge);
+        t.MarkChanged();
+      });
     }
     return s;
   });
