@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "engine/render/TextRasterizer.h"
@@ -11,6 +12,10 @@ namespace content {
 
 using engine::Color;
 using engine::Vec2;
+
+namespace {
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+}  // namespace
 
 Color Painter::Lerp(Color a, Color b, float t) { return Color::FromVec4(glm::mix(a.ToVec4(), b.ToVec4(), t)); }
 
@@ -145,10 +150,15 @@ void Painter::FillRoundedRect(float x, float y, float w, float h, float r, Color
   const int y0 = std::max(0, static_cast<int>(std::floor(y)) - 1);
   const int x1 = std::min(t_.width(), static_cast<int>(std::ceil(x + w)) + 1);
   const int y1 = std::min(t_.height(), static_cast<int>(std::ceil(y + h)) + 1);
+  // Fully covered pixels of an opaque colour take the same four bytes Blend would write.
+  const bool opaque = c.a >= 1;
+  const uint8_t solid[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), 255};
+  uint8_t* pixels = t_.pixels().data();
   for (int py = y0; py < y1; ++py) {
     const float cy = py + 0.5f;
     const bool rowInside = cy > y + 1 && cy < y + h - 1;
     const bool rowClearOfCorners = cy > y + rr + 1 && cy < y + h - rr - 1;
+    uint8_t* row = pixels + static_cast<size_t>(py) * t_.width() * 4;
     for (int px = x0; px < x1; ++px) {
       const float cx = px + 0.5f;
       float cov;
@@ -157,7 +167,11 @@ void Painter::FillRoundedRect(float x, float y, float w, float h, float r, Color
       } else {
         cov = std::clamp(0.5f - SdRoundedRect({cx, cy}, centre, half, rr), 0.0f, 1.0f);
       }
-      if (cov > 0) Blend(px, py, c, cov);
+      if (cov >= 1 && opaque) {
+        std::memcpy(row + static_cast<size_t>(px) * 4, solid, 4);
+      } else if (cov > 0) {
+        Blend(px, py, c, cov);
+      }
     }
   }
   t_.MarkChanged();
@@ -216,6 +230,12 @@ void Painter::VerticalGradient(Color top, Color bottom) {
   const int h = t_.height();
   for (int y = 0; y < h; ++y) {
     const Color c = Lerp(top, bottom, h > 1 ? static_cast<float>(y) / (h - 1) : 0);
+    if (c.a >= 1) {  // the bytes Blend writes for an opaque cover, once for the row
+      const uint8_t solid[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), 255};
+      uint8_t* row = t_.pixels().data() + static_cast<size_t>(y) * t_.width() * 4;
+      for (int x = 0; x < t_.width(); ++x) std::memcpy(row + static_cast<size_t>(x) * 4, solid, 4);
+      continue;
+    }
     for (int x = 0; x < t_.width(); ++x) Blend(x, y, c, 1);
   }
   t_.MarkChanged();
