@@ -21,7 +21,7 @@ constexpr float kFieldWidth = 7.2f;  // the map's background spans the field's w
 
 bool Is(std::string_view name, std::string_view word) { return name.find(word) != std::string_view::npos; }
 
-// A small soft disc, touching only the pixels round it (the painter's shapes walk the whole picture).
+// A small soft disc that lerps towards its colour (the painter blends over), touching only the pixels round it.
 void Disc(engine::Texture& tex, Vec2 c, float r, Color color) {
   const int x0 = std::max(0, static_cast<int>(c.x - r - 1)), x1 = std::min(tex.width() - 1, static_cast<int>(c.x + r + 1));
   const int y0 = std::max(0, static_cast<int>(c.y - r - 1)), y1 = std::min(tex.height() - 1, static_cast<int>(c.y + r + 1));
