@@ -209,19 +209,19 @@ std::shared_ptr<engine::Mesh> BallLooks::Mesh(std::string_view name) {
   return m;
 }
 
-std::shared_ptr<engine::Sprite> BallLooks::Icon(std::string_view name, int size) {
-  const Paint& p = PaintOf(name);
-  auto tex = std::make_shared<engine::Texture>(size, size, Color(1, 1, 1, 0));
-  Painter painter(*tex);
-  const float s = static_cast<float>(size);
+namespace {
+
+// The gold shop's tile picture of a look.
+void PaintIcon(engine::Texture& tex, const Paint& p) {
+  Painter painter(tex);
+  const float s = static_cast<float>(tex.width());
   const Vec2 c(s / 2);
   const float r = s * 0.42f;
   auto ball = [&](float radius, Color col) {
-    painter.FillShaded([=](Vec2 q) { return glm::length(q - c) - radius; },
-                       [=](Vec2 q) {
-                         const float d = glm::length(q - (c - Vec2(radius * 0.35f))) / (radius * 2.2f);
-                         return Painter::Shade(col, 1.25f - std::min(1.0f, d) * 0.5f);
-                       });
+    painter.FillShadedCircle(c, radius, [=](Vec2 q) {
+      const float d = glm::length(q - (c - Vec2(radius * 0.35f))) / (radius * 2.2f);
+      return Painter::Shade(col, 1.25f - std::min(1.0f, d) * 0.5f);
+    });
   };
   switch (p.look) {
     case Look::Round:
@@ -292,7 +292,15 @@ std::shared_ptr<engine::Sprite> BallLooks::Icon(std::string_view name, int size)
       painter.FillRing(c, r * 0.86f, s * 0.07f, p.accent);
       break;
   }
-  tex->MarkChanged();
+  tex.MarkChanged();
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> BallLooks::Icon(std::string_view name, int size) {
+  const Paint& p = PaintOf(name);
+  auto tex = std::make_shared<engine::Texture>(size, size, Color(1, 1, 1, 0));
+  tex->PaintLater([&p](engine::Texture& t) { PaintIcon(t, p); });  // p is a row of the look table
   return engine::Sprite::FromOwnedTexture(tex);
 }
 

@@ -21,7 +21,7 @@ constexpr float kFieldWidth = 7.2f;  // the map's background spans the field's w
 
 bool Is(std::string_view name, std::string_view word) { return name.find(word) != std::string_view::npos; }
 
-// A small soft disc, touching only the pixels round it (the painter's shapes walk the whole picture).
+// A small soft disc that lerps towards its colour (the painter blends over), touching only the pixels round it.
 void Disc(engine::Texture& tex, Vec2 c, float r, Color color) {
   const int x0 = std::max(0, static_cast<int>(c.x - r - 1)), x1 = std::min(tex.width() - 1, static_cast<int>(c.x + r + 1));
   const int y0 = std::max(0, static_cast<int>(c.y - r - 1)), y1 = std::min(tex.height() - 1, static_cast<int>(c.y + r + 1));
@@ -103,7 +103,7 @@ void PaintSkin(engine::Texture& tex, std::string_view name) {
 std::shared_ptr<engine::Sprite> FieldSkins::Background(std::string_view name) {
   auto tex = std::make_shared<engine::Texture>(kWidth, kHeight, Color::White());
   tex->name = std::string(name);
-  PaintSkin(*tex, name);
+  tex->PaintLater([skin = std::string(name)](engine::Texture& t) { PaintSkin(t, skin); });
   auto s = engine::Sprite::FromOwnedTexture(tex);
   s->pixelsPerUnit = kWidth / kFieldWidth;
   return s;
@@ -114,14 +114,16 @@ std::shared_ptr<engine::Sprite> FieldSkins::Icon(std::string_view name, int size
   const int tw = size * 3 / 4, th = size;
   const float border = size * 0.035f;
   const int mw = tw - static_cast<int>(2 * border), mh = th - static_cast<int>(2 * border);
-  engine::Texture mini(mw, mh, Color::White());
-  PaintSkin(mini, name);
   auto tex = std::make_shared<engine::Texture>(tw, th, Color(1, 1, 1, 0));
-  Painter p(*tex);
-  const float fx = (tw - mw) / 2.0f, fy = (th - mh) / 2.0f;
-  p.FillRoundedRect(fx - border, fy - border, mw + 2 * border, mh + 2 * border, border * 2, Color::White());
-  p.DrawImage(mini, fx, fy, static_cast<float>(mw), static_cast<float>(mh));
-  tex->MarkChanged();
+  tex->PaintLater([=, skin = std::string(name)](engine::Texture& t) {
+    engine::Texture mini(mw, mh, Color::White());
+    PaintSkin(mini, skin);
+    Painter p(t);
+    const float fx = (tw - mw) / 2.0f, fy = (th - mh) / 2.0f;
+    p.FillRoundedRect(fx - border, fy - border, mw + 2 * border, mh + 2 * border, border * 2, Color::White());
+    p.DrawImage(mini, fx, fy, static_cast<float>(mw), static_cast<float>(mh));
+    t.MarkChanged();
+  });
   return engine::Sprite::FromOwnedTexture(tex);
 }
 

@@ -60,34 +60,32 @@ void SmokeBall(Painter& p, float s) {
   // The "万能" ball: a rainbow disc.
   const Vec2 c(s / 2, s / 2);
   const float r = s * 0.45f;
-  p.FillShaded([=](Vec2 q) { return glm::length(q - c) - r; },
-               [=](Vec2 q) {
-                 const float a = std::atan2(q.y - c.y, q.x - c.x) / 6.2831853f + 0.5f;
-                 const float h = a * 6;
-                 const float k = h - std::floor(h);
-                 Color col;
-                 switch (static_cast<int>(h) % 6) {
-                   case 0: col = {1, k, 0}; break;
-                   case 1: col = {1 - k, 1, 0}; break;
-                   case 2: col = {0, 1, k}; break;
-                   case 3: col = {0, 1 - k, 1}; break;
-                   case 4: col = {k, 0, 1}; break;
-                   default: col = {1, 0, 1 - k}; break;
-                 }
-                 const float d = glm::length(q - c) / r;
-                 return Painter::Lerp(Color(1, 1, 1), col, std::min(1.0f, d * 1.4f));
-               });
+  p.FillShadedCircle(c, r, [=](Vec2 q) {
+    const float a = std::atan2(q.y - c.y, q.x - c.x) / 6.2831853f + 0.5f;
+    const float h = a * 6;
+    const float k = h - std::floor(h);
+    Color col;
+    switch (static_cast<int>(h) % 6) {
+      case 0: col = {1, k, 0}; break;
+      case 1: col = {1 - k, 1, 0}; break;
+      case 2: col = {0, 1, k}; break;
+      case 3: col = {0, 1 - k, 1}; break;
+      case 4: col = {k, 0, 1}; break;
+      default: col = {1, 0, 1 - k}; break;
+    }
+    const float d = glm::length(q - c) / r;
+    return Painter::Lerp(Color(1, 1, 1), col, std::min(1.0f, d * 1.4f));
+  });
   p.FillCircle({s * 0.38f, s * 0.34f}, s * 0.09f, Color(1, 1, 1, 0.7f));
 }
 
 void HeavyBall(Painter& p, float s) {
   const Vec2 c(s / 2, s / 2);
   const float r = s * 0.45f;
-  p.FillShaded([=](Vec2 q) { return glm::length(q - c) - r; },
-               [=](Vec2 q) {
-                 const float d = glm::length(q - Vec2(s * 0.36f, s * 0.34f)) / (r * 1.5f);
-                 return Painter::Lerp(Color(0.75f, 0.77f, 0.8f), Color(0.15f, 0.16f, 0.19f), std::min(1.0f, d));
-               });
+  p.FillShadedCircle(c, r, [=](Vec2 q) {
+    const float d = glm::length(q - Vec2(s * 0.36f, s * 0.34f)) / (r * 1.5f);
+    return Painter::Lerp(Color(0.75f, 0.77f, 0.8f), Color(0.15f, 0.16f, 0.19f), std::min(1.0f, d));
+  });
   p.FillRing(c, r * 0.98f, s * 0.03f, Color(0.1f, 0.1f, 0.12f));
 }
 
@@ -134,23 +132,25 @@ void Tick(Painter& p, float s) {
 
 std::shared_ptr<engine::Texture> IconArt::Draw(Icon icon, int size) {
   auto tex = std::make_shared<engine::Texture>(size, size, Color(1, 1, 1, 0));
-  Painter p(*tex);
-  const float s = static_cast<float>(size);
-  switch (icon) {
-    case Icon::Coin: Coin(p, s); break;
-    case Icon::RedPacket: RedPacket(p, s); break;
-    case Icon::Key: Key(p, s); break;
-    case Icon::Chest: Chest(p, s); break;
-    case Icon::SmokeBall: SmokeBall(p, s); break;
-    case Icon::HeavyBall: HeavyBall(p, s); break;
-    case Icon::Padlock: Padlock(p, s); break;
-    case Icon::VideoBadge: Video(p, s); break;
-    case Icon::Bomb: Bomb(p, s); break;
-    case Icon::Gift: Gift(p, s); break;
-    case Icon::Cross: Cross(p, s); break;
-    case Icon::Tick: Tick(p, s); break;
-    case Icon::Star: p.FillStar({s / 2, s * 0.53f}, s * 0.46f, s * 0.2f, 5, kGold); break;
-  }
+  tex->PaintLater([icon, size](engine::Texture& t) {
+    Painter p(t);
+    const float s = static_cast<float>(size);
+    switch (icon) {
+      case Icon::Coin: Coin(p, s); break;
+      case Icon::RedPacket: RedPacket(p, s); break;
+      case Icon::Key: Key(p, s); break;
+      case Icon::Chest: Chest(p, s); break;
+      case Icon::SmokeBall: SmokeBall(p, s); break;
+      case Icon::HeavyBall: HeavyBall(p, s); break;
+      case Icon::Padlock: Padlock(p, s); break;
+      case Icon::VideoBadge: Video(p, s); break;
+      case Icon::Bomb: Bomb(p, s); break;
+      case Icon::Gift: Gift(p, s); break;
+      case Icon::Cross: Cross(p, s); break;
+      case Icon::Tick: Tick(p, s); break;
+      case Icon::Star: p.FillStar({s / 2, s * 0.53f}, s * 0.46f, s * 0.2f, 5, kGold); break;
+    }
+  });
   return tex;
 }
 

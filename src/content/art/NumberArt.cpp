@@ -40,17 +40,19 @@ bool IsLightPiece(int level) {
 std::shared_ptr<engine::Texture> NumberArt::NumberTexture(std::string_view text, int size) {
   auto tex = std::make_shared<engine::Texture>(size, size, engine::Color(1, 1, 1, 0));
   tex->name = std::string(text);
-  Painter p(*tex);
-  engine::TextStyle s;
-  s.fontSize = size * 3 / 4;
-  // A heavy dark outline reads on every piece colour; light pieces get dark digits ringed in white.
-  s.outline = std::max(3, size / 18);
-  s.outlineColor = engine::Color(0.1f, 0.08f, 0.14f);
-  if (IsLightPiece(LevelOfText(text))) {
-    s.color = engine::Color::FromBytes(70, 40, 20);
-    s.outlineColor = engine::Color(1, 1, 1, 0.95f);
-  }
-  p.DrawTextFit(text, {size / 2.0f, size / 2.0f}, size * 0.9f, size * 0.8f, s);
+  tex->PaintLater([size, label = std::string(text)](engine::Texture& t) {
+    Painter p(t);
+    engine::TextStyle s;
+    s.fontSize = size * 3 / 4;
+    // A heavy dark outline reads on every piece colour; light pieces get dark digits ringed in white.
+    s.outline = std::max(3, size / 18);
+    s.outlineColor = engine::Color(0.1f, 0.08f, 0.14f);
+    if (IsLightPiece(LevelOfText(label))) {
+      s.color = engine::Color::FromBytes(70, 40, 20);
+      s.outlineColor = engine::Color(1, 1, 1, 0.95f);
+    }
+    p.DrawTextFit(label, {size / 2.0f, size / 2.0f}, size * 0.9f, size * 0.8f, s);
+  });
   return tex;
 }
 
@@ -58,24 +60,25 @@ std::shared_ptr<engine::Texture> NumberArt::FaceTexture(int level, int size) {
   auto tex = std::make_shared<engine::Texture>(size, size, engine::Color(1, 1, 1, 0));
   tex->name = LevelText(level);
   const engine::Color base = game::PieceColors::ForLevel(level, false);
-  Painter p(*tex);
-  const float c = size / 2.0f, r = size * 0.48f;
-  // A lit disc: darker rim, brighter upper-left.
-  p.FillShaded([=](engine::Vec2 q) { return glm::length(q - engine::Vec2(c)) - r; },
-               [=](engine::Vec2 q) {
-                 const float d = glm::length(q - engine::Vec2(c * 0.75f)) / (r * 1.6f);
-                 return Painter::Shade(base, 1.25f - std::min(1.0f, d) * 0.45f);
-               });
-  p.FillRing({c, c}, r * 0.92f, size * 0.025f, engine::Color(1, 1, 1, 0.55f));
-  engine::TextStyle s;
-  s.fontSize = size * 3 / 5;
-  s.outline = std::max(3, size / 24);
-  s.outlineColor = Painter::Shade(base, 0.35f);
-  if (IsLightPiece(level)) {
-    s.color = engine::Color::FromBytes(70, 40, 20);
-    s.outlineColor = engine::Color(1, 1, 1, 0.95f);
-  }
-  p.DrawTextFit(LevelText(level), {c, c}, r * 1.6f, r * 1.1f, s);
+  tex->PaintLater([level, size, base](engine::Texture& t) {
+    Painter p(t);
+    const float c = size / 2.0f, r = size * 0.48f;
+    // A lit disc: darker rim, brighter upper-left.
+    p.FillShadedCircle({c, c}, r, [=](engine::Vec2 q) {
+      const float d = glm::length(q - engine::Vec2(c * 0.75f)) / (r * 1.6f);
+      return Painter::Shade(base, 1.25f - std::min(1.0f, d) * 0.45f);
+    });
+    p.FillRing({c, c}, r * 0.92f, size * 0.025f, engine::Color(1, 1, 1, 0.55f));
+    engine::TextStyle s;
+    s.fontSize = size * 3 / 5;
+    s.outline = std::max(3, size / 24);
+    s.outlineColor = Painter::Shade(base, 0.35f);
+    if (IsLightPiece(level)) {
+      s.color = engine::Color::FromBytes(70, 40, 20);
+      s.outlineColor = engine::Color(1, 1, 1, 0.95f);
+    }
+    p.DrawTextFit(LevelText(level), {c, c}, r * 1.6f, r * 1.1f, s);
+  });
   return tex;
 }
 

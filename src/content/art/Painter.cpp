@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "engine/render/TextRasterizer.h"
@@ -11,6 +12,10 @@ namespace content {
 
 using engine::Color;
 using engine::Vec2;
+
+namespace {
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+}  // namespace
 
 Color Painter::Lerp(Color a, Color b, float t) { return Color::FromVec4(glm::mix(a.ToVec4(), b.ToVec4(), t)); }
 
@@ -42,7 +47,50 @@ void Painter::Blend(int x, int y, Color c, float coverage) {
   d[3] = static_cast<uint8_t>(oa * 255.0f + 0.5f);
 }
 
+namespace {
+
+// The pixel box [x0, x1) × [y0, y1) that holds every pixel a shape within lo..hi can touch (its soft
+// edge reaches half a pixel out), clipped to the texture.
+struct PixelBox {
+  int x0, y0, x1, y1;
+};
+
+PixelBox BoxAround(Vec2 lo, Vec2 hi, int w, int h) {
+  return {std::max(0, static_cast<int>(std::floor(lo.x)) - 1), std::max(0, static_cast<int>(std::floor(lo.y)) - 1),
+          std::min(w, static_cast<int>(std::ceil(hi.x)) + 1), std::min(h, static_cast<int>(std::ceil(hi.y)) + 1)};
+}
+
+}  // namespace
+
+template <class Distance, class Shading>
+void Painter::FillExact(int x0, int y0, int x1, int y1, const Distance& distance, const Shading& shade) {
+  // For a true edge distance (it changes no faster than the point moves) one sample at a tile's centre
+  // tells whether the whole tile is clear outside or deep inside; only tiles on the rim go pixel by
+  // pixel. The margin keeps rounding from changing any pixel's cover.
+  constexpr int kTile = 8;
+  const float reach = std::sqrt(2.0f) * (kTile - 1) / 2 + 0.5f + 0.05f;
+  for (int ty = y0; ty < y1; ty += kTile) {
+    const int ey = std::min(y1, ty + kTile);
+    for (int tx = x0; tx < x1; tx += kTile) {
+      const int ex = std::min(x1, tx + kTile);
+      const Vec2 mid((tx + ex) * 0.5f, (ty + ey) * 0.5f);
+      const float d = distance(mid);
+      if (d > reach) continue;
+      const bool inside = d < -reach;
+      for (int y = ty; y < ey; ++y) {
+        for (int x = tx; x < ex; ++x) {
+          const Vec2 p(x + 0.5f, y + 0.5f);
+          const float cov = inside ? 1.0f : std::clamp(0.5f - distance(p), 0.0f, 1.0f);
+          if (cov > 0) Blend(x, y, shade(p), cov);
+        }
+      }
+    }
+  }
+  t_.MarkChanged();
+}
+
 void Painter::FillShaded(const std::function<float(Vec2)>& distance, const std::function<Color(Vec2)>& shade) {
+  // Any distance at all (patterns, folded ones): every pixel asks.
   for (int y = 0; y < t_.height(); ++y) {
     for (int x = 0; x < t_.width(); ++x) {
       const Vec2 p(x + 0.5f, y + 0.5f);
@@ -55,6 +103,12 @@ void Painter::FillShaded(const std::function<float(Vec2)>& distance, const std::
 
 void Painter::FillSdf(const std::function<float(Vec2)>& distance, Color color) {
   FillShaded(distance, [color](Vec2) { return color; });
+}
+
+void Painter::FillShadedCircle(Vec2 centre, float radius, const std::function<Color(Vec2)>& shade) {
+  const PixelBox b = BoxAround(centre - Vec2(radius), centre + Vec2(radius), t_.width(), t_.height());
+  FillExact(
+      b.x0, b.y0, b.x1, b.y1, [=](Vec2 p) { return glm::length(p - centre) - radius; }, shade);
 }
 
 float Painter::SdRoundedRect(Vec2 p, Vec2 centre, Vec2 half, float r) {
@@ -78,7 +132,13 @@ float Painter::SdPolygon(Vec2 p, const std::vector<Vec2>& v) {
 }
 
 void Painter::FillRect(float x, float y, float w, float h, Color c) {
-  FillSdf([=](Vec2 p) { return SdRoundedRect(p, {x + w / 2, y + h / 2}, {w / 2, h / 2}, 0); }, c);
+  const PixelBox b = BoxAround({x, y}, {x + w, y + h}, t_.width(), t_.height());
+  FillExact(
+      b.x0, b.y0, b.x1, b.y1,
+      [=](Vec2 p) {
+        return SdRoundedRect(p, {x + w / 2, y + h / 2}, {w / 2, h / 2}, 0);
+      },
+      [c](Vec2) { return c; });
 }
 
 void Painter::FillRoundedRect(float x, float y, float w, float h, float r, Color c) {
@@ -90,10 +150,15 @@ void Painter::FillRoundedRect(float x, float y, float w, float h, float r, Color
   const int y0 = std::max(0, static_cast<int>(std::floor(y)) - 1);
   const int x1 = std::min(t_.width(), static_cast<int>(std::ceil(x + w)) + 1);
   const int y1 = std::min(t_.height(), static_cast<int>(std::ceil(y + h)) + 1);
+  // Fully covered pixels of an opaque colour take the same four bytes Blend would write.
+  const bool opaque = c.a >= 1;
+  const uint8_t solid[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), 255};
+  uint8_t* pixels = t_.pixels().data();
   for (int py = y0; py < y1; ++py) {
     const float cy = py + 0.5f;
     const bool rowInside = cy > y + 1 && cy < y + h - 1;
     const bool rowClearOfCorners = cy > y + rr + 1 && cy < y + h - rr - 1;
+    uint8_t* row = pixels + static_cast<size_t>(py) * t_.width() * 4;
     for (int px = x0; px < x1; ++px) {
       const float cx = px + 0.5f;
       float cov;
@@ -102,22 +167,40 @@ void Painter::FillRoundedRect(float x, float y, float w, float h, float r, Color
       } else {
         cov = std::clamp(0.5f - SdRoundedRect({cx, cy}, centre, half, rr), 0.0f, 1.0f);
       }
-      if (cov > 0) Blend(px, py, c, cov);
+      if (cov >= 1 && opaque) {
+        std::memcpy(row + static_cast<size_t>(px) * 4, solid, 4);
+      } else if (cov > 0) {
+        Blend(px, py, c, cov);
+      }
     }
   }
   t_.MarkChanged();
 }
 
 void Painter::FillCircle(Vec2 centre, float radius, Color c) {
-  FillSdf([=](Vec2 p) { return glm::length(p - centre) - radius; }, c);
+  const PixelBox b = BoxAround(centre - Vec2(radius), centre + Vec2(radius), t_.width(), t_.height());
+  FillExact(
+      b.x0, b.y0, b.x1, b.y1, [=](Vec2 p) { return glm::length(p - centre) - radius; }, [c](Vec2) { return c; });
 }
 
 void Painter::FillRing(Vec2 centre, float radius, float thickness, Color c) {
-  FillSdf([=](Vec2 p) { return std::abs(glm::length(p - centre) - radius) - thickness / 2; }, c);
+  const float outer = std::abs(radius) + std::abs(thickness) / 2;
+  const PixelBox b = BoxAround(centre - Vec2(outer), centre + Vec2(outer), t_.width(), t_.height());
+  FillExact(
+      b.x0, b.y0, b.x1, b.y1, [=](Vec2 p) { return std::abs(glm::length(p - centre) - radius) - thickness / 2; },
+      [c](Vec2) { return c; });
 }
 
 void Painter::FillPolygon(const std::vector<Vec2>& points, Color c) {
-  FillSdf([&points](Vec2 p) { return SdPolygon(p, points); }, c);
+  if (points.size() < 3) return;  // no inside: nothing to cover
+  Vec2 lo = points[0], hi = points[0];
+  for (const Vec2& q : points) {
+    lo = glm::min(lo, q);
+    hi = glm::max(hi, q);
+  }
+  const PixelBox b = BoxAround(lo, hi, t_.width(), t_.height());
+  FillExact(
+      b.x0, b.y0, b.x1, b.y1, [&points](Vec2 p) { return SdPolygon(p, points); }, [c](Vec2) { return c; });
 }
 
 void Painter::FillStar(Vec2 centre, float outer, float inner, int points, Color c) {
@@ -131,19 +214,28 @@ void Painter::FillStar(Vec2 centre, float outer, float inner, int points, Color 
 }
 
 void Painter::FillCapsule(Vec2 a, Vec2 b, float radius, Color c) {
-  FillSdf(
+  const float r = std::abs(radius);
+  const PixelBox box = BoxAround(glm::min(a, b) - Vec2(r), glm::max(a, b) + Vec2(r), t_.width(), t_.height());
+  FillExact(
+      box.x0, box.y0, box.x1, box.y1,
       [=](Vec2 p) {
         const Vec2 pa = p - a, ba = b - a;
         const float h = std::clamp(glm::dot(pa, ba) / std::max(1e-6f, glm::dot(ba, ba)), 0.0f, 1.0f);
         return glm::length(pa - ba * h) - radius;
       },
-      c);
+      [c](Vec2) { return c; });
 }
 
 void Painter::VerticalGradient(Color top, Color bottom) {
   const int h = t_.height();
   for (int y = 0; y < h; ++y) {
     const Color c = Lerp(top, bottom, h > 1 ? static_cast<float>(y) / (h - 1) : 0);
+    if (c.a >= 1) {  // the bytes Blend writes for an opaque cover, once for the row
+      const uint8_t solid[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), 255};
+      uint8_t* row = t_.pixels().data() + static_cast<size_t>(y) * t_.width() * 4;
+      for (int x = 0; x < t_.width(); ++x) std::memcpy(row + static_cast<size_t>(x) * 4, solid, 4);
+      continue;
+    }
     for (int x = 0; x < t_.width(); ++x) Blend(x, y, c, 1);
   }
   t_.MarkChanged();

@@ -24,6 +24,8 @@ class Painter {
   void FillSdf(const std::function<float(engine::Vec2)>& distance, engine::Color color);
   void FillShaded(const std::function<float(engine::Vec2)>& distance,
                   const std::function<engine::Color(engine::Vec2)>& shade);
+  // A disc whose colour varies: the same as FillShaded with the disc's distance, walking only the disc.
+  void FillShadedCircle(engine::Vec2 centre, float radius, const std::function<engine::Color(engine::Vec2)>& shade);
   void FillRect(float x, float y, float w, float h, engine::Color c);
   void FillRoundedRect(float x, float y, float w, float h, float radius, engine::Color c);
   void FillCircle(engine::Vec2 centre, float radius, engine::Color c);
@@ -45,6 +47,9 @@ class Painter {
   static engine::Color Shade(engine::Color c, float k);  // k < 1 darker, > 1 lighter
 
  private:
+  // Fills over the pixel box [x0, x1) × [y0, y1) for a distance that is a true edge distance.
+  template <class Distance, class Shading>
+  void FillExact(int x0, int y0, int x1, int y1, const Distance& distance, const Shading& shade);
   void Blend(int x, int y, engine::Color c, float coverage);
   engine::Texture& t_;
 };

@@ -62,57 +62,66 @@ std::shared_ptr<Texture> BounceBallTexture(Color base, std::string_view skin) {
 std::shared_ptr<Texture> Rainbow(int w, int h) {
   auto tex = std::make_shared<Texture>(w, h);
   tex->repeat = true;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const float t = static_cast<float>(y) / h * 6;
-      const int i = static_cast<int>(t) % 6;
-      const float k = t - std::floor(t);
-      Color c;
-      switch (i) {
-        case 0: c = {1, k, 0}; break;
-        case 1: c = {1 - k, 1, 0}; break;
-        case 2: c = {0, 1, k}; break;
-        case 3: c = {0, 1 - k, 1}; break;
-        case 4: c = {k, 0, 1}; break;
-        default: c = {1, 0, 1 - k}; break;
+  tex->PaintLater([=](engine::Texture& img) {
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        const float t = static_cast<float>(y) / h * 6;
+        const int i = static_cast<int>(t) % 6;
+        const float k = t - std::floor(t);
+        Color c;
+        switch (i) {
+          case 0: c = {1, k, 0}; break;
+          case 1: c = {1 - k, 1, 0}; break;
+          case 2: c = {0, 1, k}; break;
+          case 3: c = {0, 1 - k, 1}; break;
+          case 4: c = {k, 0, 1}; break;
+          default: c = {1, 0, 1 - k}; break;
+        }
+        img.SetPixel(x, y, Painter::Lerp(c, Color(1, 0.85f, 0.3f), 0.25f));
       }
-      tex->SetPixel(x, y, Painter::Lerp(c, Color(1, 0.85f, 0.3f), 0.25f));
     }
-  }
-  tex->MarkChanged();
+    img.MarkChanged();
+  });
   return tex;
 }
 
 std::shared_ptr<Texture> SplashBlot() {
   auto tex = std::make_shared<Texture>(128, 128, Color(1, 1, 1, 0));
-  Painter p(*tex);
-  p.FillSdf(
-      [](engine::Vec2 q) {
-        const engine::Vec2 d = q - engine::Vec2(64);
-        const float a = std::atan2(d.y, d.x);
-        return glm::length(d) - (40 + 8 * std::sin(7 * a) + 5 * std::cos(3 * a));
-      },
-      Color(1, 1, 1, 0.95f));
+  tex->PaintLater([=](engine::Texture& t) {
+    Painter p(t);
+    p.FillSdf(
+        [](engine::Vec2 q) {
+          const engine::Vec2 d = q - engine::Vec2(64);
+          const float a = std::atan2(d.y, d.x);
+          return glm::length(d) - (40 + 8 * std::sin(7 * a) + 5 * std::cos(3 * a));
+        },
+        Color(1, 1, 1, 0.95f));
+  });
   return tex;
 }
 
 std::shared_ptr<Sprite> ShopIcon(std::string_view name) {
   // "icon_ball_*" show the ball look, skins a thumbnail of their background; others a gift.
   auto tex = std::make_shared<Texture>(128, 128, Color(1, 1, 1, 0));
-  Painter p(*tex);
-  const Color c = PanelArt::ColorForName(name);
-  if (name.find("skin") != std::string_view::npos || name.find("pattern") != std::string_view::npos) {
-    p.FillShaded([](engine::Vec2 q) { return Painter::SdRoundedRect(q, {64, 64}, {56, 56}, 16); },
-                 [c](engine::Vec2 q) { return Painter::Shade(c, 1.2f - q.y / 300); });
-  } else if (name.find("board") != std::string_view::npos) {
-    p.FillRoundedRect(12, 30, 104, 68, 12, c);
-    p.FillRoundedRect(20, 38, 88, 52, 8, Painter::Shade(c, 1.3f));
-  } else {
-    p.FillShaded([](engine::Vec2 q) { return glm::length(q - engine::Vec2(64)) - 54; },
-                 [c](engine::Vec2 q) {
-                   return Painter::Shade(c, 1.35f - std::min(1.0f, glm::length(q - engine::Vec2(46)) / 110));
-                 });
-  }
+  tex->PaintLater([name = std::string(name)](engine::Texture& t) {
+    Painter p(t);
+    const Color c = PanelArt::ColorForName(name);
+    if (name.find("skin") != std::string_view::npos || name.find("pattern") != std::string_view::npos) {
+      p.FillShaded(
+          [](engine::Vec2 q) {
+            return Painter::SdRoundedRect(q, {64, 64}, {56, 56}, 16);
+          },
+          [c](engine::Vec2 q) { return Painter::Shade(c, 1.2f - q.y / 300); });
+    } else if (name.find("board") != std::string_view::npos) {
+      p.FillRoundedRect(12, 30, 104, 68, 12, c);
+      p.FillRoundedRect(20, 38, 88, 52, 8, Painter::Shade(c, 1.3f));
+    } else {
+      p.FillShaded([](engine::Vec2 q) { return glm::length(q - engine::Vec2(64)) - 54; },
+                   [c](engine::Vec2 q) {
+                     return Painter::Shade(c, 1.35f - std::min(1.0f, glm::length(q - engine::Vec2(46)) / 110));
+                   });
+    }
+  });
   return Sprite::FromOwnedTexture(tex);
 }
 

@@ -48,14 +48,16 @@ engine::Sprite* MissingKey() {
   constexpr const char* kPath = "UI/bounce/keyMissing";
   if (!engine::Resources::Has<engine::Sprite>(kPath)) {
     auto tex = IconArt::Draw(Icon::Key, 96);
-    for (int y = 0; y < tex->height(); ++y) {
-      for (int x = 0; x < tex->width(); ++x) {
-        const Color c = tex->GetPixel(x, y);
-        const float g = (c.r + c.g + c.b) / 3 * 0.6f;
-        tex->SetPixel(x, y, Color(g, g, g, c.a * 0.45f));
+    tex->PaintLater([](engine::Texture& t) {
+      for (int y = 0; y < t.height(); ++y) {
+        for (int x = 0; x < t.width(); ++x) {
+          const Color c = t.GetPixel(x, y);
+          const float g = (c.r + c.g + c.b) / 3 * 0.6f;
+          t.SetPixel(x, y, Color(g, g, g, c.a * 0.45f));
+        }
       }
-    }
-    tex->MarkChanged();
+      t.MarkChanged();
+    });
     engine::Resources::Register<engine::Sprite>(kPath, engine::Sprite::FromOwnedTexture(tex));
   }
   return engine::Resources::Load<engine::Sprite>(kPath);

@@ -120,9 +120,9 @@ std::vector<std::function<void()>> MainScenePreparation() {
   // the bar moves while they are made and the scene starts without a stall.
   return {
       [] {
-        for (std::string_view path : kSoundEffectPaths) engine::Resources::Load<engine::AudioClip>(path);
+        for (std::string_view path : kSoundEffectPaths) PrepareSound(path);
       },
-      [] { engine::Resources::Load<engine::AudioClip>(kBackgroundMusicPath); },
+      [] { PrepareSound(kBackgroundMusicPath); },
       [] {
         const std::vector<std::string> faces = engine::Resources::List<engine::Sprite>("Textures/fu/");
         for (size_t i = 0; i < faces.size() && i < 12; ++i) engine::Resources::Load<engine::Sprite>(faces[i]);

@@ -22,7 +22,11 @@ inline constexpr std::string_view kBackgroundMusicPath = "Music/bg";
 // Makes the clip for one of the paths above (nullptr for any other path).
 std::shared_ptr<engine::AudioClip> MakeSound(std::string_view path);
 
-// Registers every clip as a resource made on first load.
+// Registers every clip as a resource; its sound is synthesised the first time it is wanted.
 void RegisterSounds();
+
+// Loads a registered clip and, when it will be heard (a sound device is open), synthesises it now, so
+// the loading screen rather than the first merge pays for it.
+void PrepareSound(std::string_view path);
 
 }  // namespace content

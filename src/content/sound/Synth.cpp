@@ -50,7 +50,9 @@ void Put(Buffer& buf, long index, float v, bool wrap) {
 
 }  // namespace
 
-Buffer Silence(float seconds) { return Buffer(static_cast<size_t>(std::lround(seconds * kRate)), 0.0f); }
+long Frames(float seconds) { return std::lround(seconds * kRate); }
+
+Buffer Silence(float seconds) { return Buffer(static_cast<size_t>(Frames(seconds)), 0.0f); }
 
 void Add(Buffer& buf, const Tone& t, bool wrap) {
   // Glides, decays and partial fades are stepped by constant factors, and harmonics come from the

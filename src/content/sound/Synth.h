@@ -42,6 +42,8 @@ struct Noise {
   uint32_t seed = 1;
 };
 
+// Samples in so many seconds: the length of Silence(seconds).
+long Frames(float seconds);
 Buffer Silence(float seconds);
 // Sound past the end wraps to the start when wrap is set (seamless loops); otherwise it is cut.
 void Add(Buffer& buf, const Tone& t, bool wrap = false);

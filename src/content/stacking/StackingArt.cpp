@@ -118,14 +118,16 @@ GameObject* BuildCube(int skin, engine::Transform* parent) {
 std::shared_ptr<Sprite> RingSprite(Color c) {
   constexpr int n = 128;
   auto tex = std::make_shared<Texture>(n, n, Color::Clear());
-  for (int y = 0; y < n; ++y) {
-    for (int x = 0; x < n; ++x) {
-      const float d = std::hypot(x + 0.5f - n / 2.0f, y + 0.5f - n / 2.0f) / (n / 2.0f);
-      const float a = std::max(0.0f, 1 - std::abs(d - 0.8f) / 0.2f);
-      tex->SetPixel(x, y, Color(c.r, c.g, c.b, a * a * c.a));
+  tex->PaintLater([=](engine::Texture& t) {
+    for (int y = 0; y < n; ++y) {
+      for (int x = 0; x < n; ++x) {
+        const float d = std::hypot(x + 0.5f - n / 2.0f, y + 0.5f - n / 2.0f) / (n / 2.0f);
+        const float a = std::max(0.0f, 1 - std::abs(d - 0.8f) / 0.2f);
+        t.SetPixel(x, y, Color(c.r, c.g, c.b, a * a * c.a));
+      }
     }
-  }
-  tex->MarkChanged();
+    t.MarkChanged();
+  });
   auto s = Sprite::FromOwnedTexture(tex);
   s->pixelsPerUnit = n / 1.7f;
   return s;
@@ -211,12 +213,14 @@ engine::Material StackingArt::RainbowMaterial() {
   m.name = "colorful";
   m.mainTexture = CachedTexture("rainbow", [] {
     auto tex = std::make_shared<Texture>(16, 128, Color::White());
-    for (int y = 0; y < 128; ++y) {
-      const Color c = Hsv(static_cast<float>(y) / 128.0f, 0.65f, 1.0f);
-      for (int x = 0; x < 16; ++x) tex->SetPixel(x, y, c);
-    }
     tex->repeat = true;
-    tex->MarkChanged();
+    tex->PaintLater([=](engine::Texture& t) {
+      for (int y = 0; y < 128; ++y) {
+        const Color c = Hsv(static_cast<float>(y) / 128.0f, 0.65f, 1.0f);
+        for (int x = 0; x < 16; ++x) t.SetPixel(x, y, c);
+      }
+      t.MarkChanged();
+    });
     return tex;
   });
   return m;
@@ -239,31 +243,33 @@ Sprite* StackingArt::SkinIcon(int id) {
   return CachedSprite("skin" + std::to_string(id), [id] {
     const int body = id % 7, extra = id / 7;
     auto tex = std::make_shared<Texture>(128, 128, Color::Clear());
-    Painter p(*tex);
-    const Color c = ValueColor((id * 5) % 11);
-    const Color dark = Painter::Shade(c, 0.7f);
-    switch (body) {
-      case 0: p.FillRoundedRect(24, 24, 80, 80, 14, c); break;
-      case 1: p.FillRect(24, 24, 80, 80, c); break;
-      case 2: p.FillRoundedRect(24, 24, 80, 80, 34, c); break;
-      case 3: p.FillCircle({64, 64}, 42, c); break;
-      default: {
-        const int n = body == 4 ? 6 : body == 5 ? 8 : 5;
-        std::vector<Vec2> pts;
-        for (int k = 0; k < n; ++k) {
-          const float a = kPi / 2 + 2 * kPi * static_cast<float>(k) / static_cast<float>(n);
-          pts.push_back({64 + 44 * std::cos(a), 64 + 44 * std::sin(a)});
+    tex->PaintLater([=](engine::Texture& t) {
+      Painter p(t);
+      const Color c = ValueColor((id * 5) % 11);
+      const Color dark = Painter::Shade(c, 0.7f);
+      switch (body) {
+        case 0: p.FillRoundedRect(24, 24, 80, 80, 14, c); break;
+        case 1: p.FillRect(24, 24, 80, 80, c); break;
+        case 2: p.FillRoundedRect(24, 24, 80, 80, 34, c); break;
+        case 3: p.FillCircle({64, 64}, 42, c); break;
+        default: {
+          const int n = body == 4 ? 6 : body == 5 ? 8 : 5;
+          std::vector<Vec2> pts;
+          for (int k = 0; k < n; ++k) {
+            const float a = kPi / 2 + 2 * kPi * static_cast<float>(k) / static_cast<float>(n);
+            pts.push_back({64 + 44 * std::cos(a), 64 + 44 * std::sin(a)});
+          }
+          p.FillPolygon(pts, c);
         }
-        p.FillPolygon(pts, c);
       }
-    }
-    if (extra == 1) p.FillRect(18, 58, 92, 12, dark);
-    if (extra == 2) p.FillRoundedRect(44, 10, 40, 16, 6, dark);
-    engine::TextStyle st;
-    st.fontSize = 40;
-    st.outline = 2;
-    p.DrawTextFit(std::to_string(id + 1), {64, 64}, 70, 50, st);
-    tex->MarkChanged();
+      if (extra == 1) p.FillRect(18, 58, 92, 12, dark);
+      if (extra == 2) p.FillRoundedRect(44, 10, 40, 16, 6, dark);
+      engine::TextStyle st;
+      st.fontSize = 40;
+      st.outline = 2;
+      p.DrawTextFit(std::to_string(id + 1), {64, 64}, 70, 50, st);
+      t.MarkChanged();
+    });
     return Sprite::FromOwnedTexture(tex);
   });
 }
@@ -302,24 +308,27 @@ Sprite* StackingArt::Wheel() {
   return CachedSprite("wheel", [] {
     constexpr int n = 512;
     auto tex = std::make_shared<Texture>(n, n, Color::Clear());
-    // Sector k (1 … 6) is centred counter-clockwise from the top: 1 at 0°, 2 at 60°, 3 at 120°, 4 at 180°,
-    // 6 at 240°, 5 at 300°.
-    const Color colours[6] = {Color::FromBytes(255, 92, 92), Color::FromBytes(255, 196, 60), Color::FromBytes(110, 200, 120),
-                              Color::FromBytes(150, 110, 230), Color::FromBytes(80, 170, 240), Color::FromBytes(255, 140, 200)};
-    for (int y = 0; y < n; ++y) {
-      for (int x = 0; x < n; ++x) {
-        const float dx = x + 0.5f - n / 2.0f, dy = n / 2.0f - (y + 0.5f);
-        const float r = std::hypot(dx, dy) / (n / 2.0f);
-        if (r > 1) continue;
-        float deg = std::atan2(-dx, dy) * 180 / kPi;  // counter-clockwise from the top
-        if (deg < 0) deg += 360;
-        const int slot = static_cast<int>(std::fmod(deg + 30, 360.0f) / 60);
-        Color c = r > 0.94f ? Color::FromBytes(255, 230, 150) : colours[slot];
-        if (r < 0.16f) c = Color::FromBytes(255, 250, 235);
-        tex->SetPixel(x, y, c);
+    tex->PaintLater([=](engine::Texture& t) {
+      // Sector k (1 … 6) is centred counter-clockwise from the top: 1 at 0°, 2 at 60°, 3 at 120°, 4 at 180°,
+      // 6 at 240°, 5 at 300°.
+      const Color colours[6] = {Color::FromBytes(255, 92, 92),   Color::FromBytes(255, 196, 60),
+                                Color::FromBytes(110, 200, 120), Color::FromBytes(150, 110, 230),
+                                Color::FromBytes(80, 170, 240),  Color::FromBytes(255, 140, 200)};
+      for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+          const float dx = x + 0.5f - n / 2.0f, dy = n / 2.0f - (y + 0.5f);
+          const float r = std::hypot(dx, dy) / (n / 2.0f);
+          if (r > 1) continue;
+          float deg = std::atan2(-dx, dy) * 180 / kPi;  // counter-clockwise from the top
+          if (deg < 0) deg += 360;
+          const int slot = static_cast<int>(std::fmod(deg + 30, 360.0f) / 60);
+          Color c = r > 0.94f ? Color::FromBytes(255, 230, 150) : colours[slot];
+          if (r < 0.16f) c = Color::FromBytes(255, 250, 235);
+          t.SetPixel(x, y, c);
+        }
       }
-    }
-    tex->MarkChanged();
+      t.MarkChanged();
+    });
     return Sprite::FromOwnedTexture(tex);
   });
 }
@@ -332,18 +341,20 @@ Sprite* StackingArt::NumberSprite(const std::string& text, int size) {
 Sprite* StackingArt::CubePicture(int value) {
   return CachedSprite("cube" + std::to_string(value), [value] {
     auto tex = std::make_shared<Texture>(128, 128, Color::Clear());
-    Painter p(*tex);
-    int index = 0;
-    for (int v = value; v > 2; v /= 2) ++index;
-    const Color c = ValueColor(index);
-    p.FillRoundedRect(6, 6, 116, 116, 18, Painter::Shade(c, 0.75f));
-    p.FillRoundedRect(10, 6, 108, 108, 16, c);
-    engine::TextStyle st;
-    st.fontSize = 56;
-    st.outline = 3;
-    st.outlineColor = Painter::Shade(c, 0.5f);
-    p.DrawTextFit(std::to_string(value), {64, 60}, 100, 70, st);
-    tex->MarkChanged();
+    tex->PaintLater([=](engine::Texture& t) {
+      Painter p(t);
+      int index = 0;
+      for (int v = value; v > 2; v /= 2) ++index;
+      const Color c = ValueColor(index);
+      p.FillRoundedRect(6, 6, 116, 116, 18, Painter::Shade(c, 0.75f));
+      p.FillRoundedRect(10, 6, 108, 108, 16, c);
+      engine::TextStyle st;
+      st.fontSize = 56;
+      st.outline = 3;
+      st.outlineColor = Painter::Shade(c, 0.5f);
+      p.DrawTextFit(std::to_string(value), {64, 60}, 100, 70, st);
+      t.MarkChanged();
+    });
     return Sprite::FromOwnedTexture(tex);
   });
 }
@@ -358,8 +369,10 @@ Sprite* StackingArt::Disc(Color fill, int size) {
                 static_cast<int>(fill.b * 255), size);
   return CachedSprite(key, [&] {
     auto tex = std::make_shared<Texture>(size, size, Color::Clear());
-    Painter(*tex).FillCircle({size / 2.0f, size / 2.0f}, size / 2.0f - 1, fill);
-    tex->MarkChanged();
+    tex->PaintLater([=](engine::Texture& t) {
+      Painter(t).FillCircle({size / 2.0f, size / 2.0f}, size / 2.0f - 1, fill);
+      t.MarkChanged();
+    });
     return Sprite::FromOwnedTexture(tex);
   });
 }
@@ -367,13 +380,15 @@ Sprite* StackingArt::Disc(Color fill, int size) {
 Sprite* StackingArt::Hand() {
   return CachedSprite("hand", [] {
     auto tex = std::make_shared<Texture>(128, 128, Color::Clear());
-    Painter p(*tex);
-    const Color skin = Color::FromBytes(255, 226, 196), line = Color::FromBytes(160, 100, 60);
-    p.FillCapsule({56, 20}, {56, 64}, 15, line);
-    p.FillCapsule({56, 20}, {56, 64}, 11, skin);
-    p.FillRoundedRect(34, 58, 64, 56, 20, line);
-    p.FillRoundedRect(38, 62, 56, 48, 17, skin);
-    tex->MarkChanged();
+    tex->PaintLater([=](engine::Texture& t) {
+      Painter p(t);
+      const Color skin = Color::FromBytes(255, 226, 196), line = Color::FromBytes(160, 100, 60);
+      p.FillCapsule({56, 20}, {56, 64}, 15, line);
+      p.FillCapsule({56, 20}, {56, 64}, 11, skin);
+      p.FillRoundedRect(34, 58, 64, 56, 20, line);
+      p.FillRoundedRect(38, 62, 56, 48, 17, skin);
+      t.MarkChanged();
+    });
     return Sprite::FromOwnedTexture(tex);
   });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/AudioSystem.h"
 
@@ -38,21 +39,38 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string clipName, std::vector<f
   return std::make_shared<AudioClip>(std::move(clipName), std::move(data), frequency, channels);
 }
 
+std::shared_ptr<AudioClip> AudioClip::CreateLater(std::string clipName, int frames, int frequency, int channels,
+                                                  std::function<std::vector<float>()> make) {
+  auto clip = std::make_shared<AudioClip>(std::move(clipName), std::vector<float>{}, frequency, channels);
+  clip->frames_ = std::max(0, frames);
+  clip->make_ = std::move(make);
+  return clip;
+}
+
+void AudioClip::Make() const {
+  std::vector<float> made = std::exchange(make_, nullptr)();
+  // The promised length is what callers were told: the sound is fitted to it.
+  made.resize(static_cast<size_t>(frames_) * static_cast<size_t>(channels_), 0.0f);
+  data_ = std::move(made);
+}
+
 float AudioClip::Peak() const {
   float peak = 0;
-  for (float s : data_) peak = std::max(peak, std::fabs(s));
+  for (float s : data()) peak = std::max(peak, std::fabs(s));
   return peak;
 }
 
 float AudioClip::Rms() const {
-  if (data_.empty()) return 0;
+  const std::vector<float>& d = data();
+  if (d.empty()) return 0;
   double sum = 0;
-  for (float s : data_) sum += static_cast<double>(s) * s;
-  return static_cast<float>(std::sqrt(sum / static_cast<double>(data_.size())));
+  for (float s : d) sum += static_cast<double>(s) * s;
+  return static_cast<float>(std::sqrt(sum / static_cast<double>(d.size())));
 }
 
 std::vector<uint8_t> AudioClip::EncodeWav() const {
-  const uint32_t dataBytes = static_cast<uint32_t>(data_.size() * 2);
+  const std::vector<float>& d = data();
+  const uint32_t dataBytes = static_cast<uint32_t>(d.size() * 2);
   std::vector<uint8_t> out;
   out.reserve(44 + dataBytes);
   PutTag(out, "RIFF");
@@ -68,7 +86,7 @@ std::vector<uint8_t> AudioClip::EncodeWav() const {
   PutU16(out, 16);
   PutTag(out, "data");
   PutU32(out, dataBytes);
-  for (float s : data_) {
+  for (float s : d) {
     const float c = std::clamp(s, -1.0f, 1.0f);
     const auto v = static_cast<int16_t>(std::lround(c * 32767.0f));
     PutU16(out, static_cast<uint16_t>(v));

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "content/sound/Sounds.h"
 #include "engine/audio/AudioClip.h"
@@ -133,6 +135,25 @@ TEST(Sounds, BackgroundMusicLoopsOnTheMusicSource) {
   for (int i = 0; i < 60 * 20; ++i) engine::World::Get().Frame(1.0f / 60.0f);  // 20 s: past one pass
   EXPECT_TRUE(src->isPlaying());
   EXPECT_EQ(engine::AudioSystem::Get().PlayCount("bg"), 1);
+}
+
+// A registered clip tells its length before it is synthesised, and sounds exactly like the one made at once.
+TEST(Sounds, ClipsAreMadeOnFirstUseAndSoundAsIfMadeAtOnce) {
+  engine::World::ResetForTests();
+  engine::Resources::Clear();
+  content::RegisterSounds();
+  std::vector<std::string_view> paths(content::kSoundEffectPaths.begin(), content::kSoundEffectPaths.end());
+  paths.push_back(content::kBackgroundMusicPath);
+  for (std::string_view path : paths) {
+    const std::shared_ptr<AudioClip> now = content::MakeSound(path);
+    ASSERT_NE(now, nullptr) << path;
+    const AudioClip* later = Load(path);
+    ASSERT_NE(later, nullptr) << path;
+    EXPECT_EQ(later->samples(), now->samples()) << path;
+    EXPECT_FLOAT_EQ(later->length(), now->length()) << path;
+    EXPECT_EQ(later->data(), now->data()) << path;
+    EXPECT_EQ(later->samples(), now->samples()) << path;
+  }
 }
 
 }  // namespace

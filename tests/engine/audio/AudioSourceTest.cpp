@@ -208,4 +208,27 @@ TEST(AudioClip, WavImageCarriesTheSamples) {
   EXPECT_EQ(sample(3), 16384);
 }
 
+// A clip made later is made once, when its sound is first wanted; its length is known before.
+TEST(AudioClipLater, MadeOnceWhenItsSoundIsWanted) {
+  int made = 0;
+  auto clip = AudioClip::CreateLater("later", 4, 8000, 2, [&made] {
+    ++made;
+    return std::vector<float>{0.5f, -0.25f, 0, 0, 1, 0, 0, 0};
+  });
+  EXPECT_EQ(clip->samples(), 4);
+  EXPECT_FLOAT_EQ(clip->length(), 4.0f / 8000);
+  EXPECT_EQ(made, 0);
+  EXPECT_FLOAT_EQ(clip->Peak(), 1.0f);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(clip->data().size(), 8u);
+  EXPECT_EQ(clip->EncodeWav().size(), 44u + 16);
+  EXPECT_EQ(made, 1);
+
+  // A maker that falls short of the promised length is padded with silence, so callers that were told
+  // the length are never surprised.
+  auto shorter = AudioClip::CreateLater("short", 3, 8000, 1, [] { return std::vector<float>{0.5f}; });
+  EXPECT_EQ(shorter->data(), (std::vector<float>{0.5f, 0, 0}));
+  EXPECT_EQ(shorter->samples(), 3);
+}
+
 }  // namespace

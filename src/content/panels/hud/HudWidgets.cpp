@@ -65,20 +65,23 @@ Sprite* HudWidgets::ButtonSprite(int w, int h, const std::string& caption, Color
     std::shared_ptr<Sprite> s = PanelArt::Button(w, h, "", fill);
     engine::Texture* tex = s->ownedTexture ? s->ownedTexture.get() : s->texture;
     if (!tex) return s;
-    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    const float badge = fh * 0.62f, badgeX = fh * 0.3f;
-    Painter p(*tex);
-    p.DrawImage(*IconArt::Draw(Icon::VideoBadge, 64), badgeX, (fh - badge) / 2, badge, badge);
-    if (!caption.empty()) {
-      engine::TextStyle style;
-      style.fontSize = static_cast<int>(fh * 0.5f);
-      style.color = Color::White();
-      style.outline = std::max(1, h / 30);
-      style.outlineColor = Painter::Shade(fill, 0.5f);
-      const float left = badgeX + badge + fh * 0.08f, right = fw - fh * 0.3f;
-      p.DrawTextFit(caption, {(left + right) / 2, fh * 0.45f}, std::max(1.0f, right - left), fh * 0.72f, style);
-    }
-    tex->MarkChanged();
+    // Painted with the button, the first time it is shown.
+    tex->PaintLater([w, h, caption, fill](engine::Texture& t) {
+      const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+      const float badge = fh * 0.62f, badgeX = fh * 0.3f;
+      Painter p(t);
+      p.DrawImage(*IconArt::Draw(Icon::VideoBadge, 64), badgeX, (fh - badge) / 2, badge, badge);
+      if (!caption.empty()) {
+        engine::TextStyle style;
+        style.fontSize = static_cast<int>(fh * 0.5f);
+        style.color = Color::White();
+        style.outline = std::max(1, h / 30);
+        style.outlineColor = Painter::Shade(fill, 0.5f);
+        const float left = badgeX + badge + fh * 0.08f, right = fw - fh * 0.3f;
+        p.DrawTextFit(caption, {(left + right) / 2, fh * 0.45f}, std::max(1.0f, right - left), fh * 0.72f, style);
+      }
+      t.MarkChanged();
+    });
     return s;
   });
 }

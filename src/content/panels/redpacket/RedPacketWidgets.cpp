@@ -28,17 +28,21 @@ engine::Sprite* RedPacketWidgets::Rays() {
   if (engine::Sprite* s = engine::Resources::Load<engine::Sprite>(kPath)) return s;
   // Twelve soft gold wedges around the centre.
   auto tex = std::make_shared<engine::Texture>(256, 256);
-  {
-    Painter p(*tex);
-    const float c = 128;
-    for (int k = 0; k < 12; ++k) {
-      const float a0 = static_cast<float>(k) * std::numbers::pi_v<float> / 6;
-      const float a1 = a0 + std::numbers::pi_v<float> / 14;
-      p.FillPolygon({{c, c}, {c + 128 * std::cos(a0), c + 128 * std::sin(a0)}, {c + 128 * std::cos(a1), c + 128 * std::sin(a1)}},
-                    Color::FromBytes(255, 230, 120, 110));
+  tex->PaintLater([=](engine::Texture& t) {
+    {
+      Painter p(t);
+      const float c = 128;
+      for (int k = 0; k < 12; ++k) {
+        const float a0 = static_cast<float>(k) * std::numbers::pi_v<float> / 6;
+        const float a1 = a0 + std::numbers::pi_v<float> / 14;
+        p.FillPolygon({{c, c},
+                       {c + 128 * std::cos(a0), c + 128 * std::sin(a0)},
+                       {c + 128 * std::cos(a1), c + 128 * std::sin(a1)}},
+                      Color::FromBytes(255, 230, 120, 110));
+      }
     }
-  }
-  tex->MarkChanged();
+    t.MarkChanged();
+  });
   engine::Resources::Register<engine::Sprite>(kPath, engine::Sprite::FromOwnedTexture(tex));
   return engine::Resources::Load<engine::Sprite>(kPath);
 }

@@ -54,25 +54,27 @@ Sprite* RewardArt::Wheel() {
   return Cached("wheel", [] {
     constexpr int kSize = 560;
     auto tex = std::make_shared<engine::Texture>(kSize, kSize, Color(1, 1, 1, 0));
-    Painter p(*tex);
-    const Vec2 c(kSize / 2.0f, kSize / 2.0f);
-    p.FillCircle(c, kSize / 2.0f, Color::FromBytes(255, 200, 60));
-    p.FillCircle(c, kSize / 2.0f - 8, Color::FromBytes(200, 90, 30));
-    const float r = kSize / 2.0f - 22;
-    for (int k = 0; k < 6; ++k) {
-      const float mid = 60.0f * static_cast<float>(k);
-      p.FillPolygon(Wedge(c, r, mid - 30, mid + 30), SectorColor(k));
-      // A lighter inner band gives each sector some depth.
-      p.FillPolygon(Wedge(c, r * 0.55f, mid - 30, mid + 30), Painter::Shade(SectorColor(k), 1.12f));
-    }
-    for (int k = 0; k < 6; ++k) {
-      const float a = (60.0f * static_cast<float>(k) + 30.0f) * kPi / 180.0f;
-      p.FillCapsule(c, {c.x + r * std::sin(a), c.y - r * std::cos(a)}, 3, Color::FromBytes(255, 240, 200));
-    }
-    for (int k = 0; k < 18; ++k) {
-      const float a = 20.0f * static_cast<float>(k) * kPi / 180.0f;
-      p.FillCircle({c.x + (r + 8) * std::sin(a), c.y - (r + 8) * std::cos(a)}, 5, Color::FromBytes(255, 250, 210));
-    }
+    tex->PaintLater([=](engine::Texture& t) {
+      Painter p(t);
+      const Vec2 c(kSize / 2.0f, kSize / 2.0f);
+      p.FillCircle(c, kSize / 2.0f, Color::FromBytes(255, 200, 60));
+      p.FillCircle(c, kSize / 2.0f - 8, Color::FromBytes(200, 90, 30));
+      const float r = kSize / 2.0f - 22;
+      for (int k = 0; k < 6; ++k) {
+        const float mid = 60.0f * static_cast<float>(k);
+        p.FillPolygon(Wedge(c, r, mid - 30, mid + 30), SectorColor(k));
+        // A lighter inner band gives each sector some depth.
+        p.FillPolygon(Wedge(c, r * 0.55f, mid - 30, mid + 30), Painter::Shade(SectorColor(k), 1.12f));
+      }
+      for (int k = 0; k < 6; ++k) {
+        const float a = (60.0f * static_cast<float>(k) + 30.0f) * kPi / 180.0f;
+        p.FillCapsule(c, {c.x + r * std::sin(a), c.y - r * std::cos(a)}, 3, Color::FromBytes(255, 240, 200));
+      }
+      for (int k = 0; k < 18; ++k) {
+        const float a = 20.0f * static_cast<float>(k) * kPi / 180.0f;
+        p.FillCircle({c.x + (r + 8) * std::sin(a), c.y - (r + 8) * std::cos(a)}, 5, Color::FromBytes(255, 250, 210));
+      }
+    });
     return engine::Sprite::FromOwnedTexture(tex);
   });
 }
@@ -80,10 +82,12 @@ Sprite* RewardArt::Wheel() {
 Sprite* RewardArt::WheelPointer() {
   return Cached("wheelPointer", [] {
     auto tex = std::make_shared<engine::Texture>(90, 110, Color(1, 1, 1, 0));
-    Painter p(*tex);
-    p.FillPolygon({{2, 4}, {88, 4}, {45, 108}}, Color::FromBytes(255, 214, 64));
-    p.FillPolygon({{14, 12}, {76, 12}, {45, 90}}, Color::FromBytes(232, 64, 52));
-    p.FillCircle({45, 28}, 10, Color::FromBytes(255, 240, 200));
+    tex->PaintLater([=](engine::Texture& t) {
+      Painter p(t);
+      p.FillPolygon({{2, 4}, {88, 4}, {45, 108}}, Color::FromBytes(255, 214, 64));
+      p.FillPolygon({{14, 12}, {76, 12}, {45, 90}}, Color::FromBytes(232, 64, 52));
+      p.FillCircle({45, 28}, 10, Color::FromBytes(255, 240, 200));
+    });
     return engine::Sprite::FromOwnedTexture(tex);
   });
 }
@@ -92,20 +96,22 @@ Sprite* RewardArt::DialDisc() {
   return Cached("dialDisc", [] {
     constexpr int kSize = 560;
     auto tex = std::make_shared<engine::Texture>(kSize, kSize, Color(1, 1, 1, 0));
-    Painter p(*tex);
-    const Vec2 c(kSize / 2.0f, kSize / 2.0f);
-    p.FillCircle(c, kSize / 2.0f, Color::FromBytes(255, 200, 60));
-    p.FillCircle(c, kSize / 2.0f - 12, Color::FromBytes(255, 248, 232));
-    const float r = kSize / 2.0f - 12;
-    for (int i = 0; i < 6; ++i) {
-      // Clockwise from the bottom, in the picture's clockwise-from-top angles.
-      const float mid = 180.0f + 60.0f * static_cast<float>(i);
-      const Color fill = i % 2 == 0 ? Color::FromBytes(255, 226, 170) : Color::FromBytes(255, 238, 200);
-      p.FillPolygon(Wedge(c, r, mid - 30, mid + 30), fill);
-      const float a = (mid + 30.0f) * kPi / 180.0f;
-      p.FillCapsule(c, {c.x + r * std::sin(a), c.y - r * std::cos(a)}, 3, Color::FromBytes(230, 160, 60));
-    }
-    p.FillCircle(c, 70, Color::FromBytes(255, 150, 30));
+    tex->PaintLater([=](engine::Texture& t) {
+      Painter p(t);
+      const Vec2 c(kSize / 2.0f, kSize / 2.0f);
+      p.FillCircle(c, kSize / 2.0f, Color::FromBytes(255, 200, 60));
+      p.FillCircle(c, kSize / 2.0f - 12, Color::FromBytes(255, 248, 232));
+      const float r = kSize / 2.0f - 12;
+      for (int i = 0; i < 6; ++i) {
+        // Clockwise from the bottom, in the picture's clockwise-from-top angles.
+        const float mid = 180.0f + 60.0f * static_cast<float>(i);
+        const Color fill = i % 2 == 0 ? Color::FromBytes(255, 226, 170) : Color::FromBytes(255, 238, 200);
+        p.FillPolygon(Wedge(c, r, mid - 30, mid + 30), fill);
+        const float a = (mid + 30.0f) * kPi / 180.0f;
+        p.FillCapsule(c, {c.x + r * std::sin(a), c.y - r * std::cos(a)}, 3, Color::FromBytes(230, 160, 60));
+      }
+      p.FillCircle(c, 70, Color::FromBytes(255, 150, 30));
+    });
     return engine::Sprite::FromOwnedTexture(tex);
   });
 }
@@ -113,8 +119,11 @@ Sprite* RewardArt::DialDisc() {
 Sprite* RewardArt::DialArrow() {
   return Cached("dialArrow", [] {
     auto tex = std::make_shared<engine::Texture>(60, 200, Color(1, 1, 1, 0));
-    Painter p(*tex);
-    p.FillPolygon({{30, 0}, {58, 60}, {40, 60}, {40, 200}, {20, 200}, {20, 60}, {2, 60}}, Color::FromBytes(232, 64, 52));
+    tex->PaintLater([=](engine::Texture& t) {
+      Painter p(t);
+      p.FillPolygon({{30, 0}, {58, 60}, {40, 60}, {40, 200}, {20, 200}, {20, 60}, {2, 60}},
+                    Color::FromBytes(232, 64, 52));
+    });
     return engine::Sprite::FromOwnedTexture(tex);
   });
 }
@@ -122,11 +131,13 @@ Sprite* RewardArt::DialArrow() {
 Sprite* RewardArt::TickDisc(int size) {
   return Cached("tickDisc_" + std::to_string(size), [size] {
     auto tex = std::make_shared<engine::Texture>(size, size, Color(1, 1, 1, 0));
-    Painter p(*tex);
-    const float half = size / 2.0f;
-    p.FillCircle({half, half}, half, Color::FromBytes(255, 150, 30));
-    p.FillCircle({half, half}, half - 5, Color::FromBytes(255, 214, 64));
-    p.DrawImage(*IconArt::Draw(Icon::Tick, 64), size * 0.15f, size * 0.15f, size * 0.7f, size * 0.7f);
+    tex->PaintLater([=](engine::Texture& t) {
+      Painter p(t);
+      const float half = size / 2.0f;
+      p.FillCircle({half, half}, half, Color::FromBytes(255, 150, 30));
+      p.FillCircle({half, half}, half - 5, Color::FromBytes(255, 214, 64));
+      p.DrawImage(*IconArt::Draw(Icon::Tick, 64), size * 0.15f, size * 0.15f, size * 0.7f, size * 0.7f);
+    });
     return engine::Sprite::FromOwnedTexture(tex);
   });
 }
@@ -140,10 +151,12 @@ Sprite* RewardArt::Disc(int size, Color fill, Color border, float borderWidth) {
                           std::to_string(static_cast<int>(borderWidth));
   return Cached(key, [=] {
     auto tex = std::make_shared<engine::Texture>(size, size, Color(1, 1, 1, 0));
-    Painter p(*tex);
-    const Vec2 c(size / 2.0f, size / 2.0f);
-    p.FillCircle(c, size / 2.0f, border);
-    p.FillCircle(c, size / 2.0f - borderWidth, fill);
+    tex->PaintLater([=](engine::Texture& t) {
+      Painter p(t);
+      const Vec2 c(size / 2.0f, size / 2.0f);
+      p.FillCircle(c, size / 2.0f, border);
+      p.FillCircle(c, size / 2.0f - borderWidth, fill);
+    });
     return engine::Sprite::FromOwnedTexture(tex);
   });
 }

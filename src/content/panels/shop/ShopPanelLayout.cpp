@@ -49,9 +49,11 @@ engine::Sprite* Frame(int w, int h, float radius, float width, Color color) {
                            std::to_string(static_cast<int>(width)) + "_" + std::to_string(static_cast<int>(color.g * 255));
   if (engine::Sprite* s = engine::Resources::Load<engine::Sprite>(path)) return s;
   auto tex = std::make_shared<engine::Texture>(w, h, Color(1, 1, 1, 0));
-  const Vec2 centre(w / 2.0f, h / 2.0f), half = centre - Vec2(width / 2);
-  Painter(*tex).FillSdf(
-      [=](Vec2 q) { return std::abs(Painter::SdRoundedRect(q, centre, half, radius)) - width / 2; }, color);
+  tex->PaintLater([=](engine::Texture& t) {
+    const Vec2 centre(w / 2.0f, h / 2.0f), half = centre - Vec2(width / 2);
+    Painter(t).FillSdf([=](Vec2 q) { return std::abs(Painter::SdRoundedRect(q, centre, half, radius)) - width / 2; },
+                       color);
+  });
   engine::Resources::Register<engine::Sprite>(path, engine::Sprite::FromOwnedTexture(tex));
   return engine::Resources::Load<engine::Sprite>(path);
 }

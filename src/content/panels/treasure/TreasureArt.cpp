@@ -44,17 +44,19 @@ Sprite* TreasureArt::ColourBall(int colour) {
   return Cached("ball_" + std::to_string(c), [c] {
     constexpr int s = 128;
     auto tex = std::make_shared<engine::Texture>(s, s, Color(1, 1, 1, 0));
-    Painter p(*tex);
-    const Color base = kBallColours[c];
-    p.FillCircle({s / 2.0f, s / 2.0f}, s * 0.46f, Painter::Shade(base, 0.7f));
-    p.FillCircle({s / 2.0f, s / 2.0f}, s * 0.42f, base);
-    p.FillCircle({s * 0.38f, s * 0.34f}, s * 0.12f, Color(1, 1, 1, 0.55f));
-    engine::TextStyle style;
-    style.fontSize = 60;
-    style.color = Color::FromBytes(255, 240, 180);
-    style.outline = 3;
-    style.outlineColor = Painter::Shade(base, 0.45f);
-    p.DrawTextFit("财", {s / 2.0f, s * 0.54f}, s * 0.6f, s * 0.6f, style);
+    tex->PaintLater([=](engine::Texture& t) {
+      Painter p(t);
+      const Color base = kBallColours[c];
+      p.FillCircle({s / 2.0f, s / 2.0f}, s * 0.46f, Painter::Shade(base, 0.7f));
+      p.FillCircle({s / 2.0f, s / 2.0f}, s * 0.42f, base);
+      p.FillCircle({s * 0.38f, s * 0.34f}, s * 0.12f, Color(1, 1, 1, 0.55f));
+      engine::TextStyle style;
+      style.fontSize = 60;
+      style.color = Color::FromBytes(255, 240, 180);
+      style.outline = 3;
+      style.outlineColor = Painter::Shade(base, 0.45f);
+      p.DrawTextFit("财", {s / 2.0f, s * 0.54f}, s * 0.6f, s * 0.6f, style);
+    });
     return Sprite::FromOwnedTexture(tex);
   });
 }
@@ -64,31 +66,33 @@ Sprite* TreasureArt::Avatar(int index) {
   return Cached("avatar_" + std::to_string(i), [i] {
     constexpr int s = 96;
     auto tex = std::make_shared<engine::Texture>(s, s, Color(1, 1, 1, 0));
-    Painter p(*tex);
-    const bool own = i == kAvatars - 1;
-    const Color ground = own ? Color::FromBytes(255, 200, 40) : Hue(static_cast<float>(i) / 20.0f);
-    p.FillRoundedRect(0, 0, s, s, 20, own ? Color::FromBytes(232, 64, 52) : Painter::Shade(ground, 0.75f));
-    p.FillRoundedRect(4, 4, s - 8, s - 8, 16, ground);
-    // Head and shoulders; hair styles vary with the index so neighbours differ.
-    const Color skin = Color::FromBytes(255, 222, 190);
-    const Color hair = (i % 3 == 0) ? Color::FromBytes(60, 40, 30)
-                                    : (i % 3 == 1 ? Color::FromBytes(30, 30, 40) : Color::FromBytes(140, 80, 40));
-    p.FillCircle({s / 2.0f, s * 1.02f}, s * 0.36f, Painter::Shade(ground, 0.55f));
-    p.FillCircle({s / 2.0f, s * 0.42f}, s * 0.22f, hair);
-    p.FillCircle({s / 2.0f, s * 0.46f}, s * 0.19f, skin);
-    p.FillCircle({s * 0.43f, s * 0.45f}, s * 0.025f, Color::FromBytes(40, 30, 30));
-    p.FillCircle({s * 0.57f, s * 0.45f}, s * 0.025f, Color::FromBytes(40, 30, 30));
-    if (i % 2 == 0)
-      p.FillCapsule({s * 0.45f, s * 0.55f}, {s * 0.55f, s * 0.55f}, s * 0.015f, Color::FromBytes(200, 80, 80));
-    if (own) {
-      engine::TextStyle style;
-      style.fontSize = 30;
-      style.color = Color::White();
-      style.outline = 2;
-      style.outlineColor = Color::FromBytes(150, 40, 30);
-      p.FillCircle({s * 0.78f, s * 0.22f}, s * 0.2f, Color::FromBytes(232, 64, 52));
-      p.DrawTextFit("我", {s * 0.78f, s * 0.22f}, s * 0.3f, s * 0.3f, style);
-    }
+    tex->PaintLater([=](engine::Texture& t) {
+      Painter p(t);
+      const bool own = i == kAvatars - 1;
+      const Color ground = own ? Color::FromBytes(255, 200, 40) : Hue(static_cast<float>(i) / 20.0f);
+      p.FillRoundedRect(0, 0, s, s, 20, own ? Color::FromBytes(232, 64, 52) : Painter::Shade(ground, 0.75f));
+      p.FillRoundedRect(4, 4, s - 8, s - 8, 16, ground);
+      // Head and shoulders; hair styles vary with the index so neighbours differ.
+      const Color skin = Color::FromBytes(255, 222, 190);
+      const Color hair = (i % 3 == 0) ? Color::FromBytes(60, 40, 30)
+                                      : (i % 3 == 1 ? Color::FromBytes(30, 30, 40) : Color::FromBytes(140, 80, 40));
+      p.FillCircle({s / 2.0f, s * 1.02f}, s * 0.36f, Painter::Shade(ground, 0.55f));
+      p.FillCircle({s / 2.0f, s * 0.42f}, s * 0.22f, hair);
+      p.FillCircle({s / 2.0f, s * 0.46f}, s * 0.19f, skin);
+      p.FillCircle({s * 0.43f, s * 0.45f}, s * 0.025f, Color::FromBytes(40, 30, 30));
+      p.FillCircle({s * 0.57f, s * 0.45f}, s * 0.025f, Color::FromBytes(40, 30, 30));
+      if (i % 2 == 0)
+        p.FillCapsule({s * 0.45f, s * 0.55f}, {s * 0.55f, s * 0.55f}, s * 0.015f, Color::FromBytes(200, 80, 80));
+      if (own) {
+        engine::TextStyle style;
+        style.fontSize = 30;
+        style.color = Color::White();
+        style.outline = 2;
+        style.outlineColor = Color::FromBytes(150, 40, 30);
+        p.FillCircle({s * 0.78f, s * 0.22f}, s * 0.2f, Color::FromBytes(232, 64, 52));
+        p.DrawTextFit("我", {s * 0.78f, s * 0.22f}, s * 0.3f, s * 0.3f, style);
+      }
+    });
     return Sprite::FromOwnedTexture(tex);
   });
 }
@@ -97,17 +101,19 @@ Sprite* TreasureArt::Rays() {
   return Cached("rays", [] {
     constexpr int s = 192;
     auto tex = std::make_shared<engine::Texture>(s, s, Color(1, 1, 1, 0));
-    Painter p(*tex);
-    const Vec2 c{s / 2.0f, s / 2.0f};
-    for (int k = 0; k < 12; ++k) {
-      const float a0 = 6.2831853f * k / 12.0f;
-      const float a1 = a0 + 0.22f;
-      p.FillPolygon({c,
-                     {c.x + std::cos(a0) * s * 0.5f, c.y + std::sin(a0) * s * 0.5f},
-                     {c.x + std::cos(a1) * s * 0.5f, c.y + std::sin(a1) * s * 0.5f}},
-                    Color::FromBytes(255, 230, 120, 140));
-    }
-    p.FillCircle(c, s * 0.3f, Color::FromBytes(255, 245, 200, 160));
+    tex->PaintLater([=](engine::Texture& t) {
+      Painter p(t);
+      const Vec2 c{s / 2.0f, s / 2.0f};
+      for (int k = 0; k < 12; ++k) {
+        const float a0 = 6.2831853f * k / 12.0f;
+        const float a1 = a0 + 0.22f;
+        p.FillPolygon({c,
+                       {c.x + std::cos(a0) * s * 0.5f, c.y + std::sin(a0) * s * 0.5f},
+                       {c.x + std::cos(a1) * s * 0.5f, c.y + std::sin(a1) * s * 0.5f}},
+                      Color::FromBytes(255, 230, 120, 140));
+      }
+      p.FillCircle(c, s * 0.3f, Color::FromBytes(255, 245, 200, 160));
+    });
     return Sprite::FromOwnedTexture(tex);
   });
 }
@@ -116,18 +122,20 @@ Sprite* TreasureArt::OpenFace() {
   return Cached("open_face", [] {
     constexpr int s = 200;
     auto tex = std::make_shared<engine::Texture>(s, s, Color(1, 1, 1, 0));
-    Painter p(*tex);
-    p.FillRoundedRect(2, 2, s - 4, s - 4, 40, Color::FromBytes(255, 244, 214));
-    p.FillRing({s / 2.0f, s / 2.0f}, s * 0.47f, 4, Color::FromBytes(255, 200, 90));
-    const Vec2 c{s / 2.0f, s / 2.0f};
-    for (int k = 0; k < 12; ++k) {
-      const float a0 = 6.2831853f * k / 12.0f;
-      const float a1 = a0 + 0.22f;
-      p.FillPolygon({c,
-                     {c.x + std::cos(a0) * s * 0.46f, c.y + std::sin(a0) * s * 0.46f},
-                     {c.x + std::cos(a1) * s * 0.46f, c.y + std::sin(a1) * s * 0.46f}},
-                    Color::FromBytes(255, 220, 110, 160));
-    }
+    tex->PaintLater([=](engine::Texture& t) {
+      Painter p(t);
+      p.FillRoundedRect(2, 2, s - 4, s - 4, 40, Color::FromBytes(255, 244, 214));
+      p.FillRing({s / 2.0f, s / 2.0f}, s * 0.47f, 4, Color::FromBytes(255, 200, 90));
+      const Vec2 c{s / 2.0f, s / 2.0f};
+      for (int k = 0; k < 12; ++k) {
+        const float a0 = 6.2831853f * k / 12.0f;
+        const float a1 = a0 + 0.22f;
+        p.FillPolygon({c,
+                       {c.x + std::cos(a0) * s * 0.46f, c.y + std::sin(a0) * s * 0.46f},
+                       {c.x + std::cos(a1) * s * 0.46f, c.y + std::sin(a1) * s * 0.46f}},
+                      Color::FromBytes(255, 220, 110, 160));
+      }
+    });
     return Sprite::FromOwnedTexture(tex);
   });
 }

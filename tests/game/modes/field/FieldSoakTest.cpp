@@ -1,17 +1,28 @@
+#include <cstdlib>
 #include <fstream>
 
 #include "FieldFixture.h"
 #include "engine/core/Random.h"
 
+namespace {
+// 1000 drops a mode keeps each run well under a minute with the sanitizers; NM_FIELD_SOAK_DROPS=2000 (or
+// more) for the long local run.
+int SoakDrops() {
+  const char* v = std::getenv("NM_FIELD_SOAK_DROPS");
+  return v && std::atoi(v) > 0 ? std::atoi(v) : 1000;
+}
+}  // namespace
+
 // Random drops from a fresh save in one drop-and-merge mode each: the registry always matches the live
 // pieces, and the save file always parses. A lost game is continued or restarted as a player would.
+
 class FieldSoak : public FieldFixture, public ::testing::WithParamInterface<int> {
  protected:
   unsigned Seed() const override { return 100 + static_cast<unsigned>(GetParam()); }
 };
 
 TEST_P(FieldSoak, RandomDrops) {
-  constexpr int kDrops = 2000;
+  const int kDrops = SoakDrops();
   {
     const int mode = GetParam();
     Start(mode);
