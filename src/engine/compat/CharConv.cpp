@@ -50,7 +50,7 @@ std::to_chars_result Shortest(char* first, char* last, T value) {
     // Scientific as std::to_chars writes it: d[.ddd]e±XX, at least two exponent digits.
     std::string scientific = digits.substr(0, 1);
     if (digits.size() > 1) scientific += "." + digits.substr(1);
-    char exp[8];
+    char exp[16];
     std::snprintf(exp, sizeof exp, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     scientific += exp;
     // Fixed: the same digits with the point moved, zeros added where needed.
