@@ -8,7 +8,6 @@ Module.preRun.push(function () {
   var folder = '/libsdl';
   FS.mkdir(folder);
   FS.mount(IDBFS, {}, folder);
-  Module.nmPersistent = true;
   addRunDependency('nm-storage');
   FS.syncfs(true, function (err) {
     if (err) console.error('numbermerge: the saved game cannot be read from the browser storage: ' + err);

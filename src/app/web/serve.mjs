@@ -35,8 +35,13 @@ export function serve(dir, port = 0, routes = {}) {
       res.end();
       return;
     }
+    if (!file.startsWith(root + path.sep)) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
     fs.stat(file, (err, st) => {
-      if (err || !st.isFile() || !file.startsWith(root + path.sep)) {
+      if (err || !st.isFile()) {
         res.writeHead(404);
         res.end();
         return;

@@ -14,11 +14,11 @@ namespace engine {
 namespace {
 
 template <class T>
-T ReadBack(const char* text) {
+T ReadBack(const char* text, char** end = nullptr) {
   if constexpr (sizeof(T) == sizeof(float)) {
-    return std::strtof(text, nullptr);
+    return std::strtof(text, end);
   } else {
-    return std::strtod(text, nullptr);
+    return std::strtod(text, end);
   }
 }
 
@@ -89,12 +89,7 @@ std::from_chars_result Parse(const char* first, const char* last, T& value) {
   const std::string text(first, last);
   char* end = nullptr;
   errno = 0;
-  const T v = ReadBack<T>(text.c_str());
-  if constexpr (sizeof(T) == sizeof(float)) {
-    (void)std::strtof(text.c_str(), &end);
-  } else {
-    (void)std::strtod(text.c_str(), &end);
-  }
+  const T v = ReadBack<T>(text.c_str(), &end);
   if (end == text.c_str()) return {first, std::errc::invalid_argument};
   const char* stop = first + (end - text.c_str());
   if (errno == ERANGE && (std::isinf(v) || v == 0)) return {stop, std::errc::result_out_of_range};

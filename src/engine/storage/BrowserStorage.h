@@ -8,8 +8,6 @@ class BrowserStorage {
  public:
   // Starts a copy of the files to IndexedDB; a copy already running is followed by one more.
   static void Flush();
-  // Whether the page mounted persistent storage (false under node and on the desktop).
-  static bool IsPersistent();
 };
 
 }  // namespace engine
