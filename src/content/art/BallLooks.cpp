@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/art/Painter.h"
+#include "content/art/LazySprite.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/Sprite.h"
@@ -299,9 +300,8 @@ void PaintIcon(engine::Texture& tex, const Paint& p) {
 
 std::shared_ptr<engine::Sprite> BallLooks::Icon(std::string_view name, int size) {
   const Paint& p = PaintOf(name);
-  auto tex = std::make_shared<engine::Texture>(size, size, Color(1, 1, 1, 0));
-  tex->PaintLater([&p](engine::Texture& t) { PaintIcon(t, p); });  // p is a row of the look table
-  return engine::Sprite::FromOwnedTexture(tex);
+  // p is a row of the look table, so it outlives the sprite.
+  return LazySprite(size, size, Color(1, 1, 1, 0), [&p](engine::Texture& t) { PaintIcon(t, p); });
 }
 
 }  // namespace content

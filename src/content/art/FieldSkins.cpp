@@ -6,6 +6,7 @@
 
 #include "content/art/Painter.h"
 #include "content/art/PanelArt.h"
+#include "content/art/LazySprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -114,8 +115,7 @@ std::shared_ptr<engine::Sprite> FieldSkins::Icon(std::string_view name, int size
   const int tw = size * 3 / 4, th = size;
   const float border = size * 0.035f;
   const int mw = tw - static_cast<int>(2 * border), mh = th - static_cast<int>(2 * border);
-  auto tex = std::make_shared<engine::Texture>(tw, th, Color(1, 1, 1, 0));
-  tex->PaintLater([=, skin = std::string(name)](engine::Texture& t) {
+  return LazySprite(tw, th, Color(1, 1, 1, 0), [=, skin = std::string(name)](engine::Texture& t) {
     engine::Texture mini(mw, mh, Color::White());
     PaintSkin(mini, skin);
     Painter p(t);
@@ -124,7 +124,6 @@ std::shared_ptr<engine::Sprite> FieldSkins::Icon(std::string_view name, int size
     p.DrawImage(mini, fx, fy, static_cast<float>(mw), static_cast<float>(mh));
     t.MarkChanged();
   });
-  return engine::Sprite::FromOwnedTexture(tex);
 }
 
 }  // namespace content

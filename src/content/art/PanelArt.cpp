@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/art/Painter.h"
+#include "content/art/LazySprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -14,8 +15,7 @@ using engine::Vec2;
 
 std::shared_ptr<engine::Sprite> PanelArt::RoundedPanel(int w, int h, float radius, Color fill, Color border,
                                                        float borderWidth) {
-  auto tex = std::make_shared<engine::Texture>(w, h, Color(1, 1, 1, 0));
-  tex->PaintLater([=](engine::Texture& t) {
+  return LazySprite(w, h, Color(1, 1, 1, 0), [=](engine::Texture& t) {
     Painter p(t);
     if (borderWidth > 0) {
       p.FillRoundedRect(0, 0, static_cast<float>(w), static_cast<float>(h), radius, border);
@@ -25,12 +25,10 @@ std::shared_ptr<engine::Sprite> PanelArt::RoundedPanel(int w, int h, float radiu
       p.FillRoundedRect(0, 0, static_cast<float>(w), static_cast<float>(h), radius, fill);
     }
   });
-  return engine::Sprite::FromOwnedTexture(tex);
 }
 
 std::shared_ptr<engine::Sprite> PanelArt::Button(int w, int h, std::string_view caption, Color fill, Color textColor) {
-  auto tex = std::make_shared<engine::Texture>(w, h, Color(1, 1, 1, 0));
-  tex->PaintLater([w, h, text = std::string(caption), fill, textColor](engine::Texture& t) {
+  return LazySprite(w, h, Color(1, 1, 1, 0), [w, h, text = std::string(caption), fill, textColor](engine::Texture& t) {
     Painter p(t);
     const float fw = static_cast<float>(w), fh = static_cast<float>(h), r = fh * 0.45f;
     p.FillRoundedRect(0, fh * 0.06f, fw, fh * 0.94f, r, Painter::Shade(fill, 0.7f));  // drop edge
@@ -49,13 +47,10 @@ std::shared_ptr<engine::Sprite> PanelArt::Button(int w, int h, std::string_view 
       p.DrawTextFit(text, {fw / 2, fh * 0.45f}, fw * 0.86f, fh * 0.72f, s);
     }
   });
-  return engine::Sprite::FromOwnedTexture(tex);
 }
 
 std::shared_ptr<engine::Sprite> PanelArt::Gradient(int w, int h, Color top, Color bottom) {
-  auto tex = std::make_shared<engine::Texture>(w, h, Color(1, 1, 1, 0));
-  tex->PaintLater([top, bottom](engine::Texture& t) { Painter(t).VerticalGradient(top, bottom); });
-  return engine::Sprite::FromOwnedTexture(tex);
+  return LazySprite(w, h, Color(1, 1, 1, 0), [top, bottom](engine::Texture& t) { Painter(t).VerticalGradient(top, bottom); });
 }
 
 std::shared_ptr<engine::Texture> PanelArt::PatternTexture(int w, int h, Pattern pattern, Color base, Color accent) {

@@ -11,6 +11,7 @@
 #include "content/art/NumberArt.h"
 #include "content/art/Painter.h"
 #include "content/art/PanelArt.h"
+#include "content/art/LazySprite.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/Sprite.h"
@@ -102,8 +103,7 @@ std::shared_ptr<Texture> SplashBlot() {
 
 std::shared_ptr<Sprite> ShopIcon(std::string_view name) {
   // "icon_ball_*" show the ball look, skins a thumbnail of their background; others a gift.
-  auto tex = std::make_shared<Texture>(128, 128, Color(1, 1, 1, 0));
-  tex->PaintLater([name = std::string(name)](engine::Texture& t) {
+  return LazySprite(128, 128, Color(1, 1, 1, 0), [name = std::string(name)](engine::Texture& t) {
     Painter p(t);
     const Color c = PanelArt::ColorForName(name);
     if (name.find("skin") != std::string_view::npos || name.find("pattern") != std::string_view::npos) {
@@ -122,7 +122,6 @@ std::shared_ptr<Sprite> ShopIcon(std::string_view name) {
                    });
     }
   });
-  return Sprite::FromOwnedTexture(tex);
 }
 
 void RegisterMeshes() {

@@ -7,6 +7,7 @@
 #include "content/art/NumberArt.h"
 #include "content/art/Painter.h"
 #include "content/art/PanelArt.h"
+#include "content/art/LazySprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFactory.h"
@@ -41,14 +42,6 @@ using engine::Vec3;
 namespace {
 
 using engine::kPi;
-
-template <class Make>
-Sprite* CachedSprite(const std::string& key, Make make) {
-  const std::string path = "UI/stacking/" + key;
-  if (Sprite* s = Resources::Load<Sprite>(path)) return s;
-  Resources::Register<Sprite>(path, make());
-  return Resources::Load<Sprite>(path);
-}
 
 template <class Make>
 Texture* CachedTexture(const std::string& key, Make make) {
@@ -138,7 +131,7 @@ GameObject* BuildGlow(engine::Transform* parent) {
   GameObject* ring = GameObject::Create("Ring", &root->transform());
   ring->transform().SetLocalPosition({0, 0, -0.62f});
   auto* sr = ring->AddComponent<engine::SpriteRenderer>();
-  sr->sprite = CachedSprite("glow", [] { return RingSprite(Color::FromBytes(255, 240, 120, 230)); });
+  sr->sprite = CachedSprite("UI/stacking/glow", [] { return RingSprite(Color::FromBytes(255, 240, 120, 230)); });
   sr->sortingOrder = 3;
   engine::Tweens::Scale(ring->transform(), 1.15f, 0.6f)->SetLoops(-1, engine::LoopType::Yoyo)->SetEase(engine::Ease::InOutSine);
   return root;
@@ -240,10 +233,9 @@ std::vector<engine::Material> StackingArt::NumberMaterials() {
 }
 
 Sprite* StackingArt::SkinIcon(int id) {
-  return CachedSprite("skin" + std::to_string(id), [id] {
+  return CachedSprite("UI/stacking/skin" + std::to_string(id), [id] {
     const int body = id % 7, extra = id / 7;
-    auto tex = std::make_shared<Texture>(128, 128, Color::Clear());
-    tex->PaintLater([=](engine::Texture& t) {
+    return LazySprite(128, 128, Color::Clear(), [=](engine::Texture& t) {
       Painter p(t);
       const Color c = ValueColor((id * 5) % 11);
       const Color dark = Painter::Shade(c, 0.7f);
@@ -270,7 +262,6 @@ Sprite* StackingArt::SkinIcon(int id) {
       p.DrawTextFit(std::to_string(id + 1), {64, 64}, 70, 50, st);
       t.MarkChanged();
     });
-    return Sprite::FromOwnedTexture(tex);
   });
 }
 
@@ -285,7 +276,7 @@ Color SceneAccent(int id) { return Hsv(0.57f + 0.137f * static_cast<float>(id) +
 }  // namespace
 
 Sprite* StackingArt::Background(int id) {
-  return CachedSprite("bg" + std::to_string(id), [id] {
+  return CachedSprite("UI/stacking/bg" + std::to_string(id), [id] {
     auto s = PanelArt::PatternSprite(180, 320, kPatterns[id % 7], SceneBase(id), SceneAccent(id));
     s->pixelsPerUnit = 180 / 20.0f;  // 20 × 35.6 units: fills the view behind the column
     return s;
@@ -293,22 +284,21 @@ Sprite* StackingArt::Background(int id) {
 }
 
 Sprite* StackingArt::SceneIcon(int id) {
-  return CachedSprite("scene" + std::to_string(id),
+  return CachedSprite("UI/stacking/scene" + std::to_string(id),
                       [id] { return PanelArt::PatternSprite(96, 128, kPatterns[id % 7], SceneBase(id), SceneAccent(id)); });
 }
 
 Sprite* StackingArt::SceneLockIcon(int id) {
-  return CachedSprite("sceneLock" + std::to_string(id), [id] {
+  return CachedSprite("UI/stacking/sceneLock" + std::to_string(id), [id] {
     return PanelArt::PatternSprite(96, 128, kPatterns[id % 7], Painter::Shade(SceneBase(id), 0.45f),
                                    Painter::Shade(SceneAccent(id), 0.45f));
   });
 }
 
 Sprite* StackingArt::Wheel() {
-  return CachedSprite("wheel", [] {
+  return CachedSprite("UI/stacking/wheel", [] {
     constexpr int n = 512;
-    auto tex = std::make_shared<Texture>(n, n, Color::Clear());
-    tex->PaintLater([=](engine::Texture& t) {
+    return LazySprite(n, n, Color::Clear(), [=](engine::Texture& t) {
       // Sector k (1 … 6) is centred counter-clockwise from the top: 1 at 0°, 2 at 60°, 3 at 120°, 4 at 180°,
       // 6 at 240°, 5 at 300°.
       const Color colours[6] = {Color::FromBytes(255, 92, 92),   Color::FromBytes(255, 196, 60),
@@ -329,19 +319,17 @@ Sprite* StackingArt::Wheel() {
       }
       t.MarkChanged();
     });
-    return Sprite::FromOwnedTexture(tex);
   });
 }
 
 Sprite* StackingArt::NumberSprite(const std::string& text, int size) {
-  return CachedSprite("n_" + text + "_" + std::to_string(size),
+  return CachedSprite("UI/stacking/n_" + text + "_" + std::to_string(size),
                       [&] { return Sprite::FromOwnedTexture(NumberArt::NumberTexture(text, size)); });
 }
 
 Sprite* StackingArt::CubePicture(int value) {
-  return CachedSprite("cube" + std::to_string(value), [value] {
-    auto tex = std::make_shared<Texture>(128, 128, Color::Clear());
-    tex->PaintLater([=](engine::Texture& t) {
+  return CachedSprite("UI/stacking/cube" + std::to_string(value), [value] {
+    return LazySprite(128, 128, Color::Clear(), [=](engine::Texture& t) {
       Painter p(t);
       int index = 0;
       for (int v = value; v > 2; v /= 2) ++index;
@@ -355,32 +343,28 @@ Sprite* StackingArt::CubePicture(int value) {
       p.DrawTextFit(std::to_string(value), {64, 60}, 100, 70, st);
       t.MarkChanged();
     });
-    return Sprite::FromOwnedTexture(tex);
   });
 }
 
 Sprite* StackingArt::Banner(const std::string& text, Color fill) {
-  return CachedSprite("banner_" + text, [&] { return PanelArt::Button(420, 120, text, fill); });
+  return CachedSprite("UI/stacking/banner_" + text, [&] { return PanelArt::Button(420, 120, text, fill); });
 }
 
 Sprite* StackingArt::Disc(Color fill, int size) {
   char key[48];
   std::snprintf(key, sizeof key, "disc_%d_%d_%d_%d", static_cast<int>(fill.r * 255), static_cast<int>(fill.g * 255),
                 static_cast<int>(fill.b * 255), size);
-  return CachedSprite(key, [&] {
-    auto tex = std::make_shared<Texture>(size, size, Color::Clear());
-    tex->PaintLater([=](engine::Texture& t) {
+  return CachedSprite(std::string("UI/stacking/") + key, [&] {
+    return LazySprite(size, size, Color::Clear(), [=](engine::Texture& t) {
       Painter(t).FillCircle({size / 2.0f, size / 2.0f}, size / 2.0f - 1, fill);
       t.MarkChanged();
     });
-    return Sprite::FromOwnedTexture(tex);
   });
 }
 
 Sprite* StackingArt::Hand() {
-  return CachedSprite("hand", [] {
-    auto tex = std::make_shared<Texture>(128, 128, Color::Clear());
-    tex->PaintLater([=](engine::Texture& t) {
+  return CachedSprite("UI/stacking/hand", [] {
+    return LazySprite(128, 128, Color::Clear(), [=](engine::Texture& t) {
       Painter p(t);
       const Color skin = Color::FromBytes(255, 226, 196), line = Color::FromBytes(160, 100, 60);
       p.FillCapsule({56, 20}, {56, 64}, 15, line);
@@ -389,7 +373,6 @@ Sprite* StackingArt::Hand() {
       p.FillRoundedRect(38, 62, 56, 48, 17, skin);
       t.MarkChanged();
     });
-    return Sprite::FromOwnedTexture(tex);
   });
 }
 

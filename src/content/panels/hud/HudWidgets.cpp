@@ -6,6 +6,7 @@
 
 #include "content/art/Painter.h"
 #include "content/art/PanelArt.h"
+#include "content/art/LazySprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextStyle.h"
@@ -35,30 +36,22 @@ std::string ColorKey(Color c) {
   return buf;
 }
 
-template <class Make>
-Sprite* Cached(const std::string& key, Make make) {
-  const std::string path = "UI/hud/" + key;
-  if (Sprite* s = Resources::Load<Sprite>(path)) return s;
-  Resources::Register<Sprite>(path, make());
-  return Resources::Load<Sprite>(path);
-}
-
 }  // namespace
 
 Sprite* HudWidgets::Rounded(int w, int h, float radius, Color fill, Color border, float borderWidth) {
   const std::string key = "round_" + std::to_string(w) + "x" + std::to_string(h) + "_" + std::to_string(static_cast<int>(radius)) +
                           "_" + ColorKey(fill) + "_" + ColorKey(border) + "_" + std::to_string(static_cast<int>(borderWidth));
-  return Cached(key, [&] { return PanelArt::RoundedPanel(w, h, radius, fill, border, borderWidth); });
+  return CachedSprite("UI/hud/" + key, [&] { return PanelArt::RoundedPanel(w, h, radius, fill, border, borderWidth); });
 }
 
 Sprite* HudWidgets::IconSprite(Icon icon) {
-  return Cached("icon_" + std::to_string(static_cast<int>(icon)), [&] { return IconArt::Make(icon); });
+  return CachedSprite("UI/hud/icon_" + std::to_string(static_cast<int>(icon)), [&] { return IconArt::Make(icon); });
 }
 
 Sprite* HudWidgets::ButtonSprite(int w, int h, const std::string& caption, Color fill, bool withVideo) {
   const std::string key = "button_" + std::to_string(w) + "x" + std::to_string(h) + "_" + ColorKey(fill) +
                           (withVideo ? "_video_" : "_") + caption;
-  return Cached(key, [&] {
+  return CachedSprite("UI/hud/" + key, [&] {
     if (!withVideo) return PanelArt::Button(w, h, caption, fill);
     // The badge takes the left end and the caption is fitted into what is left, so a long caption
     // shrinks instead of running under the badge.

@@ -8,6 +8,7 @@
 
 #include "content/art/IconArt.h"
 #include "content/art/Painter.h"
+#include "content/art/LazySprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
@@ -21,13 +22,6 @@ using engine::Vec2;
 namespace {
 
 using engine::kPi;
-
-Sprite* Cached(const std::string& key, const std::function<std::shared_ptr<Sprite>()>& make) {
-  const std::string path = "UI/rewards/" + key;
-  if (Sprite* s = engine::Resources::Load<Sprite>(path)) return s;
-  engine::Resources::Register<Sprite>(path, make());
-  return engine::Resources::Load<Sprite>(path);
-}
 
 // A wedge of a disc in pixel coordinates (y down), between two angles measured clockwise from the top.
 std::vector<Vec2> Wedge(Vec2 c, float radius, float fromDeg, float toDeg) {
@@ -51,10 +45,9 @@ Color RewardArt::SectorColor(int sector) {
 }
 
 Sprite* RewardArt::Wheel() {
-  return Cached("wheel", [] {
+  return CachedSprite("UI/rewards/wheel", [] {
     constexpr int kSize = 560;
-    auto tex = std::make_shared<engine::Texture>(kSize, kSize, Color(1, 1, 1, 0));
-    tex->PaintLater([=](engine::Texture& t) {
+    return LazySprite(kSize, kSize, Color(1, 1, 1, 0), [=](engine::Texture& t) {
       Painter p(t);
       const Vec2 c(kSize / 2.0f, kSize / 2.0f);
       p.FillCircle(c, kSize / 2.0f, Color::FromBytes(255, 200, 60));
@@ -75,28 +68,24 @@ Sprite* RewardArt::Wheel() {
         p.FillCircle({c.x + (r + 8) * std::sin(a), c.y - (r + 8) * std::cos(a)}, 5, Color::FromBytes(255, 250, 210));
       }
     });
-    return engine::Sprite::FromOwnedTexture(tex);
   });
 }
 
 Sprite* RewardArt::WheelPointer() {
-  return Cached("wheelPointer", [] {
-    auto tex = std::make_shared<engine::Texture>(90, 110, Color(1, 1, 1, 0));
-    tex->PaintLater([=](engine::Texture& t) {
+  return CachedSprite("UI/rewards/wheelPointer", [] {
+    return LazySprite(90, 110, Color(1, 1, 1, 0), [=](engine::Texture& t) {
       Painter p(t);
       p.FillPolygon({{2, 4}, {88, 4}, {45, 108}}, Color::FromBytes(255, 214, 64));
       p.FillPolygon({{14, 12}, {76, 12}, {45, 90}}, Color::FromBytes(232, 64, 52));
       p.FillCircle({45, 28}, 10, Color::FromBytes(255, 240, 200));
     });
-    return engine::Sprite::FromOwnedTexture(tex);
   });
 }
 
 Sprite* RewardArt::DialDisc() {
-  return Cached("dialDisc", [] {
+  return CachedSprite("UI/rewards/dialDisc", [] {
     constexpr int kSize = 560;
-    auto tex = std::make_shared<engine::Texture>(kSize, kSize, Color(1, 1, 1, 0));
-    tex->PaintLater([=](engine::Texture& t) {
+    return LazySprite(kSize, kSize, Color(1, 1, 1, 0), [=](engine::Texture& t) {
       Painter p(t);
       const Vec2 c(kSize / 2.0f, kSize / 2.0f);
       p.FillCircle(c, kSize / 2.0f, Color::FromBytes(255, 200, 60));
@@ -112,33 +101,28 @@ Sprite* RewardArt::DialDisc() {
       }
       p.FillCircle(c, 70, Color::FromBytes(255, 150, 30));
     });
-    return engine::Sprite::FromOwnedTexture(tex);
   });
 }
 
 Sprite* RewardArt::DialArrow() {
-  return Cached("dialArrow", [] {
-    auto tex = std::make_shared<engine::Texture>(60, 200, Color(1, 1, 1, 0));
-    tex->PaintLater([=](engine::Texture& t) {
+  return CachedSprite("UI/rewards/dialArrow", [] {
+    return LazySprite(60, 200, Color(1, 1, 1, 0), [=](engine::Texture& t) {
       Painter p(t);
       p.FillPolygon({{30, 0}, {58, 60}, {40, 60}, {40, 200}, {20, 200}, {20, 60}, {2, 60}},
                     Color::FromBytes(232, 64, 52));
     });
-    return engine::Sprite::FromOwnedTexture(tex);
   });
 }
 
 Sprite* RewardArt::TickDisc(int size) {
-  return Cached("tickDisc_" + std::to_string(size), [size] {
-    auto tex = std::make_shared<engine::Texture>(size, size, Color(1, 1, 1, 0));
-    tex->PaintLater([=](engine::Texture& t) {
+  return CachedSprite("UI/rewards/tickDisc_" + std::to_string(size), [size] {
+    return LazySprite(size, size, Color(1, 1, 1, 0), [=](engine::Texture& t) {
       Painter p(t);
       const float half = size / 2.0f;
       p.FillCircle({half, half}, half, Color::FromBytes(255, 150, 30));
       p.FillCircle({half, half}, half - 5, Color::FromBytes(255, 214, 64));
       p.DrawImage(*IconArt::Draw(Icon::Tick, 64), size * 0.15f, size * 0.15f, size * 0.7f, size * 0.7f);
     });
-    return engine::Sprite::FromOwnedTexture(tex);
   });
 }
 
@@ -149,15 +133,13 @@ Sprite* RewardArt::Disc(int size, Color fill, Color border, float borderWidth) {
   };
   const std::string key = "disc_" + std::to_string(size) + "_" + hex(fill) + "_" + hex(border) + "_" +
                           std::to_string(static_cast<int>(borderWidth));
-  return Cached(key, [=] {
-    auto tex = std::make_shared<engine::Texture>(size, size, Color(1, 1, 1, 0));
-    tex->PaintLater([=](engine::Texture& t) {
+  return CachedSprite("UI/rewards/" + key, [=] {
+    return LazySprite(size, size, Color(1, 1, 1, 0), [=](engine::Texture& t) {
       Painter p(t);
       const Vec2 c(size / 2.0f, size / 2.0f);
       p.FillCircle(c, size / 2.0f, border);
       p.FillCircle(c, size / 2.0f - borderWidth, fill);
     });
-    return engine::Sprite::FromOwnedTexture(tex);
   });
 }
 

@@ -6,6 +6,7 @@
 #include "content/panels/hud/HudWidgets.h"
 #include "content/panels/shop/ShopPanels.h"
 #include "content/panels/shop/ShopScene.h"
+#include "content/art/LazySprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
@@ -47,15 +48,13 @@ const Color kTile = Color::FromBytes(255, 252, 244);
 engine::Sprite* Frame(int w, int h, float radius, float width, Color color) {
   const std::string path = "UI/shop/frame_" + std::to_string(w) + "x" + std::to_string(h) + "_" +
                            std::to_string(static_cast<int>(width)) + "_" + std::to_string(static_cast<int>(color.g * 255));
-  if (engine::Sprite* s = engine::Resources::Load<engine::Sprite>(path)) return s;
-  auto tex = std::make_shared<engine::Texture>(w, h, Color(1, 1, 1, 0));
-  tex->PaintLater([=](engine::Texture& t) {
-    const Vec2 centre(w / 2.0f, h / 2.0f), half = centre - Vec2(width / 2);
-    Painter(t).FillSdf([=](Vec2 q) { return std::abs(Painter::SdRoundedRect(q, centre, half, radius)) - width / 2; },
-                       color);
+  return CachedSprite(path, [=] {
+    return LazySprite(w, h, Color(1, 1, 1, 0), [=](engine::Texture& t) {
+      const Vec2 centre(w / 2.0f, h / 2.0f), half = centre - Vec2(width / 2);
+      Painter(t).FillSdf([=](Vec2 q) { return std::abs(Painter::SdRoundedRect(q, centre, half, radius)) - width / 2; },
+                         color);
+    });
   });
-  engine::Resources::Register<engine::Sprite>(path, engine::Sprite::FromOwnedTexture(tex));
-  return engine::Resources::Load<engine::Sprite>(path);
 }
 
 // The panel's ground, in four parts round the preview window so the camera's picture is not covered.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/art/Painter.h"
+#include "content/art/LazySprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
@@ -17,14 +18,6 @@ using engine::Sprite;
 using engine::Vec2;
 
 namespace {
-
-template <class Make>
-Sprite* Cached(const std::string& key, Make make) {
-  const std::string path = "UI/treasure/" + key;
-  if (Sprite* s = Resources::Load<Sprite>(path)) return s;
-  Resources::Register<Sprite>(path, make());
-  return Resources::Load<Sprite>(path);
-}
 
 constexpr Color kBallColours[TreasureArt::kColours] = {Color::FromBytes(232, 64, 52), Color::FromBytes(255, 180, 30),
                                                        Color::FromBytes(70, 190, 90), Color::FromBytes(60, 140, 240),
@@ -41,10 +34,9 @@ Color Hue(float h) {
 
 Sprite* TreasureArt::ColourBall(int colour) {
   const int c = colour < 0 || colour >= kColours ? 0 : colour;
-  return Cached("ball_" + std::to_string(c), [c] {
+  return CachedSprite("UI/treasure/ball_" + std::to_string(c), [c] {
     constexpr int s = 128;
-    auto tex = std::make_shared<engine::Texture>(s, s, Color(1, 1, 1, 0));
-    tex->PaintLater([=](engine::Texture& t) {
+    return LazySprite(s, s, Color(1, 1, 1, 0), [=](engine::Texture& t) {
       Painter p(t);
       const Color base = kBallColours[c];
       p.FillCircle({s / 2.0f, s / 2.0f}, s * 0.46f, Painter::Shade(base, 0.7f));
@@ -57,16 +49,14 @@ Sprite* TreasureArt::ColourBall(int colour) {
       style.outlineColor = Painter::Shade(base, 0.45f);
       p.DrawTextFit("财", {s / 2.0f, s * 0.54f}, s * 0.6f, s * 0.6f, style);
     });
-    return Sprite::FromOwnedTexture(tex);
   });
 }
 
 Sprite* TreasureArt::Avatar(int index) {
   const int i = index < 0 || index >= kAvatars ? 0 : index;
-  return Cached("avatar_" + std::to_string(i), [i] {
+  return CachedSprite("UI/treasure/avatar_" + std::to_string(i), [i] {
     constexpr int s = 96;
-    auto tex = std::make_shared<engine::Texture>(s, s, Color(1, 1, 1, 0));
-    tex->PaintLater([=](engine::Texture& t) {
+    return LazySprite(s, s, Color(1, 1, 1, 0), [=](engine::Texture& t) {
       Painter p(t);
       const bool own = i == kAvatars - 1;
       const Color ground = own ? Color::FromBytes(255, 200, 40) : Hue(static_cast<float>(i) / 20.0f);
@@ -93,15 +83,13 @@ Sprite* TreasureArt::Avatar(int index) {
         p.DrawTextFit("我", {s * 0.78f, s * 0.22f}, s * 0.3f, s * 0.3f, style);
       }
     });
-    return Sprite::FromOwnedTexture(tex);
   });
 }
 
 Sprite* TreasureArt::Rays() {
-  return Cached("rays", [] {
+  return CachedSprite("UI/treasure/rays", [] {
     constexpr int s = 192;
-    auto tex = std::make_shared<engine::Texture>(s, s, Color(1, 1, 1, 0));
-    tex->PaintLater([=](engine::Texture& t) {
+    return LazySprite(s, s, Color(1, 1, 1, 0), [=](engine::Texture& t) {
       Painter p(t);
       const Vec2 c{s / 2.0f, s / 2.0f};
       for (int k = 0; k < 12; ++k) {
@@ -114,15 +102,13 @@ Sprite* TreasureArt::Rays() {
       }
       p.FillCircle(c, s * 0.3f, Color::FromBytes(255, 245, 200, 160));
     });
-    return Sprite::FromOwnedTexture(tex);
   });
 }
 
 Sprite* TreasureArt::OpenFace() {
-  return Cached("open_face", [] {
+  return CachedSprite("UI/treasure/open_face", [] {
     constexpr int s = 200;
-    auto tex = std::make_shared<engine::Texture>(s, s, Color(1, 1, 1, 0));
-    tex->PaintLater([=](engine::Texture& t) {
+    return LazySprite(s, s, Color(1, 1, 1, 0), [=](engine::Texture& t) {
       Painter p(t);
       p.FillRoundedRect(2, 2, s - 4, s - 4, 40, Color::FromBytes(255, 244, 214));
       p.FillRing({s / 2.0f, s / 2.0f}, s * 0.47f, 4, Color::FromBytes(255, 200, 90));
@@ -136,7 +122,6 @@ Sprite* TreasureArt::OpenFace() {
                       Color::FromBytes(255, 220, 110, 160));
       }
     });
-    return Sprite::FromOwnedTexture(tex);
   });
 }
 
