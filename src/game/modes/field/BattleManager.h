@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "game/data/GameType.h"
+#include "game/modes/field/FieldModel.h"
 #include "game/modes/field/FieldSounds.h"
 #include "game/modes/field/PieceLooks.h"
 #include "game/modes/field/SoundType.h"
@@ -113,6 +114,15 @@ class BattleManager : public MonoSingleton<BattleManager> {
   Cube* CreateCube(int level, bool isAnim);
   void NextScene();
 
+  // The field's rules and their state; Cube asks them at every merge.
+  FieldModel& Model() { return model; }
+  // The running mode's record as the model reads it.
+  FieldModel::Record ModelRecord() const;
+  // A merge or smoke ball that lands while a loss freezes the field waits here for the revive.
+  void HoldArrival(Cube* piece);
+  // A merge has landed: the field is saved so that a restart does not count it again.
+  void MergeLanded();
+
   void Start() override;
   void Update() override;
 
@@ -143,8 +153,15 @@ class BattleManager : public MonoSingleton<BattleManager> {
   void ShowColorPanel();
   void ShowHome();
 
+  void ResumeArrivals();
+  void ShowWaitingScreens();
+
   PieceLooks looks;
   FieldSounds sounds;
+  FieldModel model;
+  std::vector<engine::Ref<Cube>> heldArrivals;
+  // A grade-up that came while the failure screen owned the front.
+  bool colorPanelWaiting = false;
   bool routineStarted = false;
 };
 
