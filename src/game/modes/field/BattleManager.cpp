@@ -564,13 +564,14 @@ void BattleManager::CleanGlobule() {
   for (Cube* c : CubeManager::Instance().GetCubeInLevelList(limit)) c->Recycle();
   if (Cube* held = cube.Get(); held && held->gameObject().activeSelf()) held->Recycle();
   cube.Reset();
-  ResumeArrivals();
-  ShowWaitingScreens();
   SaveCubeInfo();
   isPause = false;
   TestPass();
   nextLevel = GetLevel();
   CreateCube(nextLevel, true);
+  // What the loss held back lands now, as if it had come just after the continue.
+  ResumeArrivals();
+  ShowWaitingScreens();
 }
 
 void BattleManager::Again() {
@@ -679,6 +680,30 @@ void BattleManager::ReadCubeInfo() {
     c->OpenRigidbody();
   }
   cube.Reset();
+  MergeTouchingPairs();
+}
+
+void BattleManager::MergeTouchingPairs() {
+  // Pieces restored touching never begin a contact, and the physics reports no touch without one: equal
+  // neighbours merge as they would have, had they met in play.
+  constexpr float kTouch = 0.01f;
+  const std::vector<Cube*> pieces = CubeManager::Instance().cubeList;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    Cube* a = pieces[i];
+    for (size_t j = i + 1; j < pieces.size(); ++j) {
+      Cube* b = pieces[j];
+      if (a->isCollision || b->isCollision || !a->isOpenRigidbody || !b->isOpenRigidbody) continue;
+      if (!model.CanMerge(a->levelNum, b->levelNum)) continue;
+      const float reach = kPieceRadius * (a->transform().localScale().x + b->transform().localScale().x) + kTouch;
+      if (glm::length(a->transform().position() - b->transform().position()) > reach) continue;
+      if (FieldModel::IsMover(a->Speed(), b->Speed())) {
+        a->StartMerge(*b);
+      } else {
+        b->StartMerge(*a);
+      }
+      break;
+    }
+  }
 }
 
 // ---- shared helpers ----

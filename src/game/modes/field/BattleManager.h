@@ -154,6 +154,7 @@ class BattleManager : public MonoSingleton<BattleManager> {
   void ShowHome();
 
   void ResumeArrivals();
+  void MergeTouchingPairs();
   void ShowWaitingScreens();
 
   PieceLooks looks;

@@ -235,17 +235,8 @@ void Cube::JudgeCollision(engine::Collider& other) {
   if (model.IsLost()) return;
 
   if (model.CanMerge(levelNum, o->levelNum) && !o->isSmokeBall && !o->isShuffleBall && !isSmokeBall && !isShuffleBall) {
-    const engine::Vec3 v = rbody ? rbody->velocity() : engine::Vec3(0);
-    const engine::Vec3 w = o->rbody ? o->rbody->velocity() : engine::Vec3(0);
-    const float s = std::abs(v.x) + std::abs(v.y);
-    const float t = std::abs(w.x) + std::abs(w.y);
-    if (!FieldModel::IsMover(s, t)) return;  // the faster piece's own handler does the merge
-    targetCube = engine::Ref<Cube>(o);
-    isCollision = true;
-    o->isCollision = true;
-    CloseRigidbody();
-    o->CloseRigidbody();
-    Merge();
+    // The faster piece's own handler does the merge.
+    if (FieldModel::IsMover(Speed(), o->Speed())) StartMerge(*o);
     return;
   }
   if (isSmokeBall && !o->isSmokeBall && !o->isShuffleBall) {
@@ -266,6 +257,20 @@ void Cube::JudgeCollision(engine::Collider& other) {
     }
     Recycle();
   }
+}
+
+float Cube::Speed() const {
+  const engine::Vec3 v = rbody ? rbody->velocity() : engine::Vec3(0);
+  return std::abs(v.x) + std::abs(v.y);
+}
+
+void Cube::StartMerge(Cube& other) {
+  targetCube = engine::Ref<Cube>(&other);
+  isCollision = true;
+  other.isCollision = true;
+  CloseRigidbody();
+  other.CloseRigidbody();
+  Merge();
 }
 
 void Cube::Merge() {

@@ -61,6 +61,10 @@ class Cube : public engine::Component {
   void Recycle();
   void BornAnim(float size);
   void JudgeCollision(engine::Collider& other);
+  // |vx| + |vy|: of two equal pieces the faster one slides onto the other.
+  float Speed() const;
+  // This piece slides onto other, which it merges with.
+  void StartMerge(Cube& other);
   void Merge();
   void Arrive();
   // A smoke ball landing on its target.
