@@ -569,8 +569,10 @@ void BattleManager::CleanGlobule() {
   TestPass();
   nextLevel = GetLevel();
   CreateCube(nextLevel, true);
-  // What the loss held back lands now, as if it had come just after the continue.
+  // What the loss held back lands now, as if it had come just after the continue; equal pieces that came
+  // to rest together meanwhile merge too.
   ResumeArrivals();
+  MergeTouchingPairs();
   ShowWaitingScreens();
 }
 
@@ -684,8 +686,8 @@ void BattleManager::ReadCubeInfo() {
 }
 
 void BattleManager::MergeTouchingPairs() {
-  // Pieces restored touching never begin a contact, and the physics reports no touch without one: equal
-  // neighbours merge as they would have, had they met in play.
+  // Pieces restored touching, or left touching by a loss, begin no new contact, and the physics reports
+  // no touch without one: equal neighbours merge as they would have, had they met in play.
   constexpr float kTouch = 0.01f;
   const std::vector<Cube*> pieces = CubeManager::Instance().cubeList;
   for (size_t i = 0; i < pieces.size(); ++i) {
