@@ -254,6 +254,7 @@ Cube* BattleManager::CreateCube(int level, bool isAnim) {
 // ---- per frame ----
 
 void BattleManager::Update() {
+  ShowWaitingScreen();
   UpdateCombo();
   // A lost game takes no drops until the player revives or restarts.
   if (isControl && cube && !isPause && !model.IsLost()) UpdateInput();
@@ -509,12 +510,16 @@ void BattleManager::AddBatter() {
 
 void BattleManager::PassBarrier() {
   engine::Log::Debug("qweqweqrqwrqwtqwtqw");
-  // The failure screen owns the front: the grade-up waits until it is closed.
-  if (model.IsLost()) {
-    colorPanelWaiting = true;
+  ShowColorPanel();
+}
+
+void BattleManager::ShowInTurn(void (*show)()) {
+  if (!show) return;
+  if (model.IsLost() || FieldScreens::IsFrontTaken() || !waitingScreens.empty()) {
+    waitingScreens.push_back(show);
     return;
   }
-  ShowColorPanel();
+  show();
 }
 
 void BattleManager::HoldArrival(Cube* piece) {
@@ -547,10 +552,11 @@ void BattleManager::ResumeArrivals() {
   }
 }
 
-void BattleManager::ShowWaitingScreens() {
-  if (!colorPanelWaiting) return;
-  colorPanelWaiting = false;
-  ShowColorPanel();
+void BattleManager::ShowWaitingScreen() {
+  if (waitingScreens.empty() || model.IsLost() || FieldScreens::IsFrontTaken()) return;
+  void (*show)() = waitingScreens.front();
+  waitingScreens.erase(waitingScreens.begin());
+  show();
 }
 
 void BattleManager::MergeLanded() { SaveCubeInfo(); }
@@ -573,7 +579,6 @@ void BattleManager::CleanGlobule() {
   // to rest together meanwhile merge too.
   ResumeArrivals();
   MergeTouchingPairs();
-  ShowWaitingScreens();
 }
 
 void BattleManager::Again() {
@@ -595,7 +600,6 @@ void BattleManager::Again() {
   isPause = false;
   TestPass();
   CreateBall();
-  ShowWaitingScreens();
 }
 
 void BattleManager::BaceHome() {
@@ -607,6 +611,8 @@ void BattleManager::BaceHome() {
   DropMaps();
   model.Reset();
   heldArrivals.clear();
+  // Nothing a merge opened is shown over the home screen.
+  waitingScreens.clear();
   ShowHome();
   if (engine::Transform* cam = CameraTransform()) MoveCamera({0, 3, cam->position().z}, true);
   cube.Reset();
@@ -749,8 +755,8 @@ void BattleManager::ShowUpgradeReward() { FieldScreens::ShowUpgradeReward(); }
 
 void BattleManager::ShowOverPanel() { FieldScreens::ShowOver(false, false); }
 
-// No colour-reward screen in the game: passing a level opens nothing more.
-void BattleManager::ShowColorPanel() { FieldScreens::ShowColorPanel(); }
+// The failure screen or a red packet in front: the new dividend ball waits its turn.
+void BattleManager::ShowColorPanel() { ShowInTurn(&FieldScreens::ShowColorPanel); }
 
 void BattleManager::ShowHome() { FieldScreens::ShowHome(); }
 

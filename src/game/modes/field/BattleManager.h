@@ -120,6 +120,9 @@ class BattleManager : public MonoSingleton<BattleManager> {
   FieldModel::Record ModelRecord() const;
   // A merge or smoke ball that lands while a loss freezes the field waits here for the revive.
   void HoldArrival(Cube* piece);
+  // A screen a merge opens (the goal packet, the new dividend ball) waits while another owns the front
+  // or a loss freezes the field.
+  void ShowInTurn(void (*show)());
   // A merge has landed: the field is saved so that a restart does not count it again.
   void MergeLanded();
 
@@ -155,14 +158,13 @@ class BattleManager : public MonoSingleton<BattleManager> {
 
   void ResumeArrivals();
   void MergeTouchingPairs();
-  void ShowWaitingScreens();
+  void ShowWaitingScreen();
 
   PieceLooks looks;
   FieldSounds sounds;
   FieldModel model;
   std::vector<engine::Ref<Cube>> heldArrivals;
-  // A grade-up that came while the failure screen owned the front.
-  bool colorPanelWaiting = false;
+  std::vector<void (*)()> waitingScreens;
   bool routineStarted = false;
 };
 

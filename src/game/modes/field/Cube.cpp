@@ -339,7 +339,7 @@ void Cube::Upgrade() {
 
   if (!result.reachesGoal) return;
   bm->Unlock(this);
-  if (result.offersGoalPacket) FieldScreens::ShowGoalRedPacket();
+  if (result.offersGoalPacket) bm->ShowInTurn(&FieldScreens::ShowGoalRedPacket);
 }
 
 void Cube::Unlock(engine::Transform& target) {
