@@ -74,7 +74,8 @@ void BootTable(int balls) {
   content::RegisterAll();
   engine::SceneLoader::LoadScene("Main");
   Frames(60);
-  game::GameData::Instance().PlayerInfo().nowMode = 5;
+  // Opened as a player would: one mode after another.
+  while (game::GameData::Instance().PlayerInfo().nowMode < 5) game::GameData::Instance().AddMode();
   game::BattleManager::Instance()->BaceHome();
   game::UIManager::Instance()->HomePanel->SetMode(5);
   Frames(60);

@@ -81,7 +81,8 @@ class StackingScene {
     content::RegisterAll();
     engine::SceneLoader::LoadScene("Main");
     Frames(2);
-    game::GameData::Instance().PlayerInfo().nowMode = 3;
+    // Opened as a player would: one mode after another.
+    while (game::GameData::Instance().PlayerInfo().nowMode < 3) game::GameData::Instance().AddMode();
     game::UIManager::Instance()->HomePanel->DeiFangKuaiBtn(3);
     Frames(3);
     game::MergeMainGame* g = game::MergeMainGame::mThis;

@@ -18,7 +18,9 @@ namespace game {
 using engine::DateTime;
 using engine::Log;
 
-game::PlayerInfo& GameData::PlayerInfo() {
+const game::PlayerInfo& GameData::PlayerInfo() { return Record(); }
+
+game::PlayerInfo& GameData::Record() {
   if (!playerInfo) {
     StaticData& data = StaticData::Instance();
     // Start-up runs InitInfo first; this only keeps a misordered caller from meeting no record.
@@ -39,18 +41,18 @@ game::ModelInfo* GameData::RecordOf(game::PlayerInfo& p, game::GameType gameType
   }
 }
 
-game::ModelInfo* GameData::ModelInfo() { return RecordOf(PlayerInfo(), RunningMode()); }
+const game::ModelInfo* GameData::ModelInfo() { return RecordOf(Record(), RunningMode()); }
 
-game::ModelInfo* GameData::OpenMode() { return RecordOf(PlayerInfo(), ToGameType(PlayerInfo().nowMode)); }
+const game::ModelInfo* GameData::OpenMode() { return RecordOf(Record(), ToGameType(Record().nowMode)); }
 
 game::ModelInfo* GameData::Mode(const char* operation) {
-  game::ModelInfo* m = ModelInfo();
+  game::ModelInfo* m = RecordOf(Record(), RunningMode());
   if (!m) Log::Warn(std::string(operation) + ": no mode record for game type " + std::to_string(ToInt(RunningMode())));
   return m;
 }
 
 void GameData::Save() {
-  PlayerInfo();
+  Record();
   StaticData::Instance().SavePlayerInfo();
 }
 
@@ -73,7 +75,7 @@ std::string GameData::GetEventGameTypeStr(int type) {
 }
 
 void GameData::AddMode() {
-  PlayerInfo().nowMode = SatAdd(PlayerInfo().nowMode, 1);
+  Record().nowMode = SatAdd(Record().nowMode, 1);
   Save();
 }
 
@@ -85,7 +87,7 @@ void GameData::AddScore(int level) {
   m->Exp = SatAdd(m->Exp, 1);
   if (m->Exp >= StaticData::Instance().GetScore(m->Grade)) {
     m->Exp = 0;
-    game::PlayerInfo& p = PlayerInfo();
+    game::PlayerInfo& p = Record();
     p.todayLevel = SatAdd(p.todayLevel, 1);
     if (p.todayLevel == 3) p.threeLevelDay = SatAdd(p.threeLevelDay, 1);
     m->Grade = SatAdd(m->Grade, 1);
@@ -99,15 +101,15 @@ void GameData::AddScore(int level) {
 }
 
 void GameData::AddGold(int num) {
-  PlayerInfo().Gold = SatAdd(PlayerInfo().Gold, num);
+  Record().Gold = SatAdd(Record().Gold, num);
   Save();
   BroadcastUI();
 }
 
-bool GameData::GetIsHaveGold(int num) { return PlayerInfo().Gold >= num; }
+bool GameData::GetIsHaveGold(int num) { return Record().Gold >= num; }
 
 bool GameData::UseGold(int num) {
-  game::PlayerInfo& p = PlayerInfo();
+  game::PlayerInfo& p = Record();
   if (p.Gold < num) return false;
   p.Gold = SatAdd(p.Gold, -static_cast<long long>(num));
   BroadcastUI();
@@ -146,21 +148,21 @@ bool UseOne(int& count) {
 }  // namespace
 
 bool GameData::UseSmokeBall() {
-  if (!UseOne(PlayerInfo().SmokeBallCount)) return false;
+  if (!UseOne(Record().SmokeBallCount)) return false;
   BroadcastUI();
   Save();
   return true;
 }
 
 bool GameData::UseHeavyBall() {
-  if (!UseOne(PlayerInfo().HeavyBallCount)) return false;
+  if (!UseOne(Record().HeavyBallCount)) return false;
   BroadcastUI();
   Save();
   return true;
 }
 
 bool GameData::UseRollbackProp() {
-  if (!UseOne(PlayerInfo().RollbackPropCount)) return false;
+  if (!UseOne(Record().RollbackPropCount)) return false;
   BroadcastUI();
   Save();
   return true;
@@ -168,21 +170,21 @@ bool GameData::UseRollbackProp() {
 
 void GameData::AddSmokeBall(int count) {
   if (count == 0) return;
-  PlayerInfo().SmokeBallCount = SatAdd(PlayerInfo().SmokeBallCount, count);
+  Record().SmokeBallCount = SatAdd(Record().SmokeBallCount, count);
   Save();
   BroadcastUI();
 }
 
 void GameData::AddHeavyBall(int count) {
   if (count == 0) return;
-  PlayerInfo().HeavyBallCount = SatAdd(PlayerInfo().HeavyBallCount, count);
+  Record().HeavyBallCount = SatAdd(Record().HeavyBallCount, count);
   Save();
   BroadcastUI();
 }
 
 void GameData::AddRollbackProp(int count) {
   if (count == 0) return;
-  PlayerInfo().RollbackPropCount = SatAdd(PlayerInfo().RollbackPropCount, count);
+  Record().RollbackPropCount = SatAdd(Record().RollbackPropCount, count);
   Save();
   BroadcastUI();
 }
@@ -206,59 +208,59 @@ bool AddUnique(std::vector<int>& list, int id) {
 
 // Saved at once: the gold for a bought look has already been spent and saved.
 void GameData::AddBall(int id) {
-  if (AddUnique(PlayerInfo().BallIDList, id)) Save();
+  if (AddUnique(Record().BallIDList, id)) Save();
 }
 
 void GameData::AddSkin(int id) {
-  if (AddUnique(PlayerInfo().SkinIDList, id)) Save();
+  if (AddUnique(Record().SkinIDList, id)) Save();
 }
 
 void GameData::AddBounceSkin(int id) {
-  if (AddUnique(PlayerInfo().BounceSkinIDList, id)) Save();
+  if (AddUnique(Record().BounceSkinIDList, id)) Save();
 }
 
 void GameData::AddBounceBall(int id) {
-  AddUnique(PlayerInfo().BounceBallIDList, id);
+  AddUnique(Record().BounceBallIDList, id);
   Save();
 }
 
 void GameData::AddBounceBg(int id) {
-  AddUnique(PlayerInfo().BounceBoardIDList, id);
+  AddUnique(Record().BounceBoardIDList, id);
   Save();
 }
 
 void GameData::SelectBall(int id) {
-  PlayerInfo().SelectBallID = id;
+  Record().SelectBallID = id;
   Save();
 }
 
 void GameData::SelectSkin(int id) {
-  PlayerInfo().SelectSkinID = id;
+  Record().SelectSkinID = id;
   Save();
 }
 
 void GameData::SelectBounceBall(int id) {
-  PlayerInfo().SelectBounceBallID = id;
+  Record().SelectBounceBallID = id;
   Save();
 }
 
 void GameData::SelectBounceSkin(int id) {
-  PlayerInfo().SelectBounceSkinID = id;
+  Record().SelectBounceSkinID = id;
   Save();
 }
 
 void GameData::SelectBoard(int id) {
-  PlayerInfo().SelectBounceBoardID = id;
+  Record().SelectBounceBoardID = id;
   Save();
 }
 
 void GameData::WriteSignInTime() {
-  PlayerInfo().SignInDate = DateTime::Now().ToGeneral();
+  Record().SignInDate = DateTime::Now().ToGeneral();
   Save();
 }
 
 void GameData::AddSignInDay() {
-  game::PlayerInfo& p = PlayerInfo();
+  game::PlayerInfo& p = Record();
   p.SignInDay = SatAdd(p.SignInDay, 1);
   if (p.SignInDay > 7) {
     p.SignInDay = 0;
@@ -268,7 +270,7 @@ void GameData::AddSignInDay() {
 }
 
 bool GameData::GetIsToday() {
-  game::PlayerInfo& p = PlayerInfo();
+  game::PlayerInfo& p = Record();
   if (p.SignInDate && p.SignInDate->empty()) return false;
   const DateTime now = DateTime::Now();
   // A text that cannot be read counts as no sign-in date: the not-today path.
@@ -289,7 +291,7 @@ bool GameData::GetIsToday() {
 }
 
 bool GameData::GetIsTodao() {
-  game::PlayerInfo& p = PlayerInfo();
+  game::PlayerInfo& p = Record();
   if (p.ResurgenceTime && p.ResurgenceTime->empty()) return false;
   // No text is the earliest date; an unreadable one counts as no date. Neither is today.
   const std::optional<DateTime> last =
@@ -300,12 +302,12 @@ bool GameData::GetIsTodao() {
 }
 
 void GameData::WriteNowTime() {
-  PlayerInfo().ResurgenceTime = DateTime::Now().ToGeneral();
+  Record().ResurgenceTime = DateTime::Now().ToGeneral();
   Save();
 }
 
 std::string GameData::GetResurgenceCD() {
-  game::PlayerInfo& p = PlayerInfo();
+  game::PlayerInfo& p = Record();
   const std::optional<DateTime> last =
       p.ResurgenceTime ? DateTime::ParseGeneral(*p.ResurgenceTime) : std::optional<DateTime>(DateTime::MinValue());
   if (!last) return "00:00";
@@ -318,14 +320,14 @@ std::string GameData::GetResurgenceCD() {
 }
 
 void GameData::SetVibrate(bool onoff) {
-  if (PlayerInfo().IsShake == onoff) return;
-  PlayerInfo().IsShake = onoff;
+  if (Record().IsShake == onoff) return;
+  Record().IsShake = onoff;
   Save();
 }
 
 void GameData::SetMusic(bool onoff) {
-  if (PlayerInfo().IsMucis == onoff) return;
-  PlayerInfo().IsMucis = onoff;
+  if (Record().IsMucis == onoff) return;
+  Record().IsMucis = onoff;
   Save();
 }
 
@@ -335,19 +337,19 @@ void GameData::SaveCubeInfo(std::vector<CubeInfo> list) {
 }
 
 void GameData::DoubleGet() {
-  PlayerInfo().IsDoubleGet = true;
+  Record().IsDoubleGet = true;
   Save();
 }
 
 void GameData::AddBallCount(int count) {
-  game::PlayerInfo& p = PlayerInfo();
+  game::PlayerInfo& p = Record();
   p.BounceBallCount = count == 1 ? SatAdd(p.BounceBallCount, 1) : count;
   Save();
   BroadcastCount();
 }
 
 void GameData::ReduceBallCount() {
-  game::PlayerInfo& p = PlayerInfo();
+  game::PlayerInfo& p = Record();
   p.BounceBallCount = std::max(0, p.BounceBallCount - 1);
   Save();
   BroadcastCount();
@@ -411,17 +413,17 @@ void GameData::UpdateGrade(bool v) {
 }
 
 void GameData::AddRedMoney(double num) {
-  PlayerInfo().Hb += static_cast<double>(static_cast<float>(engine::Format::RoundTo(num, 2)));
+  Record().Hb += static_cast<double>(static_cast<float>(engine::Format::RoundTo(num, 2)));
   Save();
 }
 
 void GameData::AddDaySign(const std::string& day) {
-  PlayerInfo().DayList.push_back(day);
+  Record().DayList.push_back(day);
   Save();
 }
 
 void GameData::AddSignBool(int num, bool change) {
-  game::PlayerInfo& p = PlayerInfo();
+  game::PlayerInfo& p = Record();
   if (num < 0 || num >= static_cast<int>(p.Day.size())) {
     Log::Warn("AddSignBool: no sign-in slot " + std::to_string(num));
     return;
@@ -431,28 +433,28 @@ void GameData::AddSignBool(int num, bool change) {
 }
 
 int GameData::SignNum() {
-  const auto& day = PlayerInfo().Day;
+  const auto& day = Record().Day;
   return static_cast<int>(std::count(day.begin(), day.end(), true));
 }
 
 void GameData::UseTurntableNum(int num) {
-  game::PlayerInfo& p = PlayerInfo();
+  game::PlayerInfo& p = Record();
   if (p.TurntableNum > 0) p.TurntableNum -= num;
   Save();
 }
 
 void GameData::AddTurntableNum(int num) {
-  PlayerInfo().TurntableNum = num;
+  Record().TurntableNum = num;
   Save();
 }
 
 void GameData::SetBool(bool boo) {
-  PlayerInfo().isRest = boo;
+  Record().isRest = boo;
   Save();
 }
 
 void GameData::SetBool(int num, bool boo) {
-  game::PlayerInfo& p = PlayerInfo();
+  game::PlayerInfo& p = Record();
   switch (num) {
     case 1: p.isZeroRest = boo; break;
     case 2: p.isTwelveRest = boo; break;
@@ -463,12 +465,12 @@ void GameData::SetBool(int num, bool boo) {
 }
 
 void GameData::AddHBTimes() {
-  PlayerInfo().hbTimes = SatAdd(PlayerInfo().hbTimes, 1);
+  Record().hbTimes = SatAdd(Record().hbTimes, 1);
   Save();
 }
 
 float GameData::RandomHB() {
-  game::PlayerInfo& p = PlayerInfo();
+  game::PlayerInfo& p = Record();
   Log::Debug("pppppp" + std::to_string(p.hbTimes));
   if (p.hbTimes <= 5) {
     p.hbTimes += 1;
@@ -497,24 +499,24 @@ float GameData::RandomHB() {
 
 int GameData::RandColor() {
   const int c = engine::Random::Range(0, 5);
-  PlayerInfo().colorBallNum.push_back(c);
+  Record().colorBallNum.push_back(c);
   Save();
   return c;
 }
 
 void GameData::AddColorBall() {
-  PlayerInfo().colorBall = SatAdd(PlayerInfo().colorBall, 1);
+  Record().colorBall = SatAdd(Record().colorBall, 1);
   Save();
 }
 
 void GameData::UseColorBall(int i) {
-  auto& list = PlayerInfo().colorBallNum;
+  auto& list = Record().colorBallNum;
   if (auto it = std::find(list.begin(), list.end(), i); it != list.end()) list.erase(it);
   Save();
 }
 
 void GameData::UpdateDividendDate() {
-  game::PlayerInfo& p = PlayerInfo();
+  game::PlayerInfo& p = Record();
   Log::Info("刷新数据");
   p.todayFristTurn = true;
   p.canRemind = true;
@@ -543,8 +545,113 @@ void GameData::UpdateDividendDate() {
 }
 
 void GameData::AddMergeBall() {
-  PlayerInfo().mergeBall = SatAdd(PlayerInfo().mergeBall, 1);
+  Record().mergeBall = SatAdd(Record().mergeBall, 1);
   Save();
+}
+
+void GameData::RaiseBestLevel(int level) {
+  game::ModelInfo* m = Mode("RaiseBestLevel");
+  if (!m || level <= m->BestLevel) return;
+  m->BestLevel = level;
+  Save();
+}
+
+void GameData::RestartModeProgress() {
+  if (game::ModelInfo* m = Mode("RestartModeProgress")) {
+    m->Level = 1;
+    m->BestLevel = 0;
+  }
+  Save();
+}
+
+void GameData::UseColorTip() {
+  Record().colorTip = false;
+  Save();
+}
+
+void GameData::SetCanRemind(bool v) {
+  Record().canRemind = v;
+  Save();
+}
+
+void GameData::ClearCanFHRed() { Record().canFHRed = false; }
+
+void GameData::PayDailyDividend(const std::string& today) {
+  Record().FenHongRiQI = today;
+  Save();
+}
+
+void GameData::EndFristJoin() { Record().isFristJoin = false; }
+
+void GameData::EndFristLaunch() {
+  Record().isFristJoinP = false;
+  Save();
+}
+
+bool GameData::ClearFirstTimeFlag(bool game::PlayerInfo::*flag) {
+  bool& set = Record().*flag;
+  if (!set) return false;
+  set = false;
+  Save();
+  return true;
+}
+
+void GameData::CashOut(double amount) {
+  game::PlayerInfo& p = Record();
+  if (p.isCash) return;
+  p.todayLevel = 0;
+  p.threeLevelDay = 0;
+  p.Hb -= amount;
+  p.isCash = true;
+  Save();
+}
+
+void GameData::ClearSignCycle() {
+  game::PlayerInfo& p = Record();
+  p.DayList.clear();
+  p.Day.assign(7, false);
+  Save();
+}
+
+void GameData::StepSignInDay() {
+  Record().SignInDay = SatAdd(Record().SignInDay, 1);
+  Save();
+}
+
+void GameData::UseFreeTurn() {
+  Record().todayFristTurn = false;
+  Save();
+}
+
+void GameData::AddTurnTime() {
+  Record().turnTimes = SatAdd(Record().turnTimes, 1);
+  Save();
+}
+
+void GameData::SetTurnTimes(int times) {
+  Record().turnTimes = times;
+  Save();
+}
+
+void GameData::SetRankPeople(std::vector<game::RankPeople> people) {
+  Record().rankP = std::move(people);
+  Save();
+}
+
+void GameData::CountOwnCaishen() {
+  game::PlayerInfo& p = Record();
+  p.lastColorBall = p.colorBall - p.lastColorBall;
+  p.DayCaishen += p.lastColorBall;
+  p.lastColorBall = p.colorBall;
+  Save();
+}
+
+bool GameData::TakeDividend(int level) {
+  game::ModelInfo* m = RecordOf(Record(), RunningMode());
+  if (!m || !m->Dividends || m->Dividends->empty() || level < m->Dividends->front()) return false;
+  m->Dividends->erase(m->Dividends->begin());
+  Save();
+  return true;
 }
 
 }  // namespace game

@@ -33,12 +33,12 @@ class GameData : public Singleton2<GameData> {
   bool isUpgrade = false;
   engine::SysRandom random;
 
-  game::PlayerInfo& PlayerInfo();
+  // Read-only: every change goes through one of the operations below.
+  const game::PlayerInfo& PlayerInfo();
   // Record of the running mode: 1 ball, 2 cube, 6 CubeSZ, 4 classic, 5 bounce; nullptr otherwise.
-  game::ModelInfo* ModelInfo();
+  const game::ModelInfo* ModelInfo();
   // The same mapping from the highest unlocked mode.
-  game::ModelInfo* OpenMode();
-  static game::ModelInfo* RecordOf(game::PlayerInfo& p, game::GameType gameType);
+  const game::ModelInfo* OpenMode();
   bool IsAD() const { return true; }
   game::GameType RunningMode() const { return runningGameType ? runningGameType() : game::GameType::None; }
 
@@ -106,9 +106,42 @@ class GameData : public Singleton2<GameData> {
   void UseColorBall(int i);
   void UpdateDividendDate();
   void AddMergeBall();
+
+  // Single facts the screens and modes change; each saves unless it says otherwise.
+  // The running mode's best level rises to level (never falls).
+  void RaiseBestLevel(int level);
+  // A restart of the running mode: play level 1, no best level.
+  void RestartModeProgress();
+  void UseColorTip();
+  void SetCanRemind(bool v);
+  // Cleared for this run only: the next save carries it.
+  void ClearCanFHRed();
+  void PayDailyDividend(const std::string& today);
+  // The first red packet has been opened; the credit that follows saves it.
+  void EndFristJoin();
+  void EndFristLaunch();
+  // Clears a first-time flag of the record; false when it was already cleared.
+  bool ClearFirstTimeFlag(bool game::PlayerInfo::*flag);
+  // A withdrawal the host has paid: the balance goes down once, the task is done.
+  void CashOut(double amount);
+  // A new seven-day sign-in cycle.
+  void ClearSignCycle();
+  // The daily sign panel's claim steps the calendar without its wrap.
+  void StepSignInDay();
+  void UseFreeTurn();
+  void AddTurnTime();
+  void SetTurnTimes(int times);
+  void SetRankPeople(std::vector<game::RankPeople> people);
+  // The player's own dividend balls gained since the last look join today's count.
+  void CountOwnCaishen();
+  // Takes the head of the running mode's dividend queue when level reaches it.
+  bool TakeDividend(int level);
   static std::string GetEventGameTypeStr(int type);
 
  private:
+  static game::ModelInfo* RecordOf(game::PlayerInfo& p, game::GameType gameType);
+  // The record itself, for the operations only.
+  game::PlayerInfo& Record();
   void BroadcastUI();
   void BroadcastCount();
   void SendEvent(const std::string& id, const std::string& value);

@@ -332,17 +332,13 @@ bool StaticData::isPlayIns(int id) const {
 }
 
 bool StaticData::isGetColorBall(int level) {
-  ModelInfo* mode = GameData::Instance().ModelInfo();
+  const ModelInfo* mode = GameData::Instance().ModelInfo();
   if (!mode || !mode->Dividends || mode->Dividends->empty()) {
     Log::Debug("isGetColorBall" + std::to_string(level) + "    ");
     return false;
   }
-  std::vector<int>& queue = *mode->Dividends;
-  Log::Debug("isGetColorBall" + std::to_string(level) + "    " + std::to_string(queue.front()));
-  if (level < queue.front()) return false;
-  queue.erase(queue.begin());
-  GameData::Instance().Save();
-  return true;
+  Log::Debug("isGetColorBall" + std::to_string(level) + "    " + std::to_string(mode->Dividends->front()));
+  return GameData::Instance().TakeDividend(level);
 }
 
 PlayerInfo* StaticData::GetPlayerInfo() {

@@ -86,7 +86,8 @@ class StaticData : public Singleton2<StaticData> {
   // Takes the head of the running mode's Dividends queue when level has reached it (and saves).
   bool isGetColorBall(int level);
 
-  // The cached record; when none is cached yet, the file is read (no version check).
+  // The cached record; when none is cached yet, the file is read (no version check). GameData is the
+  // one caller in the game: it alone changes the record (tests arrange one through it).
   PlayerInfo* GetPlayerInfo();
   void SavePlayerInfo();
   // Returns whether the file was written; a failure logs "存档失败" and leaves the old file.

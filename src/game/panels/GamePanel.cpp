@@ -65,7 +65,7 @@ void GamePanel::Awake() {
   buttons = gameObject().GetComponentsInChildren<engine::Button>();
   turntableBtn = transform().Find("TurntableBtn");
   // The flag is cleared for this run only; the next save carries it.
-  GameData::Instance().PlayerInfo().canFHRed = false;
+  GameData::Instance().ClearCanFHRed();
 }
 
 void GamePanel::Start() {
@@ -89,13 +89,12 @@ void GamePanel::Start() {
 }
 
 void GamePanel::GiveDailyDividendPacket() {
-  PlayerInfo& p = GameData::Instance().PlayerInfo();
+  const PlayerInfo& p = GameData::Instance().PlayerInfo();
   const std::string today = StaticData::TodayText();
   if (p.colorBall <= 0 || p.FenHongRiQI == today) return;
-  p.FenHongRiQI = today;
   engine::Log::Debug(today);
   HudField::ShowRedPacket("", "fhhb_double_video", false, true, false, "", nullptr);
-  GameData::Instance().Save();
+  GameData::Instance().PayDailyDividend(today);
 }
 
 void GamePanel::OpenFlyRedPacket() {

@@ -149,10 +149,10 @@ void HBPanel::UpdataUI() {
   }
 
   GameData& data = GameData::Instance();
-  PlayerInfo& p = data.PlayerInfo();
+  const PlayerInfo& p = data.PlayerInfo();
   if (p.isFristJoin) {
     money = 8.88;
-    p.isFristJoin = false;  // saved by the credit below
+    data.EndFristJoin();
   } else if (moneyNum != 0) {
     money = engine::Format::RoundTo(moneyNum, 2);
   } else if (CanDouble()) {

@@ -13,6 +13,7 @@
 #include "game/panels/GamePanel.h"
 #include "game/shell/UIManager.h"
 #include "support/GameHarness.h"
+#include "support/RecordEdit.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ TEST(HudLayout, NothingOverlapsInAnyMode) {
   testing_support::GameHarness h;
   h.LoadMain();
   h.Frames(3);
-  game::PlayerInfo& p = game::GameData::Instance().PlayerInfo();
+  game::PlayerInfo& p = testing_support::EditRecord();
   p.isFristJoin = false;
   p.nowMode = 6;
   p.Hb = 123.45;

@@ -4,6 +4,7 @@
 #include "DataFixture.h"
 #include "engine/core/Format.h"
 #include "game/shell/DictionaryExtension.h"
+#include "support/RecordEdit.h"
 
 using game::ConfigError;
 using game::StaticData;
@@ -138,12 +139,12 @@ TEST_F(DataTest, RowsBeyondTheTablesFallBackToTheLastRow) {
   EXPECT_EQ(s.GetLevelInfo(rows + 1), s.levelInfoDic.Last());
   EXPECT_TRUE(engine::Log::Contains("LevelInfo has no row"));
 
-  data.ModelInfo()->Level = 100000;
+  testing_support::EditMode().Level = 100000;
   engine::Log::ClearHistory();
   EXPECT_EQ(s.GetHBData(), s.hBDataDic.Last());
   EXPECT_TRUE(engine::Log::Contains("没有找到对应签到信息"));
   EXPECT_EQ(s.FindHBData(100000), nullptr);
-  data.ModelInfo()->Level = 3;
+  testing_support::EditMode().Level = 3;
   EXPECT_EQ(s.GetHBData()->HBLevel, 3);
 
   engine::Log::ClearHistory();

@@ -4,13 +4,14 @@
 #include "DataFixture.h"
 #include "game/shell/EventDefine.h"
 #include "game/shell/EventSystem.h"
+#include "support/RecordEdit.h"
 
 using game::GameData;
 using game::PlayerInfo;
 
 TEST_F(DataTest, FirstFiveRedPacketsHaveFixedAmounts) {
   GameData& data = StartGame();
-  data.PlayerInfo().hbTimes = 1;
+  testing_support::EditRecord().hbTimes = 1;
   std::vector<float> got;
   for (int i = 0; i < 5; ++i) got.push_back(data.RandomHB());
   EXPECT_EQ(got, (std::vector<float>{18.88f, 10.88f, 6.66f, 3.88f, 2.88f}));
@@ -31,8 +32,8 @@ TEST_F(DataTest, RedPacketBandsAtTheirBoundaries) {
                         {-0.01, 0.001f, 0.001f}};
   GameData& data = StartGame();
   for (const Case& c : cases) {
-    data.PlayerInfo().Hb = c.hb;
-    data.PlayerInfo().hbTimes = 6;
+    testing_support::EditRecord().Hb = c.hb;
+    testing_support::EditRecord().hbTimes = 6;
     for (int i = 0; i < 40; ++i) {
       const float v = data.RandomHB();
       EXPECT_GE(v, c.lo) << c.hb;
@@ -58,7 +59,7 @@ TEST_F(DataTest, AddScorePassesExactlyOneGradeAndTellsTheRunningController) {
     data.passBarrier = [&] { ++field; };
     data.bouncePassBarrier = [&] { ++bounce; };
     data.sendEvent = [&](const std::string& id, const std::string& value) { events.push_back(id + "=" + value); };
-    game::ModelInfo& m = *data.ModelInfo();
+    game::ModelInfo& m = testing_support::EditMode();
     const int need = game::StaticData::Instance().GetScore(1);
     m.Exp = need - 1;
     data.AddScore(1000);
@@ -77,10 +78,10 @@ TEST_F(DataTest, AddScorePassesExactlyOneGradeAndTellsTheRunningController) {
 
 TEST_F(DataTest, ThreeGradesInADayCountOnce) {
   GameData& data = StartGame();
-  PlayerInfo& p = data.PlayerInfo();
+  PlayerInfo& p = testing_support::EditRecord();
   p.todayLevel = 2;
   for (int grade = 0; grade < 3; ++grade) {
-    data.ModelInfo()->Exp = 100000;
+    testing_support::EditMode().Exp = 100000;
     data.AddScore(2);
   }
   EXPECT_EQ(p.todayLevel, 5);
@@ -106,7 +107,7 @@ TEST_F(DataTest, SaveAndBroadcastComeInTheDocumentedOrder) {
       {"CleanBestLevel", [](GameData& d) { d.CleanBestLevel(); }, "/BallInfo/BestLevel", false},
   };
   GameData& data = StartGame();
-  data.ModelInfo()->BestLevel = 9;
+  testing_support::EditMode().BestLevel = 9;
   data.Save();
   for (const Case& c : cases) {
     const nlohmann::json::json_pointer ptr(c.field);
@@ -145,7 +146,7 @@ TEST_F(DataTest, UnchangedSettingDoesNotWrite) {
 
 TEST_F(DataTest, CountersFollowTheirRules) {
   GameData& data = StartGame();
-  PlayerInfo& p = data.PlayerInfo();
+  PlayerInfo& p = testing_support::EditRecord();
   p.TurntableNum = 3;
   data.AddTurntableNum(10);
   EXPECT_EQ(p.TurntableNum, 10) << "sets, does not add";
@@ -185,7 +186,7 @@ TEST_F(DataTest, SignInCountsTheWholeDate) {
       {"", 2024, 3, 5, 11, false},
   };
   GameData& data = StartGame();
-  PlayerInfo& p = data.PlayerInfo();
+  PlayerInfo& p = testing_support::EditRecord();
   for (const Case& c : cases) {
     SetNow(c.y, c.mo, c.d, c.h);
     p.SignInDate = c.signedAt;
@@ -208,7 +209,7 @@ TEST_F(DataTest, SignInCountsTheWholeDate) {
 
 TEST_F(DataTest, WheelDayAndCoolDown) {
   GameData& data = StartGame();
-  PlayerInfo& p = data.PlayerInfo();
+  PlayerInfo& p = testing_support::EditRecord();
   SetNow(2024, 3, 5, 12, 0, 0);
   EXPECT_EQ(data.GetResurgenceCD(), "00:00") << "no time yet is the earliest date";
   EXPECT_FALSE(data.GetIsTodao());
@@ -236,7 +237,7 @@ TEST_F(DataTest, DailyRefreshUsesTheLowerBoundOfAnEmptyRange) {
   const Case cases[] = {{0, 12, 13}, {1, 13, 14}, {2, 14, 15}, {5, 17, 20}};
   SetNow(2024, 6, 1, 8);
   GameData& data = StartGame();
-  PlayerInfo& p = data.PlayerInfo();
+  PlayerInfo& p = testing_support::EditRecord();
   for (const Case& c : cases) {
     p.colorBall = c.colorBall;
     p.DayCaishen = 10;
@@ -259,7 +260,7 @@ TEST_F(DataTest, StartOnANewDayRunsTheDailyRefreshOnce) {
   SetNow(2024, 6, 1, 8);
   StartGame();
   const std::string first = SaveJson()["DividendData"];
-  game::GameData::Instance().PlayerInfo().todayLevel = 2;
+  testing_support::EditRecord().todayLevel = 2;
   game::GameData::Instance().Save();
 
   game::SingletonRegistry::ResetAll();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DataFixture.h"
+#include "support/RecordEdit.h"
 
 using game::GameData;
 using game::PlayerInfo;
@@ -177,7 +178,7 @@ TEST_F(DataTest, MissingMembersTakeDefaultsWithoutASave) {
 
 TEST_F(DataTest, SavedRecordReadsBackEqual) {
   GameData& data = StartGame();
-  PlayerInfo& p = data.PlayerInfo();
+  PlayerInfo& p = testing_support::EditRecord();
   p.lastEarnings = 345.67f;
   p.HistoryEarnings = 36543.21f;
   p.Hb = 12.34 + 0.01f;

@@ -317,7 +317,7 @@ void Ball::Upgrade() {
   if (upgradeAction) upgradeAction(levelNum);
 
   // Making 2048 opens the next mode, as the lock hint promises.
-  PlayerInfo& p = data.PlayerInfo();
+  const PlayerInfo& p = data.PlayerInfo();
   if (levelNum >= kModeUnlockLevel && p.nowMode <= ToInt(GameType::Bounce) && p.nowMode < 6 &&
       data.RunningMode() == GameType::Bounce) {
     engine::Log::Info("模式++");

@@ -472,10 +472,9 @@ void BounceBattleManager::NextAnim() {
 // ---- best level ----
 
 void BounceBattleManager::IsMaxLevel(int level) {
-  ModelInfo* m = GameData::Instance().ModelInfo();
+  const ModelInfo* m = GameData::Instance().ModelInfo();
   if (!m || m->BestLevel >= level) return;
-  m->BestLevel = level;
-  GameData::Instance().Save();
+  GameData::Instance().RaiseBestLevel(level);
   RemoveBalls();
 }
 

@@ -190,7 +190,7 @@ void ClassicBattleManager::StartGame() {
   cm.Init();
 
   bool placed = false;
-  if (ModelInfo* m = GameData::Instance().ModelInfo(); m && !m->CubeDataList.empty()) {
+  if (const ModelInfo* m = GameData::Instance().ModelInfo(); m && !m->CubeDataList.empty()) {
     const std::vector<CubeInfo> saved = m->CubeDataList;
     for (const CubeInfo& info : saved) {
       const int x = static_cast<int>(std::lround(info.x)), y = static_cast<int>(std::lround(info.y));
@@ -285,7 +285,7 @@ void ClassicBattleManager::SaveCubeInfo(bool isSaveOldList) {
   }
   GameData& data = GameData::Instance();
   if (isSaveOldList) {
-    ModelInfo* m = data.ModelInfo();
+    const ModelInfo* m = data.ModelInfo();
     oldCubeInfos = m ? m->CubeDataList : std::vector<CubeInfo>{};
   } else {
     oldCubeInfos.reset();

@@ -82,6 +82,21 @@ int BattleManager::GoalLevel() const {
   return row ? row->BallLevel : 0;
 }
 
+FieldModel::Record BattleManager::ModelRecord() const {
+  GameData& data = GameData::Instance();
+  const PlayerInfo& p = data.PlayerInfo();
+  FieldModel::Record r;
+  r.mode = gameType;
+  r.playLevel = PlayLevel();
+  r.bestLevel = BestLevel();
+  // A level without a red-packet record has no goal.
+  const HBData* row = StaticData::Instance().FindHBData(r.playLevel);
+  r.goalLevel = row ? row->BallLevel : 0;
+  r.nowMode = p.nowMode;
+  r.isFristJoin = p.isFristJoin;
+  return r;
+}
+
 // ---- start of a mode ----
 
 void BattleManager::StartGame() {
@@ -92,6 +107,8 @@ void BattleManager::StartGame() {
   isPause = false;
   engine::Camera* cam = engine::Camera::main();
   if (gameType == GameType::Ball || gameType == GameType::Cube || gameType == GameType::CubeSZ) {
+    model.Reset();
+    heldArrivals.clear();
     if (light) light->SetActive(true);
     if (cam) cam->orthographic = false;
     sceneCount = 0;
@@ -128,6 +145,8 @@ void BattleManager::StartGame() {
 }
 
 void BattleManager::ContinueGame() {
+  // A level change keeps the field paused until the next level starts: the goal passes one level only.
+  if (model.IsPassing()) return;
   isPause = false;
   TestPass();
 }
@@ -235,8 +254,10 @@ Cube* BattleManager::CreateCube(int level, bool isAnim) {
 // ---- per frame ----
 
 void BattleManager::Update() {
+  ShowWaitingScreen();
   UpdateCombo();
-  if (isControl && cube && !isPause) UpdateInput();
+  // A lost game takes no drops until the player revives or restarts.
+  if (isControl && cube && !isPause && !model.IsLost()) UpdateInput();
 }
 
 void BattleManager::UpdateCombo() {
@@ -375,6 +396,7 @@ bool BattleManager::FailureDetection2() {
 
 void BattleManager::TestFailure() {
   if (FailureDetection2()) return;
+  model.Lose();
   AdControl::Instance().SendEvent("level_fail", std::to_string(PlayLevel()));
   ShowOverPanel();
   GameData::Instance().CleanScore();
@@ -384,6 +406,7 @@ void BattleManager::TestFailure() {
 
 void BattleManager::Unlock(Cube* c) {
   if (isPause || !c) return;
+  if (!model.BeginPass()) return;
   if (map1) map1->Next();
   isPause = true;
   StopRoutine(nextRoutine);
@@ -404,9 +427,9 @@ void BattleManager::Unlock(Cube* c) {
 }
 
 void BattleManager::TestPass() {
-  const int need = PlayLevel() + 7;
+  const int play = PlayLevel();
   for (Cube* c : CubeManager::Instance().cubeList) {
-    if (c->levelNum >= need) {
+    if (model.PassesOnContinue(c->levelNum, play)) {
       Unlock(c);
       return;
     }
@@ -427,11 +450,15 @@ void BattleManager::NextLevel(int level) {
 }
 
 void BattleManager::MoveScene() {
-  if (engine::Transform* cam = CameraTransform()) MoveCamera(cam->position() + engine::Vec3(0, -kMapHeight, 0), false);
+  // To the new map's own place, not one map on from wherever the camera is.
+  if (engine::Transform* cam = CameraTransform()) {
+    MoveCamera({0, 3 - (sceneCount - 1) * kMapHeight, cam->position().z}, false);
+  }
   Invoke([this] { StartLevel(); }, 2.0f);
 }
 
 void BattleManager::StartLevel() {
+  model.EndPass();
   CleanLeakBall();
   if (map1) map1->CloseUpAisle();
   if (SceneObjItem* old = map2.Get()) ObjectPool::Instance()->Unspawn(&old->gameObject());
@@ -459,10 +486,8 @@ void BattleManager::ShakeUp() {
 }
 
 void BattleManager::IsMaxLevel(int level) {
-  ModelInfo* m = GameData::Instance().ModelInfo();
-  if (!m || level <= m->BestLevel) return;
-  m->BestLevel = level;
-  GameData::Instance().Save();
+  if (!GameData::Instance().ModelInfo() || !FieldModel::IsNewBest(level, BestLevel())) return;
+  GameData::Instance().RaiseBestLevel(level);
   RemoveBalls();
 }
 
@@ -488,9 +513,58 @@ void BattleManager::PassBarrier() {
   ShowColorPanel();
 }
 
+void BattleManager::ShowInTurn(void (*show)()) {
+  if (!show) return;
+  if (model.IsLost() || FieldScreens::IsFrontTaken() || !waitingScreens.empty()) {
+    waitingScreens.push_back(show);
+    return;
+  }
+  show();
+}
+
+void BattleManager::HoldArrival(Cube* piece) {
+  if (piece) heldArrivals.emplace_back(piece);
+}
+
+void BattleManager::ResumeArrivals() {
+  const std::vector<engine::Ref<Cube>> held = std::move(heldArrivals);
+  heldArrivals.clear();
+  for (const engine::Ref<Cube>& ref : held) {
+    Cube* c = ref.Get();
+    if (!c || !c->gameObject().activeInHierarchy()) continue;
+    Cube* target = c->targetCube.Get();
+    if (!target || !target->gameObject().activeInHierarchy()) {
+      // The continue's clean-up took its partner: the piece simply goes on falling.
+      c->targetCube.Reset();
+      c->isCollision = false;
+      if (!c->isSmokeBall) {
+        c->OpenRigidbody();
+      } else {
+        c->Recycle();
+      }
+      continue;
+    }
+    if (c->isSmokeBall) {
+      c->UnlockArrive();
+    } else {
+      c->Arrive();
+    }
+  }
+}
+
+void BattleManager::ShowWaitingScreen() {
+  if (waitingScreens.empty() || model.IsLost() || FieldScreens::IsFrontTaken()) return;
+  void (*show)() = waitingScreens.front();
+  waitingScreens.erase(waitingScreens.begin());
+  show();
+}
+
+void BattleManager::MergeLanded() { SaveCubeInfo(); }
+
 // ---- continue, restart, home ----
 
 void BattleManager::CleanGlobule() {
+  model.Resume();
   const int play = PlayLevel();
   const int limit = play < 5 ? numMax - 1 : play - 5 + numMax;
   for (Cube* c : CubeManager::Instance().GetCubeInLevelList(limit)) c->Recycle();
@@ -501,23 +575,25 @@ void BattleManager::CleanGlobule() {
   TestPass();
   nextLevel = GetLevel();
   CreateCube(nextLevel, true);
+  // What the loss held back lands now, as if it had come just after the continue; equal pieces that came
+  // to rest together meanwhile merge too.
+  ResumeArrivals();
+  MergeTouchingPairs();
 }
 
 void BattleManager::Again() {
   // A next piece still on its way would be a second held piece in the new game.
   StopRoutine(nextRoutine);
   GameData& data = GameData::Instance();
+  model.Reset();
+  heldArrivals.clear();
   data.CleanScore();
   sceneCount = 0;
   ObjectPool::Instance()->UnspawnAll();
   CubeManager::Instance().CleanAllCube();
   cube.Reset();
   DropMaps();
-  if (ModelInfo* m = data.ModelInfo()) {
-    m->Level = 1;
-    m->BestLevel = 0;
-  }
-  data.Save();
+  data.RestartModeProgress();
   NextScene();
   if (engine::Transform* cam = CameraTransform()) MoveCamera({0, 3, cam->position().z}, true);
   SaveCubeInfo();
@@ -533,6 +609,10 @@ void BattleManager::BaceHome() {
   ObjectPool::Instance()->UnspawnAll();
   CubeManager::Instance().CleanAllCube();
   DropMaps();
+  model.Reset();
+  heldArrivals.clear();
+  // Nothing a merge opened is shown over the home screen.
+  waitingScreens.clear();
   ShowHome();
   if (engine::Transform* cam = CameraTransform()) MoveCamera({0, 3, cam->position().z}, true);
   cube.Reset();
@@ -608,6 +688,30 @@ void BattleManager::ReadCubeInfo() {
     c->OpenRigidbody();
   }
   cube.Reset();
+  MergeTouchingPairs();
+}
+
+void BattleManager::MergeTouchingPairs() {
+  // Pieces restored touching, or left touching by a loss, begin no new contact, and the physics reports
+  // no touch without one: equal neighbours merge as they would have, had they met in play.
+  constexpr float kTouch = 0.01f;
+  const std::vector<Cube*> pieces = CubeManager::Instance().cubeList;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    Cube* a = pieces[i];
+    for (size_t j = i + 1; j < pieces.size(); ++j) {
+      Cube* b = pieces[j];
+      if (a->isCollision || b->isCollision || !a->isOpenRigidbody || !b->isOpenRigidbody) continue;
+      if (!model.CanMerge(a->levelNum, b->levelNum)) continue;
+      const float reach = kPieceRadius * (a->transform().localScale().x + b->transform().localScale().x) + kTouch;
+      if (glm::length(a->transform().position() - b->transform().position()) > reach) continue;
+      if (FieldModel::IsMover(a->Speed(), b->Speed())) {
+        a->StartMerge(*b);
+      } else {
+        b->StartMerge(*a);
+      }
+      break;
+    }
+  }
 }
 
 // ---- shared helpers ----
@@ -642,19 +746,17 @@ void BattleManager::MoveCamera(engine::Vec3 position, bool isImmediately) {
 void BattleManager::ShowProps() { FieldScreens::ShowPropsSoon(); }
 
 void BattleManager::ShowColorTip() {
-  PlayerInfo& p = GameData::Instance().PlayerInfo();
-  if (!p.colorTip || noUpgrade <= 4) return;
+  if (!GameData::Instance().PlayerInfo().colorTip || noUpgrade <= 4) return;
   FieldScreens::ShowPropTip();
-  p.colorTip = false;
-  GameData::Instance().Save();
+  GameData::Instance().UseColorTip();
 }
 
 void BattleManager::ShowUpgradeReward() { FieldScreens::ShowUpgradeReward(); }
 
 void BattleManager::ShowOverPanel() { FieldScreens::ShowOver(false, false); }
 
-// No colour-reward screen in the game: passing a level opens nothing more.
-void BattleManager::ShowColorPanel() { FieldScreens::ShowColorPanel(); }
+// The failure screen or a red packet in front: the new dividend ball waits its turn.
+void BattleManager::ShowColorPanel() { ShowInTurn(&FieldScreens::ShowColorPanel); }
 
 void BattleManager::ShowHome() { FieldScreens::ShowHome(); }
 

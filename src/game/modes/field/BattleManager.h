@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "game/data/GameType.h"
+#include "game/modes/field/FieldModel.h"
 #include "game/modes/field/FieldSounds.h"
 #include "game/modes/field/PieceLooks.h"
 #include "game/modes/field/SoundType.h"
@@ -113,6 +114,18 @@ class BattleManager : public MonoSingleton<BattleManager> {
   Cube* CreateCube(int level, bool isAnim);
   void NextScene();
 
+  // The field's rules and their state; Cube asks them at every merge.
+  FieldModel& Model() { return model; }
+  // The running mode's record as the model reads it.
+  FieldModel::Record ModelRecord() const;
+  // A merge or smoke ball that lands while a loss freezes the field waits here for the revive.
+  void HoldArrival(Cube* piece);
+  // A screen a merge opens (the goal packet, the new dividend ball) waits while another owns the front
+  // or a loss freezes the field.
+  void ShowInTurn(void (*show)());
+  // A merge has landed: the field is saved so that a restart does not count it again.
+  void MergeLanded();
+
   void Start() override;
   void Update() override;
 
@@ -143,8 +156,15 @@ class BattleManager : public MonoSingleton<BattleManager> {
   void ShowColorPanel();
   void ShowHome();
 
+  void ResumeArrivals();
+  void MergeTouchingPairs();
+  void ShowWaitingScreen();
+
   PieceLooks looks;
   FieldSounds sounds;
+  FieldModel model;
+  std::vector<engine::Ref<Cube>> heldArrivals;
+  std::vector<void (*)()> waitingScreens;
   bool routineStarted = false;
 };
 

@@ -14,7 +14,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/GameData.h"
-#include "game/data/StaticData.h"
 #include "game/modes/field/BattleManager.h"
 #include "game/modes/field/CubeManager.h"
 #include "game/modes/field/FieldScreens.h"
@@ -231,19 +230,13 @@ void Cube::JudgeCollision(engine::Collider& other) {
   Cube* o = CubeOf(other);
   if (!o || o == this || !gameObject().activeInHierarchy() || !o->gameObject().activeInHierarchy()) return;
   if (isCollision || o->isCollision) return;
+  const FieldModel& model = BattleManager::Instance()->Model();
+  // A lost game is frozen: nothing merges, no smoke ball upgrades, until a revive or a restart.
+  if (model.IsLost()) return;
 
-  if (levelNum == o->levelNum && !o->isSmokeBall && !o->isShuffleBall && !isSmokeBall && !isShuffleBall) {
-    const engine::Vec3 v = rbody ? rbody->velocity() : engine::Vec3(0);
-    const engine::Vec3 w = o->rbody ? o->rbody->velocity() : engine::Vec3(0);
-    const float s = std::abs(v.x) + std::abs(v.y);
-    const float t = std::abs(w.x) + std::abs(w.y);
-    if (s < t) return;  // the faster piece's own handler does the merge
-    targetCube = engine::Ref<Cube>(o);
-    isCollision = true;
-    o->isCollision = true;
-    CloseRigidbody();
-    o->CloseRigidbody();
-    Merge();
+  if (model.CanMerge(levelNum, o->levelNum) && !o->isSmokeBall && !o->isShuffleBall && !isSmokeBall && !isShuffleBall) {
+    // The faster piece's own handler does the merge.
+    if (FieldModel::IsMover(Speed(), o->Speed())) StartMerge(*o);
     return;
   }
   if (isSmokeBall && !o->isSmokeBall && !o->isShuffleBall) {
@@ -266,6 +259,20 @@ void Cube::JudgeCollision(engine::Collider& other) {
   }
 }
 
+float Cube::Speed() const {
+  const engine::Vec3 v = rbody ? rbody->velocity() : engine::Vec3(0);
+  return std::abs(v.x) + std::abs(v.y);
+}
+
+void Cube::StartMerge(Cube& other) {
+  targetCube = engine::Ref<Cube>(&other);
+  isCollision = true;
+  other.isCollision = true;
+  CloseRigidbody();
+  other.CloseRigidbody();
+  Merge();
+}
+
 void Cube::Merge() {
   Cube* target = targetCube.Get();
   if (!target) return;
@@ -279,6 +286,11 @@ void Cube::Merge() {
 }
 
 void Cube::Arrive() {
+  // A loss came while this piece slid: the merge lands when the player revives.
+  if (BattleManager::Instance()->Model().IsLost()) {
+    BattleManager::Instance()->HoldArrival(this);
+    return;
+  }
   OpenRigidbody();
   if (!BallMode() && rbody) {
     const engine::Vec3 from = transform().position() - engine::Vec3(0, transform().localScale().y, 0);
@@ -293,13 +305,15 @@ void Cube::Arrive() {
 void Cube::Upgrade() {
   GameData& data = GameData::Instance();
   BattleManager* bm = BattleManager::Instance();
+  const FieldModel::MergeResult result = bm->Model().Upgrade(levelNum, bm->ModelRecord());
+  if (result.level == 0) return;  // frozen by a loss
   data.AddMergeBall();
   const int merged = data.PlayerInfo().mergeBall;
-  if (merged % 5 == 0) AdControl::Instance().SendEvent("syn_ball", std::to_string(merged));
+  if (FieldModel::ReportsMergeCount(merged)) AdControl::Instance().SendEvent("syn_ball", std::to_string(merged));
 
   bm->noUpgrade = 0;
   bm->AddBatter();
-  data.AddScore(levelNum);
+  data.AddScore(result.score);
   bm->PlaySoundEffect(SoundType::Guse);
 
   if (engine::GameObject* fx = ObjectPool::Instance()->Spawn(EffectName(levelNum), "Effect/")) {
@@ -310,26 +324,22 @@ void Cube::Upgrade() {
 
   isCollision = false;
   FieldScreens::CountTaskMerge(levelNum);
-  levelNum += 1;
+  levelNum = result.level;
   engine::Log::Debug("合成 " + std::to_string(levelNum));
   SetLevel(levelNum, true, true);
   bm->IsMaxLevel(levelNum);
 
   // Making 2048 opens the next mode, as the lock hint promises.
-  PlayerInfo& p = data.PlayerInfo();
-  if (levelNum >= 11 && p.nowMode <= ToInt(bm->gameType) && p.nowMode < ToInt(GameType::CubeSZ)) {
+  if (result.opensMode) {
     engine::Log::Debug("模式++");
     data.AddMode();
-    FieldScreens::ShowModeOpened(p.nowMode);
+    FieldScreens::ShowModeOpened(data.PlayerInfo().nowMode);
   }
+  bm->MergeLanded();
 
-  const ModelInfo* mode = data.ModelInfo();
-  if (!mode) return;
-  const HBData* row = StaticData::Instance().FindHBData(mode->Level);
-  if (!row || levelNum < row->BallLevel) return;
+  if (!result.reachesGoal) return;
   bm->Unlock(this);
-  if (mode->Level % 3 == 0 && !p.isFristJoin) return;
-  FieldScreens::ShowGoalRedPacket();
+  if (result.offersGoalPacket) bm->ShowInTurn(&FieldScreens::ShowGoalRedPacket);
 }
 
 void Cube::Unlock(engine::Transform& target) {
@@ -342,6 +352,10 @@ void Cube::Unlock(engine::Transform& target) {
 }
 
 void Cube::UnlockArrive() {
+  if (isSmokeBall && BattleManager::Instance()->Model().IsLost()) {
+    BattleManager::Instance()->HoldArrival(this);
+    return;
+  }
   if (isSmokeBall) {
     if (Cube* target = targetCube.Get(); target && target->gameObject().activeInHierarchy()) target->Upgrade();
     targetCube.Reset();

@@ -19,7 +19,8 @@ class Transform;
 namespace game {
 
 // The numbered piece of the drop-and-merge field: held as a kinematic trigger, released into physics,
-// merged with an equal piece it touches. The object comes from the pool and is reused.
+// merged with an equal piece it touches. What a merge does to the game is BattleManager's FieldModel's
+// decision; the piece shows it. The object comes from the pool and is reused.
 class Cube : public engine::Component {
  public:
 
@@ -60,13 +61,18 @@ class Cube : public engine::Component {
   void Recycle();
   void BornAnim(float size);
   void JudgeCollision(engine::Collider& other);
+  // |vx| + |vy|: of two equal pieces the faster one slides onto the other.
+  float Speed() const;
+  // This piece slides onto other, which it merges with.
+  void StartMerge(Cube& other);
   void Merge();
   void Arrive();
+  // A smoke ball landing on its target.
+  void UnlockArrive();
   void Upgrade();
 
  private:
   void ContactSound(engine::Collider& other);
-  void UnlockArrive();
 };
 
 }  // namespace game

@@ -71,6 +71,11 @@ bool FieldScreens::IsOverOpen() {
   return panel && panel->IsOpen();
 }
 
+bool FieldScreens::IsFrontTaken() {
+  UIManager* ui = UIManager::Instance();
+  return IsOverOpen() || (ui->hBPanel && ui->hBPanel->IsOpen()) || (ui->getColorPanel && ui->getColorPanel->IsOpen());
+}
+
 void FieldScreens::CloseOver() {
   if (OverPanel* panel = UIManager::Instance()->OverPanel) panel->Close();
 }

@@ -20,6 +20,8 @@ class FieldScreens {
   // The end-of-level screen; false when it is not in the scene.
   static bool ShowOver(bool isWin, bool isFinal);
   static bool IsOverOpen();
+  // The end-of-level screen, a red packet or the new dividend ball is in front.
+  static bool IsFrontTaken();
   static void CloseOver();
   // Back on the home screen, the HUD closed.
   static void ShowHome();

@@ -39,8 +39,7 @@ void GetColorPanel::Remind() {
   SetShown(remindBtn, false);
   AdControl::Instance().RemindTomorrow();
   GameData& data = GameData::Instance();
-  data.PlayerInfo().canRemind = false;
-  data.Save();
+  data.SetCanRemind(false);
 }
 
 }  // namespace game

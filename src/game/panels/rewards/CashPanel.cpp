@@ -192,7 +192,6 @@ void CashPanel::Withdraw() {
 void CashPanel::OnWithdrawReply(bool ok) {
   withdrawing = false;
   GameData& data = GameData::Instance();
-  PlayerInfo& p = data.PlayerInfo();
   if (!ok) {
     // A refusal leaves the record as it was; the player may try again.
     canRealCash = true;
@@ -202,13 +201,7 @@ void CashPanel::OnWithdrawReply(bool ok) {
     return;
   }
   // Paid once: a repeated confirmation of the same payment changes nothing.
-  if (!p.isCash) {
-    p.todayLevel = 0;
-    p.threeLevelDay = 0;
-    p.Hb -= static_cast<double>(kFirstCash);
-    p.isCash = true;
-    data.Save();
-  }
+  data.CashOut(static_cast<double>(kFirstCash));
   canRealCash = false;
   SetTipText("提现成功");
   TipFun();

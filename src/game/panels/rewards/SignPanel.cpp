@@ -31,11 +31,6 @@ bool AllClaimed(const PlayerInfo& p) {
   return true;
 }
 
-void ClearCycle(PlayerInfo& p) {
-  p.DayList.clear();
-  p.Day.assign(SignPanel::kSlots, false);
-}
-
 }  // namespace
 
 std::string SignPanel::TodayText() {
@@ -67,7 +62,7 @@ engine::Transform* SignPanel::Slot(int i) const {
 
 void SignPanel::RecordToday() {
   GameData& data = GameData::Instance();
-  PlayerInfo& p = data.PlayerInfo();
+  const PlayerInfo& p = data.PlayerInfo();
   const std::string today = TodayText();
   const auto first = p.DayList.begin();
   const auto last = first + std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(p.DayList.size()), kSlots);
@@ -75,8 +70,7 @@ void SignPanel::RecordToday() {
   // Every slot is claimed and today would be an eighth day: a new cycle begins.
   if (AllClaimed(p) && (p.DayList.size() > kSlots || (p.DayList.size() == kSlots && !recorded))) {
     engine::Log::Info("签到周期重新开始");
-    ClearCycle(p);
-    data.Save();
+    data.ClearSignCycle();
   }
   if (std::find(p.DayList.begin(), p.DayList.end(), today) != p.DayList.end()) {
     if (getBtn) getBtn->interactable = true;
@@ -152,10 +146,10 @@ void SignPanel::ChangeSign(int slotIndex, SlotLook look) {
 
 void SignPanel::SignDay(int num) {
   GameData& data = GameData::Instance();
-  PlayerInfo& p = data.PlayerInfo();
+  const PlayerInfo& p = data.PlayerInfo();
   signNum = num;
   if (num > 6) {
-    ClearCycle(p);
+    data.ClearSignCycle();
   } else if (num >= 0 && !Claimed(p, num)) {
     data.AddSignBool(num, true);
     engine::Ref<SignPanel> self(this);
@@ -168,8 +162,7 @@ void SignPanel::SignDay(int num) {
     if (getBtn) getBtn->interactable = ContionOnClick();
     return;
   }
-  p.SignInDay += 1;
-  data.Save();
+  data.StepSignInDay();
   if (getBtn) getBtn->interactable = ContionOnClick();
 }
 

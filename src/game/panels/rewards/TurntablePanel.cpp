@@ -108,15 +108,14 @@ void TurntablePanel::UpdataUI() {
 
 void TurntablePanel::UpdateProgress() {
   GameData& data = GameData::Instance();
-  PlayerInfo& p = data.PlayerInfo();
+  const PlayerInfo& p = data.PlayerInfo();
   if (getGiftBtn) {
     if (getGiftBtn->transform().childCount() > 0) SetShown(getGiftBtn->transform().GetChild(0), true);
     getGiftBtn->interactable = false;
   }
   if (giftText) giftText->text = "抽" + std::to_string(kTurnsToGift - p.turnTimes) + "次领大奖";
   if (p.turnTimes > kTurnsToGift - 1) {
-    p.turnTimes = kTurnsToGift;
-    data.Save();
+    data.SetTurnTimes(kTurnsToGift);
     if (getGiftBtn) {
       if (getGiftBtn->transform().childCount() > 0) SetShown(getGiftBtn->transform().GetChild(0), false);
       getGiftBtn->interactable = true;
@@ -136,7 +135,7 @@ void TurntablePanel::UpdateProgress() {
 
 void TurntablePanel::FreeTurn() {
   if (turning) return;
-  GameData::Instance().PlayerInfo().todayFristTurn = false;
+  GameData::Instance().UseFreeTurn();
   Statistics::SendFirstAndEvery("luckyp", "luckyu");
   StartTurntable(1);
 }
@@ -151,8 +150,8 @@ void TurntablePanel::VideoTurn() {
 
 void TurntablePanel::StartTurntable(int kind) {
   GameData& data = GameData::Instance();
-  PlayerInfo& p = data.PlayerInfo();
-  p.turnTimes += 1;
+  const PlayerInfo& p = data.PlayerInfo();
+  data.AddTurnTime();
   hbCoin = 0;
   selectNum = 0;
   data.UseTurntableNum(1);
@@ -210,8 +209,7 @@ void TurntablePanel::GetGift() {
   engine::Ref<TurntablePanel> self(this);
   HudField::ShowRedPacket("", "", false, false, false, "", [self] {
     GameData& data = GameData::Instance();
-    data.PlayerInfo().turnTimes = 0;
-    data.Save();
+    data.SetTurnTimes(0);
     if (self) self->UpdataUI();
   });
 }

@@ -88,7 +88,7 @@ engine::Transform* TaskInGame::CompletedFace() const { return taskBG ? taskBG->F
 void TaskInGame::Begin() {
   if (!isLeave) return;
   GameData& data = GameData::Instance();
-  ModelInfo* mode = data.ModelInfo();
+  const ModelInfo* mode = data.ModelInfo();
   if (!mode || mode->Grade <= 1) return;
   // A task taken (collected or given up) makes way for the next one.
   if (mode->isGet) data.UpdateTaskID();

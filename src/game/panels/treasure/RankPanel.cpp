@@ -72,15 +72,14 @@ void RankPanel::CloseRaiders() {
 
 void RankPanel::RefershInfo() {
   GameData& data = GameData::Instance();
-  PlayerInfo& p = data.PlayerInfo();
+  const PlayerInfo& p = data.PlayerInfo();
   engine::Log::Info(std::to_string(p.DayCaishen) + "DAY产数");
   int n = p.DayCaishen - p.colorBall;
   people.clear();
-  p.rankP.clear();
   if (n <= 0) {
     // Nothing is left to share out among made-up players today.
     engine::Log::Info("今日没有可分的财神: " + std::to_string(p.DayCaishen) + " - " + std::to_string(p.colorBall));
-    data.Save();
+    data.SetRankPeople({});
     return;
   }
   bool stopped = false;
@@ -103,15 +102,16 @@ void RankPanel::RefershInfo() {
     }
   }
   if (!stopped) engine::Log::Info("peopleN um" + std::to_string(people.size()));
+  std::vector<RankPeople> rank;
   for (int share : people) {
     RankPeople r;
     r.ID = random.Next(1000000, 9000000);
     r.avatar = random.Next(0, kOwnAvatar);
     r.colorNum = share;
-    p.rankP.push_back(r);
+    rank.push_back(r);
   }
-  SortByShares(p.rankP);
-  data.Save();
+  SortByShares(rank);
+  data.SetRankPeople(std::move(rank));
   engine::Log::Info("刷新数据");
 }
 
@@ -126,19 +126,16 @@ engine::Sprite* RankPanel::Avatar(int index) const {
 
 void RankPanel::Show() {
   GameData& data = GameData::Instance();
-  PlayerInfo& p = data.PlayerInfo();
+  const PlayerInfo& p = data.PlayerInfo();
   temp = p.rankP;
   if (p.colorBall > 0) {
-    p.lastColorBall = p.colorBall - p.lastColorBall;
-    p.DayCaishen += p.lastColorBall;
+    data.CountOwnCaishen();
     myself.ID = p.playerID;
     myself.avatar = kOwnAvatar;
     myself.colorNum = p.colorBall;
     temp.push_back(myself);
     engine::Log::Info("TEMP:" + std::to_string(temp.size()));
-    p.lastColorBall = p.colorBall;
     SortByShares(temp);
-    data.Save();
   }
   SetText(yestadayMoney, engine::Format::General(p.lastEarnings));
   SetText(historyMoney, engine::Format::General(p.HistoryEarnings));

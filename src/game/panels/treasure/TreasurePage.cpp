@@ -179,7 +179,7 @@ int TreasurePage::Key() const {
 }
 
 void TreasurePage::SetKeyToOne() {
-  if (ModelInfo* m = GameData::Instance().ModelInfo()) {
+  if (const ModelInfo* m = GameData::Instance().ModelInfo()) {
     GameData::Instance().AddKey(1 - m->key);
   } else {
     engine::Log::Warn("宝箱: 没有进行中的模式, 无法设置钥匙");

@@ -9,8 +9,7 @@ namespace game {
 void StartupRequests::Run() {
   GameData& data = GameData::Instance();
   if (data.PlayerInfo().isFristJoinP) {
-    data.PlayerInfo().isFristJoinP = false;
-    data.Save();
+    data.EndFristLaunch();
     AdControl::Instance().MoNiKiaping();
   } else {
     AdControl::Instance().ShowSplash();

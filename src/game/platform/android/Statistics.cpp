@@ -47,10 +47,7 @@ bool Statistics::SendFirst(std::string_view flag) {
   for (const FirstTimeFlag& f : kFlags) {
     if (f.name != flag) continue;
     GameData& data = GameData::Instance();
-    bool& stillSet = data.PlayerInfo().*(f.field);
-    if (!stillSet) return false;
-    stillSet = false;
-    data.Save();
+    if (!data.ClearFirstTimeFlag(f.field)) return false;
     if (f.sendsEvent) AdControl::Instance().SendEvent(std::string(flag));
     return true;
   }

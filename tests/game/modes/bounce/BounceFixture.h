@@ -31,6 +31,7 @@
 #include "game/shell/SingletonRegistry.h"
 #include "game/shell/UIManager.h"
 #include "support/GameHarness.h"
+#include "support/RecordEdit.h"
 
 // The main scene on a save with the bounce mode unlocked; Enter() starts the mode from the home screen.
 class BounceFixture : public ::testing::Test {
@@ -64,8 +65,8 @@ class BounceFixture : public ::testing::Test {
   static game::Ball* Goal() { return Bounce()->terminusBall.Get(); }
   static std::vector<game::Ball*>& Balls() { return game::BounceBallManager::Instance().cubeList; }
   static std::vector<game::Ball*>& Jokers() { return game::BounceBallManager::Instance().colorList; }
-  static game::ModelInfo& Mode() { return *game::GameData::Instance().ModelInfo(); }
-  static game::PlayerInfo& Player() { return game::GameData::Instance().PlayerInfo(); }
+  static game::ModelInfo& Mode() { return testing_support::EditMode(); }
+  static game::PlayerInfo& Player() { return testing_support::EditRecord(); }
 
   // A ball already on the table, launched and moving with velocity v.
   static game::Ball* Place(int level, engine::Vec3 pos, engine::Vec3 v = engine::Vec3(0)) {

@@ -29,6 +29,7 @@
 #include "game/shell/UIManager.h"
 #include "support/GameHarness.h"
 #include "ClassicBoards.h"
+#include "support/RecordEdit.h"
 
 namespace {
 
@@ -310,7 +311,7 @@ TEST(ClassicBattleManager, VictoryOncePerGameAndUnlockOnlyUpToClassic) {
     int nowMode, expected;
   };
   for (const UnlockCase u : {UnlockCase{3, 4}, UnlockCase{4, 5}, UnlockCase{5, 5}, UnlockCase{6, 6}}) {
-    game::GameData::Instance().PlayerInfo().nowMode = u.nowMode;
+    testing_support::EditRecord().nowMode = u.nowMode;
     g.SetBoard({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1024, 1024, 0, 0});
     g.Key(engine::Key::Left);
     g.Settle();

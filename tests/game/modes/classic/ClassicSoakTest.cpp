@@ -21,6 +21,7 @@
 #include "game/shell/UIManager.h"
 #include "support/GameHarness.h"
 #include "ClassicBoards.h"
+#include "support/RecordEdit.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST(ClassicSoak, ExpectimaxPlayerMakes2048ThroughTheController) {
   testing_support::GameHarness h(31);
   h.LoadMain();
   h.Frames(3);
-  game::GameData::Instance().PlayerInfo().nowMode = 4;  // classic is the newest mode open
+  testing_support::EditRecord().nowMode = 4;  // classic is the newest mode open
   game::BattleManager* field = game::BattleManager::Instance();
   field->gameType = game::GameType::Classic;
   field->StartGame();

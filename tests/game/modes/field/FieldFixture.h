@@ -22,6 +22,7 @@
 #include "game/panels/HomePanel.h"
 #include "game/shell/UIManager.h"
 #include "support/GameHarness.h"
+#include "support/RecordEdit.h"
 
 // The main scene with the field built into it, on a fresh save.
 class FieldFixture : public ::testing::Test {
@@ -44,7 +45,7 @@ class FieldFixture : public ::testing::Test {
   static game::BattleManager* Bm() { return game::BattleManager::Instance(); }
   static game::Cube* Held() { return Bm()->cube.Get(); }
   static std::vector<game::Cube*>& Pieces() { return game::CubeManager::Instance().cubeList; }
-  static game::ModelInfo& Mode() { return *game::GameData::Instance().ModelInfo(); }
+  static game::ModelInfo& Mode() { return testing_support::EditMode(); }
 
   // Starts a mode from the home screen and lets the first piece finish popping in.
   void Start(int mode) {

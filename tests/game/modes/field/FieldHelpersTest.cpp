@@ -1,5 +1,6 @@
 #include "FieldFixture.h"
 #include "game/modes/field/PieceColors.h"
+#include "support/RecordEdit.h"
 
 // The shared helpers by level, including levels beyond their lists and below 1.
 TEST_F(FieldFixture, HelpersByLevel) {
@@ -50,7 +51,7 @@ TEST_F(FieldFixture, SizesAndNextPieceLevels) {
 // The combo counts merges within 0.6 s: three or four play "good", five or more "excellent".
 TEST_F(FieldFixture, ComboSounds) {
   Start(1);
-  game::GameData::Instance().PlayerInfo().IsMucis = true;
+  testing_support::EditRecord().IsMucis = true;
   const struct {
     int merges;
     int oneShots;

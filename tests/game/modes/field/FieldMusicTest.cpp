@@ -4,12 +4,13 @@
 #include <filesystem>
 
 #include "FieldFixture.h"
+#include "support/RecordEdit.h"
 
 namespace {
 
 TEST_F(FieldFixture, MusicFollowsTheSavedSwitchAfterARestart) {
   EXPECT_TRUE(Bm()->audioBG->enabled());  // a new save has music on
-  game::GameData::Instance().PlayerInfo().IsMucis = false;
+  testing_support::EditRecord().IsMucis = false;
   game::GameData::Instance().Save();
   game->Restart();
   Boot();

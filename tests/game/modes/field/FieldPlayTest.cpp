@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "game/modes/field/Planks.h"
 #include "game/modes/field/SceneObjItem.h"
+#include "support/RecordEdit.h"
 
 using engine::Vec3;
 
@@ -310,7 +311,7 @@ TEST_F(FieldFixture, Making2048OpensTheNextMode) {
     SCOPED_TRACE("mode " + std::to_string(c.mode) + " nowMode " + std::to_string(c.nowMode) + " from " +
                  std::to_string(c.mergeFrom));
     FreshGame();
-    game::GameData::Instance().PlayerInfo().nowMode = c.nowMode;
+    testing_support::EditRecord().nowMode = c.nowMode;
     Start(c.mode);
     Mode().Level = 5;
     Place(c.mergeFrom, {0, -1.5f, 0});

@@ -19,6 +19,7 @@
 #include "game/shell/SingletonRegistry.h"
 #include "game/shell/UIManager.h"
 #include "support/GameHarness.h"
+#include "support/RecordEdit.h"
 
 // The main scene with the field, the HUD, home, settings, questions and red-packet screens built in,
 // on a fresh save. With recordHost the phone's activity is the recording host from the first frame.
@@ -38,7 +39,7 @@ class ScreensTest : public ::testing::Test {
   void SetUp() override { Boot(true); }
   void TearDown() override { game_.reset(); }
 
-  static game::PlayerInfo& Player() { return game::GameData::Instance().PlayerInfo(); }
+  static game::PlayerInfo& Player() { return testing_support::EditRecord(); }
   static game::BattleManager* Bm() { return game::BattleManager::Instance(); }
   testing_support::GameHarness& game() { return *game_; }
   std::string TextAt(const std::string& path) { return game_->TextAt(path); }

@@ -14,6 +14,7 @@
 #include "game/shell/UIManager.h"
 #include "game/modes/field/BattleManager.h"
 #include "support/GameHarness.h"
+#include "support/RecordEdit.h"
 
 // The main scene with the HUD and its reward screens built in, as a player meets them in game.
 class HudTest : public ::testing::Test {
@@ -35,8 +36,8 @@ class HudTest : public ::testing::Test {
     game::BattleManager::Instance()->gameType = game::ToGameType(gameType);
     game::GameData::Instance().runningGameType = [gameType] { return game::ToGameType(gameType); };
   }
-  game::PlayerInfo& Player() { return game::GameData::Instance().PlayerInfo(); }
-  game::ModelInfo& Mode() { return *game::GameData::Instance().ModelInfo(); }
+  game::PlayerInfo& Player() { return testing_support::EditRecord(); }
+  game::ModelInfo& Mode() { return testing_support::EditMode(); }
   testing_support::GameHarness& game() { return *game_; }
   std::string TextAt(const std::string& path) { return game_->TextAt(path); }
   bool Shown(const std::string& path) { return game_->Shown(path); }

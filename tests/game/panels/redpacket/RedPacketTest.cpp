@@ -16,6 +16,7 @@
 #include "game/panels/UpgradePanel.h"
 #include "game/panels/home/ScreensFixture.h"
 #include "game/panels/treasure/TreasurePage.h"
+#include "support/RecordEdit.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ TEST_F(RedPacketTest, InterstitialRuleFollowsTheServersStartGradeAndInterval) {
       {"3#2", 7, true},  {"3#0", 3, false}, {"x#2", 3, false}, {"", 3, true},
   };
   for (const Case& c : cases) {
-    game::GameData::Instance().ModelInfo()->Level = c.level;
+    testing_support::EditMode().Level = c.level;
     host->Clear();
     engine::Log::ClearHistory();
     Hb()->Parameter();

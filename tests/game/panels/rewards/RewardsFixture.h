@@ -18,6 +18,7 @@
 #include "game/shell/SingletonRegistry.h"
 #include "game/shell/UIManager.h"
 #include "support/GameHarness.h"
+#include "support/RecordEdit.h"
 
 // The whole main scene on a save of the test's choosing (members left out keep their zero value), with the
 // recording host in place of the phone's activity and, when asked, the clock pinned.
@@ -45,7 +46,7 @@ class RewardsTest : public ::testing::Test {
     engine::DateTime::SetNowForTests(std::nullopt);
   }
 
-  static game::PlayerInfo& Player() { return game::GameData::Instance().PlayerInfo(); }
+  static game::PlayerInfo& Player() { return testing_support::EditRecord(); }
   testing_support::GameHarness& game() { return *game_; }
   std::string TextAt(const std::string& path) { return game_->TextAt(path); }
   bool Shown(const std::string& path) { return game_->Shown(path); }

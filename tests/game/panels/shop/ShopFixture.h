@@ -19,6 +19,7 @@
 #include "game/shell/SingletonRegistry.h"
 #include "game/shell/UIManager.h"
 #include "support/GameHarness.h"
+#include "support/RecordEdit.h"
 
 // The main scene with ball mode running under the HUD, as a player meets the shop.
 class ShopTest : public ::testing::Test {
@@ -44,7 +45,7 @@ class ShopTest : public ::testing::Test {
     ASSERT_NE(shop, nullptr);
   }
 
-  game::PlayerInfo& Player() { return game::GameData::Instance().PlayerInfo(); }
+  game::PlayerInfo& Player() { return testing_support::EditRecord(); }
   testing_support::GameHarness& game() { return *game_; }
   std::string TextAt(const std::string& path) { return game_->TextAt(path); }
   bool Shown(const std::string& path) { return game_->Shown(path); }

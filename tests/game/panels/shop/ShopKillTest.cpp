@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "game/data/DataFixture.h"
 #include "game/panels/ShopPanel.h"
+#include "support/RecordEdit.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST_F(DataTest, KillRightAfterAPurchaseKeepsTheItem) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       game::GameData& data = StartGame();
-      data.PlayerInfo().Gold = 0;
+      testing_support::EditRecord().Gold = 0;
       data.AddGold(800);
       // Prices start at 500 for a player owning the first item of each page.
       auto* shop = engine::GameObject::Create("ShopPanel")->AddComponent<game::ShopPanel>();

@@ -12,6 +12,7 @@
 #include "game/shell/SingletonRegistry.h"
 #include "game/shell/UIManager.h"
 #include "support/GameHarness.h"
+#include "support/RecordEdit.h"
 
 // The main scene as a player meets it in the ball mode, with the task, gift box and dividend screens built.
 class TaskTest : public ::testing::Test {
@@ -29,8 +30,8 @@ class TaskTest : public ::testing::Test {
   }
   void TearDown() override { game_.reset(); }
 
-  game::PlayerInfo& Player() { return game::GameData::Instance().PlayerInfo(); }
-  game::ModelInfo& Mode() { return *game::GameData::Instance().ModelInfo(); }
+  game::PlayerInfo& Player() { return testing_support::EditRecord(); }
+  game::ModelInfo& Mode() { return testing_support::EditMode(); }
   testing_support::GameHarness& game() { return *game_; }
   bool Shown(const std::string& path) { return game_->Shown(path); }
   void Click(const std::string& path) {

@@ -13,6 +13,7 @@
 #include "game/panels/home/ScreensFixture.h"
 #include "game/panels/treasure/TreasurePage.h"
 #include "game/shell/ADPanel.h"
+#include "support/RecordEdit.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ const std::string kChest = "TreasurePage/Box/chests/chest";
 class TreasureTest : public ScreensTest {
  protected:
   game::TreasurePage* Page() { return ui->treasurePanel; }
-  static game::ModelInfo& Mode() { return *game::GameData::Instance().ModelInfo(); }
+  static game::ModelInfo& Mode() { return testing_support::EditMode(); }
   // Opens the page and waits until the chests have hopped into place.
   void Open() {
     Page()->Show();

@@ -13,6 +13,7 @@
 #include "game/panels/HomePanel.h"
 #include "game/shell/UIManager.h"
 #include "support/GameHarness.h"
+#include "support/RecordEdit.h"
 
 // The main scene with the stacking mode entered the way the home screen enters it.
 class StackingGame {
@@ -20,7 +21,7 @@ class StackingGame {
   explicit StackingGame(unsigned seed = 7) : harness(seed) {
     harness.LoadMain();
     harness.Frames(3);
-    game::GameData::Instance().PlayerInfo().nowMode = 3;
+    testing_support::EditRecord().nowMode = 3;
     Enter();
   }
 

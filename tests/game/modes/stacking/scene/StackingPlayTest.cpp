@@ -8,6 +8,7 @@
 #include "game/modes/stacking/views/ComboView.h"
 #include "game/modes/stacking/views/MainView.h"
 #include "game/modes/stacking/ScrollBehaviour.h"
+#include "support/RecordEdit.h"
 
 using game::ItemStatus;
 
@@ -79,7 +80,7 @@ TEST(StackingPlay, ChainsTriplesAndTaps) {
   EXPECT_FLOAT_EQ(StackingGame::Data().Score(), 32 * 4 * 3);
 
   // A tap on a 4096 clears the column and opens the next main mode.
-  game::GameData::Instance().PlayerInfo().nowMode = 3;
+  testing_support::EditRecord().nowMode = 3;
   s.SetColumn({8, 4096}, 2);
   EXPECT_TRUE(g->mItemList[1]->ClickCube());
   s.harness.Frames(2);
