@@ -76,7 +76,7 @@ void BootTable(int balls) {
   Frames(60);
   game::GameData::Instance().PlayerInfo().nowMode = 5;
   game::BattleManager::Instance()->BaceHome();
-  game::UIManager::Instance()->HomePanel->SetMode(5);
+  game::UIManager::Get<game::HomePanel>()->SetMode(5);
   Frames(60);
   game::BounceBattleManager* bounce = game::BounceBattleManager::Instance();
   for (const Spot& s : Spots(balls)) {

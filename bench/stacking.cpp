@@ -82,7 +82,7 @@ class StackingScene {
     engine::SceneLoader::LoadScene("Main");
     Frames(2);
     game::GameData::Instance().PlayerInfo().nowMode = 3;
-    game::UIManager::Instance()->HomePanel->DeiFangKuaiBtn(3);
+    game::UIManager::Get<game::HomePanel>()->DeiFangKuaiBtn(3);
     Frames(3);
     game::MergeMainGame* g = game::MergeMainGame::mThis;
     g->mMergePlayerData->SetIsFirst(7);

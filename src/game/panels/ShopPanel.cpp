@@ -16,8 +16,9 @@
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
 #include "game/data/StaticData.h"
-#include "game/modes/field/Cube.h"
-#include "game/panels/HudField.h"
+#include "game/play/PreviewPiece.h"
+#include "game/play/PlayModes.h"
+#include "game/play/PlayMode.h"
 #include "game/panels/SetShown.h"
 #include "game/panels/ShopItem.h"
 #include "game/panels/ShopScrollRect.h"
@@ -33,7 +34,7 @@ namespace game {
 namespace {
 
 void ShowAdUnavailable() {
-  if (ADPanel* ad = UIManager::Instance()->adPanel) ad->Show();
+  if (ADPanel* ad = UIManager::Get<ADPanel>()) ad->Show();
 }
 
 bool Owns(const std::vector<int>& owned, int id) { return std::find(owned.begin(), owned.end(), id) != owned.end(); }
@@ -238,7 +239,7 @@ void ShopPanel::SelectSkinItem(ShopItem* item, const SkinInfo& info) {
   if (selectSkinItem) selectSkinItem->UnSelect();
   selectSkinItem = item;
   GameData::Instance().SelectSkin(info.ID);
-  HudField::WearSkin(info.TexturesName);
+  if (PlayMode* field = PlayModes::Find(GameType::Ball)) field->WearLook(PlayMode::Look::FieldSkin, info.TexturesName);
   PutSkin(info.TexturesName);
   if (item) SetShown(item->pitchOn, true);
 }
@@ -271,26 +272,15 @@ void ShopPanel::ShowPreview() {
   SetShown(shopScene, true);
   if (!previewPlaced) {
     previewPlaced = true;
-    if (cube1) cube1Start = cube1->transform().position();
-    if (cube2) cube2Start = cube2->transform().position();
+    if (cube1) cube1Start = cube1->PreviewPosition();
+    if (cube2) cube2Start = cube2->PreviewPosition();
   }
   // Each opening drops the pair afresh from where the scene placed them.
-  const std::pair<Cube*, std::pair<int, engine::Vec3>> pieces[] = {{cube1, {1, cube1Start}}, {cube2, {2, cube2Start}}};
-  for (const auto& [c, start] : pieces) {
-    if (!c) continue;
-    c->CloseRigidbody();
-    c->transform().SetPosition(start.second);
-    c->transform().SetRotation(engine::Quat(1, 0, 0, 0));
-    if (c->rbody) {
-      c->rbody->SetVelocity(engine::Vec3(0));
-      c->rbody->SetAngularVelocity(engine::Vec3(0));
-    }
-    c->SetLevel(start.first, true, false);
-    c->OpenRigidbody();
-  }
+  if (cube1) cube1->DropFrom(cube1Start, 1);
+  if (cube2) cube2->DropFrom(cube2Start, 2);
   const PlayerInfo& p = GameData::Instance().PlayerInfo();
   if (const BallInfo* ball = StaticData::Instance().GetBallInfo(p.SelectBallID)) {
-    for (Cube* c : {cube1, cube2}) {
+    for (PreviewPiece* c : {cube1, cube2}) {
       if (c) c->SetMest(ball->PrefabName);
     }
   }
@@ -298,8 +288,8 @@ void ShopPanel::ShowPreview() {
 }
 
 void ShopPanel::PutBallMesh(std::string_view prefabName) {
-  HudField::WearBallLook(std::string(prefabName));
-  for (Cube* c : {cube1, cube2}) {
+  if (PlayMode* field = PlayModes::Find(GameType::Ball)) field->WearLook(PlayMode::Look::BallMesh, prefabName);
+  for (PreviewPiece* c : {cube1, cube2}) {
     if (c) c->SetMest(prefabName);
   }
 }
@@ -316,15 +306,15 @@ void ShopPanel::PutSkin(std::string_view texturesName) {
 
 // The shop covers the field: the held piece must not slide or drop under it while the arrows turn pages.
 void ShopPanel::PauseField() {
-  if (HudField::RunningMode() == GameType::Classic || HudField::IsPaused()) return;
-  HudField::Pause();
+  if (PlayModes::RunningType() == GameType::Classic || PlayModes::Running().IsPaused()) return;
+  PlayModes::Running().PauseGame();
   pausedField = true;
 }
 
 void ShopPanel::ResumeField() {
   if (!pausedField) return;
   pausedField = false;
-  if (HudField::IsPaused()) HudField::Continue();
+  if (PlayModes::Running().IsPaused()) PlayModes::Running().ContinueGame();
 }
 
 }  // namespace game

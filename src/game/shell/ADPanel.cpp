@@ -12,7 +12,7 @@ void ADPanel::Start() {
 
 void ADPanel::ShowAdUnavailable() {
   UIManager* ui = UIManager::Instance();
-  if (ADPanel* ad = ui ? ui->adPanel : nullptr) ad->Show();
+  if (ADPanel* ad = ui ? UIManager::Get<ADPanel>() : nullptr) ad->Show();
 }
 
 }  // namespace game

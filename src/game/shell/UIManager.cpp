@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/shell/BasePanel.h"
 #include "game/shell/SingletonRegistry.h"
 
 namespace game {
@@ -25,6 +28,16 @@ engine::Ref<UIManager>& RegisteredManager() {
   return *r;
 }
 
+using PanelMap = std::unordered_map<std::type_index, engine::Ref<BasePanel>>;
+
+// Never destroyed, like the registered manager; a destroyed panel's entry reads null.
+PanelMap& Panels() {
+  static auto* panels = new PanelMap();
+  static bool once = (SingletonRegistry::Add([] { Panels().clear(); }), true);
+  (void)once;
+  return *panels;
+}
+
 constexpr const char* kSuffixes[] = {"k", "M", "B", "T", "R", "S", "F", "X", "Z", "G",
                                      "H", "I", "KK", "L", "N", "Y", "U", "V", "W", "Q"};
 }  // namespace
@@ -36,6 +49,14 @@ UIManager* UIManager::Instance() {
 }
 
 bool UIManager::HasInstance() { return RegisteredManager().Get() != nullptr; }
+
+BasePanel* UIManager::Find(const std::type_info& type) {
+  const PanelMap& panels = Panels();
+  const auto it = panels.find(std::type_index(type));
+  return it == panels.end() ? nullptr : it->second.Get();
+}
+
+void UIManager::Register(BasePanel& panel) { Panels()[std::type_index(typeid(panel))] = engine::Ref<BasePanel>(&panel); }
 
 void UIManager::Awake() {
   RegisteredManager() = engine::Ref<UIManager>(this);

@@ -11,7 +11,8 @@
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
 #include "game/data/StaticData.h"
-#include "game/panels/HudField.h"
+#include "game/play/PlayModes.h"
+#include "game/play/PlayMode.h"
 #include "game/panels/bounce/BounceGamePanel.h"
 #include "game/panels/bounce/BounceShopTile.h"
 #include "game/platform/android/AdControl.h"
@@ -114,8 +115,8 @@ void BounceShopPanel::Show() {
 }
 
 void BounceShopPanel::Close() {
-  if (BounceGamePanel* hud = UIManager::Instance()->bounceGamePanel) hud->OpenGameInfoUI();
-  HudField::BounceContinue();
+  if (BounceGamePanel* hud = UIManager::Get<BounceGamePanel>()) hud->OpenGameInfoUI();
+  PlayModes::For(GameType::Bounce)->ContinueGame();
   BasePanel::Close();
 }
 
@@ -221,7 +222,7 @@ void BounceShopPanel::SelectBallItem(BounceShopTile* item, const BounceBallInfo&
   if (selectBallItem) selectBallItem->SetPitchOn(false);
   selectBallItem = item;
   GameData::Instance().SelectBounceBall(info.ID);
-  HudField::BounceWearBallSkin(info.TexturesName);
+  PlayModes::For(GameType::Bounce)->WearLook(PlayMode::Look::BallSkin, info.TexturesName);
   if (item) item->SetPitchOn(true);
 }
 
@@ -230,7 +231,7 @@ void BounceShopPanel::SelectSkinItem(BounceShopTile* item, const BounceSkinInfo&
   if (selectSkinItem) selectSkinItem->SetPitchOn(false);
   selectSkinItem = item;
   GameData::Instance().SelectBounceSkin(info.ID);
-  HudField::BounceWearPattern(info.TexturesName);
+  PlayModes::For(GameType::Bounce)->WearLook(PlayMode::Look::Pattern, info.TexturesName);
   if (item) item->SetPitchOn(true);
 }
 
@@ -239,7 +240,7 @@ void BounceShopPanel::SelectBoardItem(BounceShopTile* item, const BoardInfo& inf
   if (selectBoardItem) selectBoardItem->SetPitchOn(false);
   selectBoardItem = item;
   GameData::Instance().SelectBoard(info.ID);
-  HudField::BounceWearBoard(info.PrefabName);
+  PlayModes::For(GameType::Bounce)->WearLook(PlayMode::Look::Board, info.PrefabName);
   if (item) item->SetPitchOn(true);
 }
 

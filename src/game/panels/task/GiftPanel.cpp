@@ -24,6 +24,8 @@
 #include "game/shell/PETimeUnit.h"
 #include "game/shell/TimerSystem.h"
 #include "game/shell/UIManager.h"
+#include "game/panels/bounce/BounceGamePanel.h"
+#include "game/play/PlayModes.h"
 
 namespace game {
 
@@ -290,15 +292,15 @@ void GiftPanel::GetGiftInfo(GiftItem& item) {
   if (item.isBouneBall) {
     data.AddBounceBall(bounceBallInfo.ID);
     data.SelectBounceBall(bounceBallInfo.ID);
-    if (cutQiuSkin) cutQiuSkin(bounceBallInfo.TexturesName);
+    WearOnTable(PlayMode::Look::BallSkin, bounceBallInfo.TexturesName);
   } else if (item.isBoardSkin) {
     data.AddBounceSkin(bounceSkinInfo.ID);
     data.SelectBounceSkin(bounceSkinInfo.ID);
-    if (cutSkin) cutSkin(bounceSkinInfo.TexturesName);
+    WearOnTable(PlayMode::Look::Pattern, bounceSkinInfo.TexturesName);
   } else if (item.isBoard) {
     data.AddBounceBg(tempInfob.ID);
     data.SelectBoard(tempInfob.ID);
-    if (cutBoard) cutBoard(tempInfob.IconName);
+    WearOnTable(PlayMode::Look::Board, tempInfob.IconName);
   } else if (item.isSmokeBall) {
     data.AddSmokeBall(1);
   } else if (item.isHeavyBall) {
@@ -347,7 +349,11 @@ void GiftPanel::FinishClose() {
   if (const ModelInfo* mode = data.ModelInfo(); mode && !mode->isGet) data.UpdateComplected(false);
   data.UpdateNUM(0);
   // The banner takes up the next task.
-  if (TaskInGame* task = UIManager::Instance()->taskPanel) task->Begin();
+  if (TaskInGame* task = UIManager::Get<TaskInGame>()) task->Begin();
+}
+
+void GiftPanel::WearOnTable(PlayMode::Look look, const std::string& name) {
+  if (UIManager::Get<BounceGamePanel>()) PlayModes::For(GameType::Bounce)->WearLook(look, name);
 }
 
 }  // namespace game

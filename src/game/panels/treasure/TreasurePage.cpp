@@ -34,7 +34,7 @@ namespace {
 bool Hidden(const BasePanel* p) { return !p || !p->group || p->group->alpha == 0.0f; }
 
 void ShowAdUnavailable() {
-  if (ADPanel* ad = UIManager::Instance()->adPanel) ad->Show();
+  if (ADPanel* ad = UIManager::Get<ADPanel>()) ad->Show();
 }
 
 engine::GameObject* Child(engine::Transform* t, int i) {
@@ -84,7 +84,7 @@ void TreasurePage::Start() {
 
 void TreasurePage::Show() {
   UIManager* ui = UIManager::Instance();
-  if (!Hidden(ui->upgradePanel) || !Hidden(ui->hBPanel) || IsOpen()) {
+  if (!Hidden(UIManager::Get<UpgradePanel>()) || !Hidden(UIManager::Get<HBPanel>()) || IsOpen()) {
     return;
   }
   BasePanel::Show();
@@ -348,7 +348,7 @@ void TreasurePage::Double() {
 void TreasurePage::Close() {
   BasePanel::Close();
   ++visit_;
-  if (GamePanel* hud = UIManager::Instance()->GamePanel) hud->UpdateUI();
+  if (GamePanel* hud = UIManager::Get<GamePanel>()) hud->UpdateUI();
   engine::Log::Info("Close");
 }
 

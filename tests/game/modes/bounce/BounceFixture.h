@@ -55,7 +55,7 @@ class BounceFixture : public ::testing::Test {
   // Leaves the ball mode the home screen started and opens the bounce mode as a player would.
   void Enter() {
     game::BattleManager::Instance()->BaceHome();
-    game::UIManager::Instance()->HomePanel->SetMode(5);
+    game::UIManager::Get<game::HomePanel>()->SetMode(5);
     game->Seconds(0.8f);
   }
 
@@ -97,7 +97,7 @@ class BounceFixture : public ::testing::Test {
 
   // The text of the label that follows b, or "<none>".
   static std::string LabelOf(game::Ball* b) {
-    engine::Transform* parent = game::UIManager::Instance()->bounceGamePanel->numberParent;
+    engine::Transform* parent = game::UIManager::Get<game::BounceGamePanel>()->numberParent;
     for (int i = 0; i < parent->childCount(); ++i) {
       engine::GameObject& go = parent->GetChild(i)->gameObject();
       auto* item = go.GetComponent<game::NumItem>();

@@ -1,3 +1,4 @@
+#include "game/play/PlayModes.h"
 #include "game/modes/classic/ClassicBattleManager.h"
 
 #include <array>
@@ -78,13 +79,13 @@ class ClassicGame {
   void Enter() {
     game::BattleManager* field = game::BattleManager::Instance();
     field->gameType = game::GameType::Classic;
-    field->StartGame();
+    game::PlayModes::Start();
     ClassicBattleManager* c = Classic();
     if (!c->enabled()) {  // until the play field hands over by itself
       c->SetEnabled(true);
       c->StartGame();
     }
-    game::UIManager::Instance()->GamePanel->Show();
+    game::UIManager::Get<game::GamePanel>()->Show();
     harness.Frames(1);
   }
 
@@ -134,7 +135,7 @@ class ClassicGame {
     for (auto* c : engine::World::Get().FindObjectsOfType<game::ClassicCube>()) n += c->gameObject().activeSelf();
     return n;
   }
-  static bool OverOpen() { return game::UIManager::Instance()->OverPanel->IsOpen(); }
+  static bool OverOpen() { return game::UIManager::Get<game::OverPanel>()->IsOpen(); }
 
   testing_support::GameHarness harness;
 };
@@ -214,8 +215,8 @@ TEST(ClassicBattleManager, UndoButtonRestoresTheBoardBeforeTheLastMoveOnce) {
   engine::GameObject* undo = g.harness.Find("GamePanel/undoBtn");
   ASSERT_NE(undo, nullptr);
   EXPECT_TRUE(undo->activeSelf());  // shown in classic mode, and the props are not
-  EXPECT_FALSE(game::UIManager::Instance()->GamePanel->leftProp->gameObject().activeSelf());
-  EXPECT_FALSE(game::UIManager::Instance()->GamePanel->rightProp->gameObject().activeSelf());
+  EXPECT_FALSE(game::UIManager::Get<game::GamePanel>()->leftProp->gameObject().activeSelf());
+  EXPECT_FALSE(game::UIManager::Get<game::GamePanel>()->rightProp->gameObject().activeSelf());
 
   const Rows start = {0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 2, 2, 0, 8};
   g.SetBoard(start);
@@ -285,7 +286,7 @@ TEST(ClassicBattleManager, VictoryOncePerGameAndUnlockOnlyUpToClassic) {
   game::SingletonRegistry::ResetAll();
   ClassicGame g;
   g.Enter();
-  game::OverPanel* over = game::UIManager::Instance()->OverPanel;
+  game::OverPanel* over = game::UIManager::Get<game::OverPanel>();
 
   // Two tiles reach 32768 in one move: one victory screen.
   g.SetBoard({0, 0, 0, 0, 0, 0, 0, 0, 16384, 16384, 0, 0, 16384, 16384, 0, 0});
@@ -383,7 +384,7 @@ TEST(ClassicBattleManager, RandomPlayKeepsTilesBoardAndSaveInStep) {
     ASSERT_EQ(g.ActiveTiles(), 16 - after.EmptyCount()) << "move " << i;
     if (after.IsLost()) {
       g.Classic()->Again();
-      game::UIManager::Instance()->OverPanel->Close();
+      game::UIManager::Get<game::OverPanel>()->Close();
       g.Settle();
     }
   }

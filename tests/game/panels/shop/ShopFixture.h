@@ -40,7 +40,7 @@ class ShopTest : public ::testing::Test {
     for (int i = 0; i < 300 && !game_->Find("UIRoot"); ++i) game_->Frames(1);
     // The home screen starts ball mode on its first frame; let the field settle under the HUD.
     game_->Seconds(1);
-    shop = game::UIManager::Instance()->ShopPanel;
+    shop = game::UIManager::Get<game::ShopPanel>();
     ASSERT_NE(shop, nullptr);
   }
 
