@@ -76,7 +76,6 @@ void HBPanel::Open(const std::string& point, const std::string& doublePoint, boo
 void HBPanel::Show(const std::string& point_, const std::string& doublePoint_, bool needOpen, bool _double, bool isIns,
                    const std::string& chapin, std::function<void()> action, std::function<void()> cashAction,
                    float hbnum) {
-  UIManager* ui = UIManager::Instance();
   if (PanelOpen(UIManager::Get<UpgradePanel>()) || IsOpen() || UIManager::IsPanelOpen<TreasurePage>()) return;
   for (int task : laterTasks) TimerSystem::Instance()->DeleteTimeTask(task);
   laterTasks.clear();

@@ -103,7 +103,6 @@ void HomePanel::SetMode(int type) {
 
 void HomePanel::StartMode(GameType mode) {
   AdControl::Instance().SendEvent(GameData::GetEventGameTypeStr(ToInt(mode)));
-  UIManager* ui = UIManager::Instance();
   if (mode == GameType::Bounce) {
     UIManager::ShowPanel<BounceGamePanel>();
   } else if (UIManager::Get<GamePanel>()) {
@@ -126,7 +125,6 @@ void HomePanel::ShowLockTip(GameType mode) {
 }
 
 void HomePanel::DeiFangKuaiBtn(int type) {
-  UIManager* ui = UIManager::Instance();
   const GameType mode = ToGameType(type);
   if (!ModeOpened(GameData::Instance().PlayerInfo().nowMode, mode) || !ModeBuilt(mode)) {
     ShowLockTip(mode);

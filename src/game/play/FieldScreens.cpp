@@ -141,7 +141,6 @@ void FieldScreens::ShowBounceUpgrade() {
 }
 
 void FieldScreens::ShowBounceHome() {
-  UIManager* ui = UIManager::Instance();
   if (UIManager::Get<HomePanel>()) UIManager::Get<HomePanel>()->Show();
   if (BounceGamePanel* hud = UIManager::Get<BounceGamePanel>()) hud->Close();
   if (TaskInGame* task = UIManager::Get<TaskInGame>()) task->Close();

@@ -107,7 +107,6 @@ void BounceUpgradePanel::Close() {
 
 void BounceUpgradePanel::ShowNext() {
   const ModelInfo* m = GameData::Instance().ModelInfo();
-  UIManager* ui = UIManager::Instance();
   if (m && m->key < 3) {
     if (TaskInGame* task = UIManager::Get<TaskInGame>()) task->Begin();
   } else if (GiftPanel* gift = UIManager::Get<GiftPanel>()) {

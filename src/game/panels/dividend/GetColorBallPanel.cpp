@@ -30,7 +30,6 @@ void GetColorBallPanel::Start() {
 }
 
 void GetColorBallPanel::Show() {
-  UIManager* ui = UIManager::Instance();
   if (AlphaOf(UIManager::Get<HBPanel>()) != 0.0f || AlphaOf(UIManager::Get<UpgradePanel>()) == 1.0f) return;
   GameData& data = GameData::Instance();
   lastColor = data.RandColor();

@@ -248,7 +248,6 @@ void TaskInGame::ShowResult(int kind) {
       return;
     }
   }
-  UIManager* ui = UIManager::Instance();
   if (kind == 1) {
     // The reward of a met goal: a set of keys, spent at once in the gift box.
     GameData& data = GameData::Instance();

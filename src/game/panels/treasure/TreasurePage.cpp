@@ -83,7 +83,6 @@ void TreasurePage::Start() {
 }
 
 void TreasurePage::Show() {
-  UIManager* ui = UIManager::Instance();
   if (!Hidden(UIManager::Get<UpgradePanel>()) || !Hidden(UIManager::Get<HBPanel>()) || IsOpen()) {
     return;
   }

@@ -24,7 +24,6 @@ TEST_F(BounceFixture, RandomShots) {
   Enter();
   const int shots = SoakShots();
   int done = 0, guard = 0;
-  game::UIManager* ui = game::UIManager::Instance();
   while (done < shots && guard < shots * 600) {
     game->Frames(1);
     ++guard;
