@@ -48,10 +48,6 @@ namespace game {
 
 namespace {
 
-void ShowAdUnavailable() {
-  if (ADPanel* ad = UIManager::Get<ADPanel>()) ad->Show();
-}
-
 // Both prop buttons hold a hint bubble "Tip" with its own "useBtn".
 engine::Button* UseButtonOf(engine::Button* prop) {
   if (!prop) return nullptr;
@@ -205,7 +201,7 @@ void GamePanel::UseSmokeBall() {
   Statistics::SendFirstAndEvery("omnipotent_p", "omnipotent_u");
   AdControl::Instance().ShowRwAd(
       "wnq_video", [] { GameData::Instance().AddSmokeBall(2); }, [] { engine::Log::Info("广告关闭"); },
-      ShowAdUnavailable);
+      ADPanel::ShowAdUnavailable);
 }
 
 void GamePanel::UseHeavyBall() {
@@ -216,7 +212,7 @@ void GamePanel::UseHeavyBall() {
     return;
   }
   Statistics::SendFirstAndEvery("iron_p", "iron_u");
-  AdControl::Instance().ShowRwAd("gq_video", [] { GameData::Instance().AddHeavyBall(2); }, nullptr, ShowAdUnavailable);
+  AdControl::Instance().ShowRwAd("gq_video", [] { GameData::Instance().AddHeavyBall(2); }, nullptr, ADPanel::ShowAdUnavailable);
 }
 
 void GamePanel::PlayerEffect(int k, int l) { StartRoutine(FlyProp(k, l)); }

@@ -29,12 +29,9 @@ namespace game {
 
 namespace {
 
-// 100 yuan is the cash-out goal shown everywhere.
-constexpr double kCashGoal = 100;
-
 bool PanelOpen(const BasePanel* p) { return p && p->IsOpen(); }
 
-bool ParseInt(std::string_view s, int* out) {
+bool ParseExactInt(std::string_view s, int* out) {
   const char* end = s.data() + s.size();
   auto [ptr, ec] = std::from_chars(s.data(), end, *out);
   return ec == std::errc() && ptr == end && !s.empty();
@@ -145,7 +142,7 @@ void HBPanel::OpenBtn() {
 void HBPanel::ShowBalance() {
   const double hb = GameData::Instance().PlayerInfo().Hb;
   if (nowMoney) nowMoney->text = engine::Format::Fixed(hb, 2) + "元";
-  if (lastText) lastText->text = "再赚取" + engine::Format::Fixed(kCashGoal - hb, 2) + "可提现";
+  if (lastText) lastText->text = "再赚取" + engine::Format::Fixed(CashPanel::kCashGoal - hb, 2) + "可提现";
 }
 
 void HBPanel::UpdataUI() {
@@ -231,8 +228,8 @@ void HBPanel::Parameter() {
         const size_t hash = reply.find('#');
         int startLevel = 0;
         int interval = 0;
-        if (hash == std::string::npos || !ParseInt(std::string_view(reply).substr(0, hash), &startLevel) ||
-            !ParseInt(std::string_view(reply).substr(hash + 1), &interval) || interval == 0) {
+        if (hash == std::string::npos || !ParseExactInt(std::string_view(reply).substr(0, hash), &startLevel) ||
+            !ParseExactInt(std::string_view(reply).substr(hash + 1), &interval) || interval == 0) {
           engine::Log::Error("胜利插屏异常");
           return;
         }

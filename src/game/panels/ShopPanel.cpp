@@ -24,6 +24,7 @@
 #include "game/panels/ShopScrollRect.h"
 #include "game/platform/android/AdControl.h"
 #include "game/platform/sdk/QzAds.h"
+#include "game/panels/ShopPicks.h"
 #include "game/shell/ADPanel.h"
 #include "game/shell/EventDefine.h"
 #include "game/shell/EventSystem.h"
@@ -32,36 +33,6 @@
 namespace game {
 
 namespace {
-
-void ShowAdUnavailable() {
-  if (ADPanel* ad = UIManager::Get<ADPanel>()) ad->Show();
-}
-
-bool Owns(const std::vector<int>& owned, int id) { return std::find(owned.begin(), owned.end(), id) != owned.end(); }
-
-template <class Row>
-std::vector<int> NotOwned(const std::vector<Row>& rows, const std::vector<int>& owned) {
-  std::vector<int> out;
-  for (const Row& r : rows) {
-    if (!Owns(owned, r.ID)) out.push_back(r.ID);
-  }
-  return out;
-}
-
-int Draw(const std::vector<int>& ids) {
-  if (ids.empty()) return -1;
-  return ids[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(ids.size())))];
-}
-
-// The tiles under a page holder, in sibling order.
-std::vector<ShopItem*> TilesUnder(engine::Transform* holder) {
-  std::vector<ShopItem*> tiles;
-  if (!holder) return tiles;
-  for (int i = 0; i < holder->childCount(); ++i) {
-    if (ShopItem* item = holder->GetChild(i)->gameObject().GetComponent<ShopItem>()) tiles.push_back(item);
-  }
-  return tiles;
-}
 
 void SetInteractable(engine::Button* b, bool on) {
   if (b) b->interactable = on;
@@ -86,8 +57,8 @@ void ShopPanel::FillPages() {
   const StaticData& tables = StaticData::Instance();
   const std::vector<BallInfo> balls = tables.GetBallInfoList();
   const std::vector<SkinInfo> skins = tables.GetSkinInfoList();
-  const std::vector<ShopItem*> ballTiles = TilesUnder(parent);
-  const std::vector<ShopItem*> skinTiles = TilesUnder(parent2);
+  const std::vector<ShopItem*> ballTiles = ShopPicks::TilesUnder<ShopItem>(parent);
+  const std::vector<ShopItem*> skinTiles = ShopPicks::TilesUnder<ShopItem>(parent2);
   for (size_t n = 0; n < ballTiles.size(); ++n) {
     ShopItem* tile = ballTiles[n];
     if (n >= balls.size()) {
@@ -209,12 +180,12 @@ void ShopPanel::Buy() {
 
 void ShopPanel::AddGold() {
   if (!GameData::Instance().IsAD()) {
-    ShowAdUnavailable();
+    ADPanel::ShowAdUnavailable();
     return;
   }
   const int gold = addGoldNum;
   AdControl::Instance().ShowRwAd("gold_video", [gold] { GameData::Instance().AddGold(gold); }, nullptr,
-                                 ShowAdUnavailable);
+                                 ADPanel::ShowAdUnavailable);
 }
 
 void ShopPanel::LeftClick() {
@@ -245,15 +216,15 @@ void ShopPanel::SelectSkinItem(ShopItem* item, const SkinInfo& info) {
 }
 
 std::vector<int> ShopPanel::GetCanBuyBall() const {
-  return NotOwned(StaticData::Instance().GetBallInfoList(), GameData::Instance().PlayerInfo().BallIDList);
+  return ShopPicks::NotOwned(StaticData::Instance().GetBallInfoList(), GameData::Instance().PlayerInfo().BallIDList);
 }
 
 std::vector<int> ShopPanel::GetCanBuySkin() const {
-  return NotOwned(StaticData::Instance().GetSkinInfoList(), GameData::Instance().PlayerInfo().SkinIDList);
+  return ShopPicks::NotOwned(StaticData::Instance().GetSkinInfoList(), GameData::Instance().PlayerInfo().SkinIDList);
 }
 
-int ShopPanel::RandomBallID() const { return Draw(GetCanBuyBall()); }
-int ShopPanel::RandomSkinID() const { return Draw(GetCanBuySkin()); }
+int ShopPanel::RandomBallID() const { return ShopPicks::Draw(GetCanBuyBall()); }
+int ShopPanel::RandomSkinID() const { return ShopPicks::Draw(GetCanBuySkin()); }
 
 void ShopPanel::UpdateADBtn() {
   const bool ready = IsAdReady("jxyy_hdjb");

@@ -37,9 +37,6 @@ PanelMap& Panels() {
   (void)once;
   return *panels;
 }
-
-constexpr const char* kSuffixes[] = {"k", "M", "B", "T", "R", "S", "F", "X", "Z", "G",
-                                     "H", "I", "KK", "L", "N", "Y", "U", "V", "W", "Q"};
 }  // namespace
 
 UIManager* UIManager::Instance() {
@@ -112,7 +109,7 @@ std::string UIManager::Numdispose(const std::string& num) {
   if (!std::all_of(num.begin(), num.end(), [](unsigned char c) { return std::isdigit(c); })) return num;
   const size_t L = num.size();
   const size_t g = (L - 4) / 3;
-  if (g >= std::size(kSuffixes)) return num;
+  if (g >= kSuffixes.size()) return num;
   std::string head = num.substr(0, (L - 4) % 3 + 1);
   if (num[L - 3 * g - 3] >= '5') head = std::to_string(std::stoll(head) + 1);
   return head + kSuffixes[g];

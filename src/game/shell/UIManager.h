@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <typeinfo>
 
@@ -57,6 +58,10 @@ class UIManager : public engine::Component {
   engine::Vec3 UIToScreenPoint(const engine::Vec3& position) const;
   engine::Vec3 ScreenToWorldPoint(const engine::Vec3& position) const;
   engine::Vec3 UIToWorldPoint(const engine::Vec3& position) const;
+
+  // The magnitudes past a thousand, in order: the numbers of pieces and of scores use the same ones.
+  static constexpr std::array<const char*, 20> kSuffixes = {"k", "M", "B", "T", "R", "S", "F", "X", "Z", "G",
+                                                            "H", "I", "KK", "L", "N", "Y", "U", "V", "W", "Q"};
 
   // Shortens a digit string with a magnitude suffix: 12345 → "12k". Anything else comes back unchanged.
   static std::string Numdispose(const std::string& num);

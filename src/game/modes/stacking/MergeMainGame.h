@@ -32,6 +32,8 @@ class MergeMainGame : public engine::Component, public PlayMode {
 
   engine::GameObject* mainPanel = nullptr;
   static inline MergeMainGame* mThis = nullptr;
+  // The running game's player record; nullptr while no stacking game has woken.
+  static MergePlayerData* PlayerData() { return mThis ? mThis->mMergePlayerData.get() : nullptr; }
   std::vector<engine::Material> m_ItemColor;
   engine::Material m_ItemColorful;
   std::vector<engine::Material> m_ItemNum;

@@ -17,6 +17,7 @@
 #include "game/panels/bounce/BounceShopTile.h"
 #include "game/platform/android/AdControl.h"
 #include "game/shell/ADPanel.h"
+#include "game/panels/ShopPicks.h"
 #include "game/shell/UIManager.h"
 
 namespace game {
@@ -25,33 +26,11 @@ namespace {
 
 constexpr const char* kTitles[3] = {"球", "图案", "场景"};
 
-std::vector<BounceShopTile*> TilesUnder(engine::Transform* holder) {
-  std::vector<BounceShopTile*> out;
-  if (!holder) return out;
-  for (int i = 0; i < holder->childCount(); ++i) {
-    if (auto* t = holder->GetChild(i)->gameObject().GetComponent<BounceShopTile>()) out.push_back(t);
-  }
-  return out;
-}
-
-template <class Row>
-std::vector<int> NotOwned(const std::vector<Row>& rows, const std::vector<int>& owned) {
-  std::vector<int> out;
-  for (const Row& r : rows) {
-    if (std::find(owned.begin(), owned.end(), r.ID) == owned.end()) out.push_back(r.ID);
-  }
-  return out;
-}
-
-int Draw(const std::vector<int>& ids) {
-  return ids.empty() ? -1 : ids[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(ids.size())))];
-}
-
 // Binds one tile per row in table order; tiles beyond the rows are hidden.
 template <class Row, class Select>
 void Bind(engine::Transform* holder, const std::vector<Row>& rows, std::map<int, BounceShopTile*>& dic, Select select) {
   dic.clear();
-  const std::vector<BounceShopTile*> tiles = TilesUnder(holder);
+  const std::vector<BounceShopTile*> tiles = ShopPicks::TilesUnder<BounceShopTile>(holder);
   for (size_t i = 0; i < tiles.size(); ++i) {
     BounceShopTile* tile = tiles[i];
     if (i >= rows.size()) {
@@ -175,17 +154,17 @@ void BounceShopPanel::RightClick() {
 }
 
 std::vector<int> BounceShopPanel::GetCanBuyBall() const {
-  return NotOwned(StaticData::Instance().GetBounceBallInfoList(), GameData::Instance().PlayerInfo().BounceBallIDList);
+  return ShopPicks::NotOwned(StaticData::Instance().GetBounceBallInfoList(), GameData::Instance().PlayerInfo().BounceBallIDList);
 }
 std::vector<int> BounceShopPanel::GetCanBuySkin() const {
-  return NotOwned(StaticData::Instance().GetBounceSkillInfoList(), GameData::Instance().PlayerInfo().BounceSkinIDList);
+  return ShopPicks::NotOwned(StaticData::Instance().GetBounceSkillInfoList(), GameData::Instance().PlayerInfo().BounceSkinIDList);
 }
 std::vector<int> BounceShopPanel::GetCanBuyBoard() const {
-  return NotOwned(StaticData::Instance().GetBoardInfoList(), GameData::Instance().PlayerInfo().BounceBoardIDList);
+  return ShopPicks::NotOwned(StaticData::Instance().GetBoardInfoList(), GameData::Instance().PlayerInfo().BounceBoardIDList);
 }
-int BounceShopPanel::RandomBallID() const { return Draw(GetCanBuyBall()); }
-int BounceShopPanel::RandomSkinID() const { return Draw(GetCanBuySkin()); }
-int BounceShopPanel::RandomBoardID() const { return Draw(GetCanBuyBoard()); }
+int BounceShopPanel::RandomBallID() const { return ShopPicks::Draw(GetCanBuyBall()); }
+int BounceShopPanel::RandomSkinID() const { return ShopPicks::Draw(GetCanBuySkin()); }
+int BounceShopPanel::RandomBoardID() const { return ShopPicks::Draw(GetCanBuyBoard()); }
 
 // The draw comes first: gold is spent only for a look that is really given.
 void BounceShopPanel::Buy() {

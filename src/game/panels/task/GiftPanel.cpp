@@ -23,6 +23,7 @@
 #include "game/platform/android/AdControl.h"
 #include "game/shell/PETimeUnit.h"
 #include "game/shell/TimerSystem.h"
+#include "game/panels/ShopPicks.h"
 #include "game/shell/UIManager.h"
 #include "game/panels/bounce/BounceGamePanel.h"
 #include "game/play/PlayModes.h"
@@ -32,8 +33,6 @@ namespace game {
 namespace {
 
 constexpr int kSpecials = 3;
-
-bool Owns(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
 void SetPicture(engine::Image* image, const std::string& path) {
   if (!image) return;
@@ -175,7 +174,7 @@ void GiftPanel::SetSpecialPrizes() {
 bool GiftPanel::TakeFirstUnownedBall() {
   const PlayerInfo& p = GameData::Instance().PlayerInfo();
   for (const BounceBallInfo& b : StaticData::Instance().GetBounceBallInfoList()) {
-    if (!Owns(p.BounceBallIDList, b.ID)) {
+    if (!ShopPicks::Owns(p.BounceBallIDList, b.ID)) {
       bounceBallInfo = b;
       choseID = b.ID;
       return true;
@@ -187,7 +186,7 @@ bool GiftPanel::TakeFirstUnownedBall() {
 bool GiftPanel::TakeFirstUnownedSkin() {
   const PlayerInfo& p = GameData::Instance().PlayerInfo();
   for (const BounceSkinInfo& s : StaticData::Instance().GetBounceSkillInfoList()) {
-    if (!Owns(p.BounceSkinIDList, s.ID)) {
+    if (!ShopPicks::Owns(p.BounceSkinIDList, s.ID)) {
       bounceSkinInfo = s;
       choseID = s.ID;
       return true;
@@ -199,7 +198,7 @@ bool GiftPanel::TakeFirstUnownedSkin() {
 bool GiftPanel::TakeFirstUnownedBoard() {
   const PlayerInfo& p = GameData::Instance().PlayerInfo();
   for (const BoardInfo& b : StaticData::Instance().GetBoardInfoList()) {
-    if (!Owns(p.BounceBoardIDList, b.ID)) {
+    if (!ShopPicks::Owns(p.BounceBoardIDList, b.ID)) {
       tempInfob = b;
       choseID = b.ID;
       return true;

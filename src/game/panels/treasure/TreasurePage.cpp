@@ -33,9 +33,6 @@ namespace {
 // Fully transparent, or not in the scene at all.
 bool Hidden(const BasePanel* p) { return !p || !p->group || p->group->alpha == 0.0f; }
 
-void ShowAdUnavailable() {
-  if (ADPanel* ad = UIManager::Get<ADPanel>()) ad->Show();
-}
 
 engine::GameObject* Child(engine::Transform* t, int i) {
   if (!t || i < 0 || i >= t->childCount()) return nullptr;
@@ -206,7 +203,7 @@ void TreasurePage::OpenChest(int id) {
           // Without a mode record there is no key to hold, and asking again would loop.
           if (self->Key() > 0) self->OpenChest(id);
         },
-        nullptr, ShowAdUnavailable);
+        nullptr, ADPanel::ShowAdUnavailable);
     return;
   }
   nowBoxIndex.erase(closed);
@@ -324,7 +321,7 @@ void TreasurePage::GetKey() {
         SetShown(self->getKeyButton, false);
         self->RefreshVideoMarks();
       },
-      nullptr, ShowAdUnavailable);
+      nullptr, ADPanel::ShowAdUnavailable);
 }
 
 void TreasurePage::Double() {
@@ -341,7 +338,7 @@ void TreasurePage::Double() {
         data.AddRedMoney(self->getHB);
         self->Close();
       },
-      nullptr, ShowAdUnavailable);
+      nullptr, ADPanel::ShowAdUnavailable);
 }
 
 void TreasurePage::Close() {
