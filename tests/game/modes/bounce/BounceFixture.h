@@ -28,19 +28,18 @@
 #include "game/panels/bounce/BounceFailurePanel.h"
 #include "game/panels/bounce/BounceGamePanel.h"
 #include "game/shell/ObjectPool.h"
-#include "game/shell/SingletonRegistry.h"
 #include "game/shell/UIManager.h"
 #include "support/GameHarness.h"
+#include "support/GameTest.h"
 
 // The main scene on a save with the bounce mode unlocked; Enter() starts the mode from the home screen.
-class BounceFixture : public ::testing::Test {
+class BounceFixture : public testing_support::GameTest {
  protected:
   void SetUp() override { Boot(7, nullptr); }
 
   // edit: changes to the save (a JSON object) before the game reads it.
   void Boot(unsigned seed, void (*edit)(nlohmann::json&)) {
-    engine::World::ResetForTests();
-    game::SingletonRegistry::ResetAll();
+    testing_support::GameTest::ResetGlobals();
     game = std::make_unique<testing_support::GameHarness>(seed);
     std::ifstream in(std::filesystem::path(NM_SOURCE_DIR) / "tests/e2e/bounce_play.save.json");
     nlohmann::json save = nlohmann::json::parse(in);

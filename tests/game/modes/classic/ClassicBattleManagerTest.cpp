@@ -26,10 +26,10 @@
 #include "game/panels/GamePanel.h"
 #include "game/panels/OverPanel.h"
 #include "game/shell/ObjectPool.h"
-#include "game/shell/SingletonRegistry.h"
 #include "game/shell/UIManager.h"
 #include "support/GameHarness.h"
 #include "ClassicBoards.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -142,8 +142,7 @@ class ClassicGame {
 
 
 TEST(ClassicBattleManager, SwipesAndKeysMoveOncePerPressAndSaveTheBoard) {
-  engine::World::ResetForTests();
-  game::SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetGlobals();
   ClassicGame g;
   g.Enter();
   g.SetBoard({0, 0, 0, 0,  //
@@ -184,8 +183,7 @@ TEST(ClassicBattleManager, SwipesAndKeysMoveOncePerPressAndSaveTheBoard) {
 }
 
 TEST(ClassicBattleManager, SwipeThatChangesNothingKeepsSaveAndUndo) {
-  engine::World::ResetForTests();
-  game::SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetGlobals();
   ClassicGame g;
   g.Enter();
   g.SetBoard({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0});
@@ -208,8 +206,7 @@ TEST(ClassicBattleManager, SwipeThatChangesNothingKeepsSaveAndUndo) {
 }
 
 TEST(ClassicBattleManager, UndoButtonRestoresTheBoardBeforeTheLastMoveOnce) {
-  engine::World::ResetForTests();
-  game::SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetGlobals();
   ClassicGame g;
   g.Enter();
   engine::GameObject* undo = g.harness.Find("GamePanel/undoBtn");
@@ -264,8 +261,7 @@ const FailureCase kFailureCases[] = {
 
 TEST(ClassicBattleManager, FullBoardIsLostOnlyWithoutEqualNeighbours) {
   for (const FailureCase& c : kFailureCases) {
-    engine::World::ResetForTests();
-    game::SingletonRegistry::ResetAll();
+    testing_support::GameTest::ResetGlobals();
     ClassicGame g;
     g.Enter();
     g.SetBoard(c.rows);
@@ -282,8 +278,7 @@ TEST(ClassicBattleManager, FullBoardIsLostOnlyWithoutEqualNeighbours) {
 }
 
 TEST(ClassicBattleManager, VictoryOncePerGameAndUnlockOnlyUpToClassic) {
-  engine::World::ResetForTests();
-  game::SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetGlobals();
   ClassicGame g;
   g.Enter();
   game::OverPanel* over = game::UIManager::Get<game::OverPanel>();
@@ -323,8 +318,7 @@ TEST(ClassicBattleManager, VictoryOncePerGameAndUnlockOnlyUpToClassic) {
 }
 
 TEST(ClassicBattleManager, MergedTileShowsItsLevelAndTheFlashGoesBack) {
-  engine::World::ResetForTests();
-  game::SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetGlobals();
   ClassicGame g;
   g.Enter();
   game::BattleManager* field = game::BattleManager::Instance();
@@ -361,8 +355,7 @@ TEST(ClassicBattleManager, MergedTileShowsItsLevelAndTheFlashGoesBack) {
 }
 
 TEST(ClassicBattleManager, RandomPlayKeepsTilesBoardAndSaveInStep) {
-  engine::World::ResetForTests();
-  game::SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetGlobals();
   ClassicGame g(23);
   g.Enter();
   const engine::Key keys[] = {engine::Key::Left, engine::Key::Right, engine::Key::Up, engine::Key::Down};
@@ -391,8 +384,7 @@ TEST(ClassicBattleManager, RandomPlayKeepsTilesBoardAndSaveInStep) {
 }
 
 TEST(ClassicBattleManager, ReviveRemovesSmallTilesAndDisablesUndo) {
-  engine::World::ResetForTests();
-  game::SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetGlobals();
   ClassicGame g;
   g.Enter();
   g.SetBoard({2, 4, 8, 2, 4, 8, 16, 4, 8, 16, 32, 8, 16, 32, 64, 0});
@@ -415,8 +407,7 @@ TEST(ClassicBattleManager, ReviveRemovesSmallTilesAndDisablesUndo) {
 }
 
 TEST(ClassicBattleManager, AgainMidMoveLeavesNoOldTileOnScreen) {
-  engine::World::ResetForTests();
-  game::SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetGlobals();
   ClassicGame g;
   g.Enter();
   g.SetBoard({2, 2, 4, 4, 8, 8, 16, 16, 2, 2, 4, 4, 8, 8, 16, 16});
@@ -432,8 +423,7 @@ TEST(ClassicBattleManager, AgainMidMoveLeavesNoOldTileOnScreen) {
 }
 
 TEST(ClassicBattleManager, SavedBoardSurvivesRestartAndBadEntriesAreSkipped) {
-  engine::World::ResetForTests();
-  game::SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetGlobals();
   const testing_support::TempDir keep{"nm-classic"};
   const std::filesystem::path saved = keep / "persistentInfo.json";
   ClassicBoard before;
@@ -448,8 +438,7 @@ TEST(ClassicBattleManager, SavedBoardSurvivesRestartAndBadEntriesAreSkipped) {
                                std::filesystem::copy_options::overwrite_existing);
   }
 
-  engine::World::ResetForTests();
-  game::SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetGlobals();
   ClassicGame g2(11, saved);
   g2.Enter();
   EXPECT_EQ(g2.Board(), before);

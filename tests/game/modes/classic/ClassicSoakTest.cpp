@@ -18,10 +18,10 @@
 #include "game/modes/field/BattleManager.h"
 #include "game/panels/GamePanel.h"
 #include "game/panels/OverPanel.h"
-#include "game/shell/SingletonRegistry.h"
 #include "game/shell/UIManager.h"
 #include "support/GameHarness.h"
 #include "ClassicBoards.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -50,8 +50,7 @@ int ActiveTiles() {
 
 
 TEST(ClassicSoak, ExpectimaxPlayerMakes2048ThroughTheController) {
-  engine::World::ResetForTests();
-  game::SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetGlobals();
   testing_support::GameHarness h(31);
   h.LoadMain();
   h.Frames(3);
