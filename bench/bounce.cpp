@@ -77,7 +77,7 @@ void BootTable(int balls) {
   // Opened as a player would: one mode after another.
   while (game::GameData::Instance().PlayerInfo().nowMode < 5) game::GameData::Instance().AddMode();
   game::BattleManager::Instance()->BaceHome();
-  game::UIManager::Instance()->HomePanel->SetMode(5);
+  game::UIManager::Get<game::HomePanel>()->SetMode(5);
   Frames(60);
   game::BounceBattleManager* bounce = game::BounceBattleManager::Instance();
   for (const Spot& s : Spots(balls)) {

@@ -18,6 +18,7 @@
 #include "game/boot/GameOptions.h"
 #include "game/data/GameData.h"
 #include "game/modes/classic/ClassicBattleManager.h"
+#include "game/panels/GamePanel.h"
 #include "game/modes/classic/ClassicBoard.h"
 #include "game/modes/classic/ClassicCubeManager.h"
 #if __has_include("game/modes/classic/ClassicExpectimax.h")
@@ -212,7 +213,7 @@ class ClassicScene {
     engine::SceneLoader::LoadScene("Main");
     Frames(2);
     game::UIManager* ui = game::UIManager::Instance();
-    if (!ui->GamePanel) content::BuildHudPanels(engine::GameObject::FindPath("Canvas/UIRoot"), ui);
+    if (!game::UIManager::Get<game::GamePanel>()) content::BuildHudPanels(engine::GameObject::FindPath("Canvas/UIRoot"), ui);
     content::RegisterClassicPrefabs();
     game::BattleManager::Instance()->classicBg = content::BuildClassic();
     content::WireClassicHud();

@@ -83,7 +83,7 @@ class StackingScene {
     Frames(2);
     // Opened as a player would: one mode after another.
     while (game::GameData::Instance().PlayerInfo().nowMode < 3) game::GameData::Instance().AddMode();
-    game::UIManager::Instance()->HomePanel->DeiFangKuaiBtn(3);
+    game::UIManager::Get<game::HomePanel>()->DeiFangKuaiBtn(3);
     Frames(3);
     game::MergeMainGame* g = game::MergeMainGame::mThis;
     g->mMergePlayerData->SetIsFirst(7);

@@ -15,23 +15,19 @@
 #include "engine/ui/UIEventSystem.h"
 #include "game/boot/GameOptions.h"
 #include "game/shell/SingletonRegistry.h"
+#include "support/GameTest.h"
 
 namespace testing_support {
 
 GameHarness::GameHarness(unsigned seed) { Start(seed); }
 
-GameHarness::~GameHarness() {
-  engine::World::ResetForTests();
-  game::SingletonRegistry::ResetAll();
-}
+GameHarness::~GameHarness() { GameTest::ResetGlobals(); }
 
 void GameHarness::Restart(unsigned seed) { Start(seed); }
 
-// Every global the game keeps is reset here and only here, so fixtures never reset by hand.
+// Every global the game keeps is reset through GameTest, so fixtures never reset by hand.
 void GameHarness::Start(unsigned seed) {
-  engine::World::ResetForTests();
-  game::SingletonRegistry::ResetAll();
-  engine::Input::Reset();
+  GameTest::ResetGlobals();
   engine::Screen::SetSize(720, 1280);
   engine::Log::ClearHistory();
   engine::Random::Seed(seed);

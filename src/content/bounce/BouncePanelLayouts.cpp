@@ -134,7 +134,6 @@ game::BounceGamePanel* BuildGame(GameObject* uiRoot, game::UIManager* ui) {
   panel->leftProp = BuildProp(info, "leftProp", {-270, -555}, Icon::SmokeBall, "万能球", &panel->leftText, &panel->leftAd);
   panel->rightProp = BuildProp(info, "rightProp", {270, -555}, Icon::Bomb, "炸弹", &panel->rightText, &panel->rightAd);
   W::Label("hint", info, {0, -600}, {360, 40}, "拖动瞄准，松手发射", 26, Color::White())->raycastTarget = false;
-  if (ui) ui->bounceGamePanel = panel;
   return panel;
 }
 
@@ -204,7 +203,6 @@ game::BounceShopPanel* BuildShop(GameObject* uiRoot, game::UIManager* ui) {
   W::Picture("coin", Go(panel->addGold), {10, 0}, 44, Icon::Coin)->raycastTarget = false;
   panel->addGoldText = W::Label("addGoldText", Go(panel->addGold), {100, 0}, {130, 60}, "+150", 34, Color::White());
   panel->addGoldText->raycastTarget = false;
-  if (ui) ui->bounceShopPanel = panel;
   return panel;
 }
 
@@ -223,7 +221,6 @@ game::BounceSetPanel* BuildSet(GameObject* uiRoot, game::UIManager* ui) {
   panel->vibrate_close = W::MainButton("vibrate_close", box, {130, 80}, {220, 96}, "震动：关", off);
   panel->play = W::MainButton("play", box, {0, -60}, {380, 100}, "继续游戏", W::kOrange);
   panel->reset = W::MainButton("reset", box, {0, -190}, {380, 100}, "重新开始", W::kRed);
-  if (ui) ui->bounceSetPanel = panel;
   return panel;
 }
 
@@ -256,7 +253,6 @@ game::BounceUpgradePanel* BuildUpgrade(GameObject* uiRoot, game::UIManager* ui) 
   panel->gold = W::Label("gold", box, {0, -40}, {400, 90}, "¥ 300", 72, W::kOrange);
   panel->gather = W::MainButton("gather", box, {0, -170}, {380, 106}, "领取", W::kGreen, true);
   panel->close = W::MainButton("close", box, {0, -295}, {300, 84}, "不要了", Color::FromBytes(160, 160, 160));
-  if (ui) ui->bounceUpgradePanel = panel;
   return panel;
 }
 
@@ -272,7 +268,6 @@ game::BounceFailurePanel* BuildFailure(GameObject* uiRoot, game::UIManager* ui) 
   W::Picture("Face", box, {0, 20}, 170, Icon::Bomb);
   panel->revive = W::MainButton("revive", box, {0, -130}, {380, 106}, "复活", W::kGreen, true);
   panel->close = W::MainButton("close", box, {0, -250}, {380, 96}, "重新开始", W::kOrange);
-  if (ui) ui->bounceFailurePanel = panel;
   return panel;
 }
 
@@ -297,7 +292,6 @@ game::BounceTaskPanel* BuildTask(GameObject* uiRoot, game::UIManager* ui) {
   panel->failedP = failed;
   success->SetActive(false);
   failed->SetActive(false);
-  if (ui) ui->bounceTaskPanel = panel;
   return panel;
 }
 

@@ -107,7 +107,7 @@ void BuildMainScene() {
   BuildBouncePanels(uiRoot, ui);
   BuildTaskPanels(uiRoot, ui);
   BuildDividendPanels(uiRoot, ui);
-  ui->adPanel = BuildAdPanel(uiRoot);
+  BuildAdPanel(uiRoot);
   AttachRainButton(ui);
   BuildTreasurePanels(uiRoot, ui);
   // The stacking mode has a screen of its own, outside the UI root it hides while it runs.

@@ -33,13 +33,13 @@ struct FontState {
   std::vector<char> bytes;
   int fileReads = 0;
 };
-FontState& State() {
+FontState& Fonts() {
   static FontState s;
   return s;
 }
 
 bool ReadWhole(const std::string& file, std::vector<char>* out) {
-  ++State().fileReads;
+  ++Fonts().fileReads;
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;
   out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -80,7 +80,7 @@ std::string FontLibrary::FindWithFontconfig() {
     int index = 0;
     if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
       out = reinterpret_cast<const char*>(file);
-      if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) State().faceIndex = index;
+      if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) Fonts().faceIndex = index;
     }
     FcPatternDestroy(match);
   }
@@ -91,14 +91,14 @@ std::string FontLibrary::FindWithFontconfig() {
 
 void FontLibrary::SetFontFile(std::string path) {
   CloseAll();
-  FontState& s = State();
+  FontState& s = Fonts();
   s.requested = std::move(path);
   s.resolvedOnce = false;
   s.bytes.clear();
 }
 
 const std::string& FontLibrary::FontFile() {
-  FontState& s = State();
+  FontState& s = Fonts();
   if (s.resolvedOnce) return s.resolved;
   s.resolvedOnce = true;
   s.resolved.clear();
@@ -149,7 +149,7 @@ const std::string& FontLibrary::FontFile() {
 TTF_Font* FontLibrary::Get(int pixelSize, int outline) {
   pixelSize = std::clamp(pixelSize, 1, 512);
   outline = std::clamp(outline, 0, 32);
-  FontState& s = State();
+  FontState& s = Fonts();
   const auto key = std::make_pair(pixelSize, outline);
   if (auto it = s.open.find(key); it != s.open.end()) return it->second;
   const std::string& file = FontFile();
@@ -165,11 +165,11 @@ TTF_Font* FontLibrary::Get(int pixelSize, int outline) {
   return f;
 }
 
-int FontLibrary::FileReads() { return State().fileReads; }
+int FontLibrary::FileReads() { return Fonts().fileReads; }
 
 void FontLibrary::CloseAll() {
-  for (auto& [k, f] : State().open) TTF_CloseFont(f);
-  State().open.clear();
+  for (auto& [k, f] : Fonts().open) TTF_CloseFont(f);
+  Fonts().open.clear();
 }
 
 }  // namespace engine

@@ -23,7 +23,7 @@ struct PrefsState {
   bool keepFile = false;  // an unreadable file that could not be moved aside: never written over
 };
 
-PrefsState& State() {
+PrefsState& PrefsStore() {
   static PrefsState s;
   return s;
 }
@@ -31,7 +31,7 @@ PrefsState& State() {
 std::filesystem::path PrefsFile() { return Application::persistentDataPath() / "prefs.json"; }
 
 nlohmann::json& Values() {
-  PrefsState& s = State();
+  PrefsState& s = PrefsStore();
   const std::filesystem::path file = PrefsFile();
   if (s.loaded && s.file == file) return s.values;
   s.loaded = true;
@@ -66,9 +66,9 @@ nlohmann::json& Values() {
 
 void Store() {
   Values();
-  if (State().keepFile) return;
+  if (PrefsStore().keepFile) return;
   std::string error;
-  if (!AtomicFile::Write(State().file, Values().dump() + "\n", &error)) Log::Error("settings not saved: " + error);
+  if (!AtomicFile::Write(PrefsStore().file, Values().dump() + "\n", &error)) Log::Error("settings not saved: " + error);
 }
 
 const nlohmann::json* Find(std::string_view key) {
@@ -130,6 +130,6 @@ void Prefs::DeleteAll() {
   Store();
 }
 
-void Prefs::Reload() { State().loaded = false; }
+void Prefs::Reload() { PrefsStore().loaded = false; }
 
 }  // namespace engine

@@ -23,7 +23,7 @@ std::string& EndpointSetting() {
   return url;
 }
 
-const bool kRegistered = (SingletonRegistry::Add([] { GameClock::ResetState(); }), true);
+const bool kClockRegistered = (SingletonRegistry::Add([] { GameClock::ResetState(); }), true);
 
 // A time stamp is decimal milliseconds, nothing else: "1600000000000" (quotes already removed).
 std::optional<double> TimeStampMs(const std::string& text) {
@@ -63,7 +63,7 @@ std::string GameClock::Endpoint() {
 }
 
 void GameClock::ResetState() {
-  (void)kRegistered;
+  (void)kClockRegistered;
   mServerTime.reset();
   year = month = day = hour = minute = second = millisecond = 0;
   ServerTimeSuccess.Reset(false);

@@ -1,7 +1,8 @@
 #include "game/panels/BackHomePanel.h"
 
 #include "engine/ui/Button.h"
-#include "game/panels/HudField.h"
+#include "game/play/PlayModes.h"
+#include "game/play/PlayMode.h"
 #include "game/platform/android/AdControl.h"
 
 namespace game {
@@ -14,7 +15,7 @@ void BackHomePanel::Start() {
 void BackHomePanel::Sure() {
   AdControl::Instance().ShowIntAd("home");
   // A paused field stays where it is; only the question goes away.
-  HudField::BackHome();
+  PlayModes::Running().BaceHome();
   Close();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/panels/RedPacketPanel.h"
+#include "game/shell/UIManager.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ void BringItem::Awake() {
 void BringItem::Start() {
   if (btn) {
     btn->onClick.AddListener([this] {
-      if (RedPacketPanel* wallet = RedPacketPanel::Instance.Get()) wallet->Select(this);
+      if (RedPacketPanel* wallet = UIManager::Get<RedPacketPanel>()) wallet->Select(this);
     });
   }
 }

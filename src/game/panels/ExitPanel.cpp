@@ -3,7 +3,8 @@
 #include "engine/app/AppLoop.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "game/panels/HudField.h"
+#include "game/play/PlayModes.h"
+#include "game/play/PlayMode.h"
 #include "game/platform/android/AdControl.h"
 
 namespace game {
@@ -15,7 +16,7 @@ void ExitPanel::Start() {
 
 void ExitPanel::Open() {
   AdControl::Instance().ShowIntAd("exit_game");
-  HudField::Pause();
+  PlayModes::Running().PauseGame();
   Show();
 }
 
@@ -25,7 +26,7 @@ void ExitPanel::Yes() {
 }
 
 void ExitPanel::No() {
-  HudField::Continue();
+  PlayModes::Running().ContinueGame();
   Close();
 }
 

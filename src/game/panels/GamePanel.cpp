@@ -14,8 +14,22 @@
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
 #include "game/data/StaticData.h"
+#include "game/panels/HBPanel.h"
+#include "game/panels/PropsPanel.h"
+#include "game/panels/rewards/CashPanel.h"
+#include "game/panels/treasure/RankPanel.h"
+#include "game/panels/BackHomePanel.h"
+#include "game/panels/treasure/TreasurePage.h"
+#include "game/panels/rewards/DialPanel.h"
+#include "game/panels/ShopPanel.h"
+#include "game/panels/SetPanel.h"
+#include "game/panels/rewards/TurntablePanel.h"
+#include "game/panels/dividend/SynColorPanel.h"
+#include "game/panels/HBRainBtn.h"
 #include "game/panels/HomePanel.h"
-#include "game/panels/HudField.h"
+#include "game/play/PlayModes.h"
+#include "game/play/PlayMode.h"
+#include "game/panels/HBPanel.h"
 #include "game/panels/treasure/FenHongBtn.h"
 #include "game/panels/rewards/CashBtn.h"
 #include "game/panels/rewards/SignPanel.h"
@@ -34,10 +48,6 @@ namespace game {
 
 namespace {
 
-void ShowAdUnavailable() {
-  if (ADPanel* ad = UIManager::Instance()->adPanel) ad->Show();
-}
-
 // Both prop buttons hold a hint bubble "Tip" with its own "useBtn".
 engine::Button* UseButtonOf(engine::Button* prop) {
   if (!prop) return nullptr;
@@ -47,17 +57,9 @@ engine::Button* UseButtonOf(engine::Button* prop) {
 
 }  // namespace
 
-BasePanel* GamePanel::FindPanel(std::string_view name) {
-  engine::GameObject* go = engine::GameObject::FindPath(name);
-  return go ? go->GetComponent<BasePanel>() : nullptr;
-}
-
-void GamePanel::ShowPanelNamed(std::string_view name) const {
-  if (BasePanel* p = FindPanel(name)) {
-    p->Show();
-  } else {
-    engine::Log::Warn("没有找到面板 " + std::string(name));
-  }
+template <class T>
+void GamePanel::ShowPanelOf() const {
+  if (!UIManager::ShowPanel<T>()) engine::Log::Warn("没有找到面板");
 }
 
 void GamePanel::Awake() {
@@ -72,8 +74,8 @@ void GamePanel::Start() {
   GiveDailyDividendPacket();
 
   if (flyHB) flyHB->onClick.AddListener([this] { OpenFlyRedPacket(); });
-  if (sysnColorBtn) sysnColorBtn->onClick.AddListener([this] { ShowPanelNamed("SynColorPanel"); });
-  if (signBtn) signBtn->onClick.AddListener([this] { ShowPanelNamed("SignPanel"); });
+  if (sysnColorBtn) sysnColorBtn->onClick.AddListener([this] { ShowPanelOf<SynColorPanel>(); });
+  if (signBtn) signBtn->onClick.AddListener([this] { ShowPanelOf<SignPanel>(); });
   if (setBtn) setBtn->onClick.AddListener([this] { OpenSet(); });
   for (engine::Button* b : {leftProp, UseButtonOf(leftProp)}) {
     if (b) b->onClick.AddListener([this] { UseSmokeBall(); });
@@ -83,7 +85,6 @@ void GamePanel::Start() {
   }
 
   isFrist = true;
-  ins = this;
   SetShown(guide, GameData::Instance().PlayerInfo().isFristJoin);
   ShowEntries();
 }
@@ -93,13 +94,13 @@ void GamePanel::GiveDailyDividendPacket() {
   const std::string today = StaticData::TodayText();
   if (p.colorBall <= 0 || p.FenHongRiQI == today) return;
   engine::Log::Debug(today);
-  HudField::ShowRedPacket("", "fhhb_double_video", false, true, false, "", nullptr);
+  HBPanel::Open("", "fhhb_double_video", false, true, false, "", nullptr);
   GameData::Instance().PayDailyDividend(today);
 }
 
 void GamePanel::OpenFlyRedPacket() {
   AdControl::Instance().ShowRwAd("hcq_hb_video", [self = engine::Ref<GamePanel>(this)] {
-    HudField::ShowRedPacket("", "hcq_hb_double_video", false, true, false, "", [self] {
+    HBPanel::Open("", "hcq_hb_double_video", false, true, false, "", [self] {
       if (self && self->flyHB) engine::Tweens::Scale(self->flyHB->transform(), 0.0f, 0.5f);
     });
   });
@@ -109,18 +110,18 @@ void GamePanel::OpenFlyRedPacket() {
 void GamePanel::ShowEntries() {
   const bool newcomer = GameData::Instance().PlayerInfo().isFristJoin;
   const std::pair<engine::GameObject*, bool> entries[] = {
-      {sysnColorBtn ? &sysnColorBtn->gameObject() : nullptr, FindPanel("SynColorPanel") != nullptr},
-      {signBtn ? &signBtn->gameObject() : nullptr, !newcomer && FindPanel("SignPanel")},
-      {turntableBtn ? &turntableBtn->gameObject() : nullptr, !newcomer && FindPanel("TurntablePanel")},
-      {setBtn ? &setBtn->gameObject() : nullptr, FindPanel("SetPanel") != nullptr},
-      {shopBtn, FindPanel("ShopPanel") != nullptr},
-      {dialBtn, FindPanel("DialPanel") != nullptr},
-      {treasureBtn, FindPanel("TreasurePage") != nullptr},
-      {homeBtn, FindPanel("BackHomePanel") != nullptr},
+      {sysnColorBtn ? &sysnColorBtn->gameObject() : nullptr, UIManager::Get<SynColorPanel>() != nullptr},
+      {signBtn ? &signBtn->gameObject() : nullptr, !newcomer && UIManager::Get<SignPanel>()},
+      {turntableBtn ? &turntableBtn->gameObject() : nullptr, !newcomer && UIManager::Get<TurntablePanel>()},
+      {setBtn ? &setBtn->gameObject() : nullptr, UIManager::Get<SetPanel>() != nullptr},
+      {shopBtn, UIManager::Get<ShopPanel>() != nullptr},
+      {dialBtn, UIManager::Get<DialPanel>() != nullptr},
+      {treasureBtn, UIManager::Get<TreasurePage>() != nullptr},
+      {homeBtn, UIManager::Get<BackHomePanel>() != nullptr},
   };
   for (const auto& [go, shown] : entries) SetShown(go, shown);
-  if (engine::Transform* fh = transform().Find("upPanel/fhBtn")) SetShown(fh, FindPanel("RankPanel") != nullptr);
-  const bool cash = FindPanel("CashPanel") != nullptr;
+  if (engine::Transform* fh = transform().Find("upPanel/fhBtn")) SetShown(fh, UIManager::Get<RankPanel>() != nullptr);
+  const bool cash = UIManager::Get<CashPanel>() != nullptr;
   if (engine::Transform* c = transform().Find("upPanel/cashBtn")) SetShown(c, cash);
   if (engine::Transform* c = transform().Find("upPanel/cashText")) SetShown(c, cash);
 }
@@ -132,13 +133,15 @@ void GamePanel::Show() {
   if (!updateHandler) updateHandler = EventHandler([this](const std::any&) { UpdateUI(); });
   EventSystem::Register(EventDefine::UpdateUI, updateHandler);
   UpdateUI();
-  if (TaskInGame* task = UIManager::Instance()->taskPanel) task->Begin();
+  if (TaskInGame* task = UIManager::Get<TaskInGame>()) task->Begin();
 }
 
 void GamePanel::Close() {
   BasePanel::Close();
-  HudField::StopRainCooldown(transform());
-  if (TaskInGame* task = UIManager::Instance()->taskPanel) task->Close();
+  if (engine::Transform* rain = transform().Find("HBRainBtn")) {
+    if (auto* btn = rain->gameObject().GetComponent<HBRainBtn>()) btn->begin = false;
+  }
+  if (TaskInGame* task = UIManager::Get<TaskInGame>()) task->Close();
   if (updateHandler) EventSystem::Cancel(EventDefine::UpdateUI, updateHandler);
   // The overlay is flashed on and off: it ends hidden.
   SetShown(CLICC, true);
@@ -170,7 +173,7 @@ void GamePanel::UpdateUI() {
   if (leftPropText) leftPropText->text = std::to_string(p.SmokeBallCount);
   if (rightPropText) rightPropText->text = std::to_string(p.HeavyBallCount);
 
-  const bool ballMode = HudField::RunningMode() == GameType::Ball;
+  const bool ballMode = PlayModes::RunningType() == GameType::Ball;
   SetShown(ballLeftProp, ballMode);
   SetShown(ballRightProp, ballMode);
   SetShown(cubeLeftProp, !ballMode);
@@ -188,27 +191,27 @@ void GamePanel::SetPropButtonsShown(bool shown) {
 }
 
 void GamePanel::UseSmokeBall() {
-  if (HudField::IsPaused()) return;
+  if (PlayModes::Running().IsPaused()) return;
   if (GameData::Instance().UseSmokeBall()) {
-    HudField::CutBall(true);
+    PlayModes::Running().CutBall(true);
     SetPropButtonsShown(false);
     return;
   }
   Statistics::SendFirstAndEvery("omnipotent_p", "omnipotent_u");
   AdControl::Instance().ShowRwAd(
       "wnq_video", [] { GameData::Instance().AddSmokeBall(2); }, [] { engine::Log::Info("广告关闭"); },
-      ShowAdUnavailable);
+      ADPanel::ShowAdUnavailable);
 }
 
 void GamePanel::UseHeavyBall() {
-  if (HudField::IsPaused()) return;
+  if (PlayModes::Running().IsPaused()) return;
   if (GameData::Instance().UseHeavyBall()) {
-    HudField::CutBall(false);
+    PlayModes::Running().CutBall(false);
     SetPropButtonsShown(false);
     return;
   }
   Statistics::SendFirstAndEvery("iron_p", "iron_u");
-  AdControl::Instance().ShowRwAd("gq_video", [] { GameData::Instance().AddHeavyBall(2); }, nullptr, ShowAdUnavailable);
+  AdControl::Instance().ShowRwAd("gq_video", [] { GameData::Instance().AddHeavyBall(2); }, nullptr, ADPanel::ShowAdUnavailable);
 }
 
 void GamePanel::PlayerEffect(int k, int l) { StartRoutine(FlyProp(k, l)); }
@@ -256,23 +259,23 @@ engine::Routine GamePanel::Fly(int k, IconList icons) {
 }
 
 void GamePanel::OpenSet() {
-  ShowPanelNamed("SetPanel");
-  HudField::Pause();
+  ShowPanelOf<SetPanel>();
+  PlayModes::Running().PauseGame();
 }
 
 void GamePanel::OpenReopenPanel() {
   SetShown(ReopenPanel, true);
-  if (HudField::RunningMode() != GameType::Classic) HudField::Pause();
+  if (PlayModes::RunningType() != GameType::Classic) PlayModes::Running().PauseGame();
 }
 
 void GamePanel::Again() {
   SetShown(ReopenPanel, false);
-  HudField::Again();
+  PlayModes::Running().Again();
 }
 
 void GamePanel::CancelReopen() {
   SetShown(ReopenPanel, false);
-  if (HudField::RunningMode() != GameType::Classic) HudField::Continue();
+  if (PlayModes::RunningType() != GameType::Classic) PlayModes::Running().ContinueGame();
 }
 
 void GamePanel::StartGame() {
@@ -288,7 +291,7 @@ void GamePanel::PanelGame() {
 void GamePanel::ShowModeControls(GameType mode) {
   const bool drops = mode == GameType::Ball || mode == GameType::Cube || mode == GameType::CubeSZ;
   SetPropButtonsShown(drops);
-  SetShown(propsBtn, drops && FindPanel("PropsPanel") != nullptr);
+  SetShown(propsBtn, drops && UIManager::Get<PropsPanel>() != nullptr);
   SetShown(guide, drops && GameData::Instance().PlayerInfo().isFristJoin);
   SetShown(classicScore ? &classicScore->gameObject() : nullptr, mode == GameType::Classic);
 }
@@ -312,10 +315,10 @@ void GamePanel::ShowModeOpened(GameType mode) {
   seq->SetTarget(&modeNotice->gameObject());
 }
 
-void GamePanel::OpenPropsPanel() { ShowPanelNamed("PropsPanel"); }
-void GamePanel::OpenShopPanel() { ShowPanelNamed("ShopPanel"); }
-void GamePanel::BaceHome() { ShowPanelNamed("BackHomePanel"); }
-void GamePanel::ShowDail() { ShowPanelNamed("DialPanel"); }
+void GamePanel::OpenPropsPanel() { ShowPanelOf<PropsPanel>(); }
+void GamePanel::OpenShopPanel() { ShowPanelOf<ShopPanel>(); }
+void GamePanel::BaceHome() { ShowPanelOf<BackHomePanel>(); }
+void GamePanel::ShowDail() { ShowPanelOf<DialPanel>(); }
 
 bool GamePanel::IsAdReady(std::string_view adName) const { return qzgame::QzAds::isAdReady(std::string(adName)); }
 

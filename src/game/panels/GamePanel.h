@@ -24,7 +24,6 @@ namespace game {
 // and the entries to the reward screens. Props won elsewhere fly into the prop buttons from here.
 class GamePanel : public BasePanel {
  public:
-  static inline engine::Ref<GamePanel> ins;
 
   engine::Button* flyHB = nullptr;
   engine::Button* sysnColorBtn = nullptr;
@@ -92,14 +91,13 @@ class GamePanel : public BasePanel {
   void SetRollBackInteractable(bool) {}
   void UpdateShopBtn() {}
 
-  // The panel named after its class, wherever it sits in the scene; nullptr when it is not built.
-  static BasePanel* FindPanel(std::string_view name);
-
  private:
   using IconList = std::shared_ptr<std::vector<engine::Ref<engine::GameObject>>>;
   engine::Routine FlyProp(int k, int l);
   engine::Routine Fly(int k, IconList icons);
-  void ShowPanelNamed(std::string_view name) const;
+  // The registry's panel of class T, or a warning when the scene has none.
+  template <class T>
+  void ShowPanelOf() const;
   void OpenFlyRedPacket();
   void GiveDailyDividendPacket();
   void SetPropButtonsShown(bool shown);

@@ -11,7 +11,8 @@
 #include "engine/ui/Text.h"
 #include "engine/core/Format.h"
 #include "game/data/GameData.h"
-#include "game/panels/HudField.h"
+#include "game/play/PlayModes.h"
+#include "game/play/PlayStage.h"
 #include "game/panels/GamePanel.h"
 #include "game/panels/UpgradePanel.h"
 #include "game/panels/rewards/CashPanel.h"
@@ -22,17 +23,15 @@
 #include "game/shell/TimerSystem.h"
 #include "game/shell/UIManager.h"
 #include "game/panels/SetShown.h"
+#include "game/panels/treasure/TreasurePage.h"
 
 namespace game {
 
 namespace {
 
-// 100 yuan is the cash-out goal shown everywhere.
-constexpr double kCashGoal = 100;
-
 bool PanelOpen(const BasePanel* p) { return p && p->IsOpen(); }
 
-bool ParseInt(std::string_view s, int* out) {
+bool ParseExactInt(std::string_view s, int* out) {
   const char* end = s.data() + s.size();
   auto [ptr, ec] = std::from_chars(s.data(), end, *out);
   return ec == std::errc() && ptr == end && !s.empty();
@@ -64,11 +63,17 @@ void HBPanel::SetFace(engine::Sprite* face) {
   if (fontimg) fontimg->sprite = face;
 }
 
+void HBPanel::Open(const std::string& point, const std::string& doublePoint, bool needOpen, bool isDouble, bool isIns,
+                   const std::string& chapin, std::function<void()> action) {
+  if (HBPanel* hb = UIManager::Get<HBPanel>()) {
+    hb->Show(point, doublePoint, needOpen, isDouble, isIns, chapin, std::move(action), nullptr, 0);
+  }
+}
+
 void HBPanel::Show(const std::string& point_, const std::string& doublePoint_, bool needOpen, bool _double, bool isIns,
                    const std::string& chapin, std::function<void()> action, std::function<void()> cashAction,
                    float hbnum) {
-  UIManager* ui = UIManager::Instance();
-  if (PanelOpen(ui->upgradePanel) || IsOpen() || PanelOpen(GamePanel::FindPanel("TreasurePage"))) return;
+  if (PanelOpen(UIManager::Get<UpgradePanel>()) || IsOpen() || UIManager::IsPanelOpen<TreasurePage>()) return;
   for (int task : laterTasks) TimerSystem::Instance()->DeleteTimeTask(task);
   laterTasks.clear();
   BasePanel::Show();
@@ -88,7 +93,7 @@ void HBPanel::Show(const std::string& point_, const std::string& doublePoint_, b
   SetShown(exitBtn, false);
   SetShown(doubleBtn, false);
   // Without a cash-out screen in the scene there is nowhere to go.
-  SetShown(cashBtn, GamePanel::FindPanel("CashPanel") != nullptr);
+  SetShown(cashBtn, UIManager::Get<CashPanel>() != nullptr);
   SetShown(closePanel, needOpen);
   SetShown(openPanel, !needOpen);
 
@@ -111,7 +116,7 @@ void HBPanel::Show(const std::string& point_, const std::string& doublePoint_, b
     ShowLater(closeBtn, 2);
     if (text) {
       const ModelInfo* mode = GameData::Instance().ModelInfo();
-      text->text = HudField::TargetText(mode ? mode->BestLevel : 1);
+      text->text = PlayModes::Stage().GetTargetText(mode ? mode->BestLevel : 1);
     }
   } else {
     GameData::Instance().isUpgrade = false;
@@ -137,7 +142,7 @@ void HBPanel::OpenBtn() {
 void HBPanel::ShowBalance() {
   const double hb = GameData::Instance().PlayerInfo().Hb;
   if (nowMoney) nowMoney->text = engine::Format::Fixed(hb, 2) + "元";
-  if (lastText) lastText->text = "再赚取" + engine::Format::Fixed(kCashGoal - hb, 2) + "可提现";
+  if (lastText) lastText->text = "再赚取" + engine::Format::Fixed(CashPanel::kCashGoal - hb, 2) + "可提现";
 }
 
 void HBPanel::UpdataUI() {
@@ -204,13 +209,13 @@ void HBPanel::Back() {
   callBack = nullptr;
   if (action) action();
   Close();
-  if (GamePanel* hud = UIManager::Instance()->GamePanel) hud->Show();
+  if (GamePanel* hud = UIManager::Get<GamePanel>()) hud->Show();
 }
 
 void HBPanel::CashBtn() {
   std::function<void()> cash = cashCallBack;
   Back();
-  if (game::CashPanel* panel = UIManager::Instance()->cashPanel) panel->Show(std::move(cash));
+  if (game::CashPanel* panel = UIManager::Get<CashPanel>()) panel->Show(std::move(cash));
 }
 
 void HBPanel::Parameter() {
@@ -223,8 +228,8 @@ void HBPanel::Parameter() {
         const size_t hash = reply.find('#');
         int startLevel = 0;
         int interval = 0;
-        if (hash == std::string::npos || !ParseInt(std::string_view(reply).substr(0, hash), &startLevel) ||
-            !ParseInt(std::string_view(reply).substr(hash + 1), &interval) || interval == 0) {
+        if (hash == std::string::npos || !ParseExactInt(std::string_view(reply).substr(0, hash), &startLevel) ||
+            !ParseExactInt(std::string_view(reply).substr(hash + 1), &interval) || interval == 0) {
           engine::Log::Error("胜利插屏异常");
           return;
         }

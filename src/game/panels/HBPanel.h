@@ -51,6 +51,9 @@ class HBPanel : public BasePanel {
   using BasePanel::Show;
   // Does nothing (and action never runs) while the upgrade screen, this screen or the treasure page
   // is fully shown.
+  // Show on the scene's red-packet screen, if it has one.
+  static void Open(const std::string& point, const std::string& doublePoint, bool needOpen, bool isDouble, bool isIns,
+                   const std::string& chapin, std::function<void()> action);
   void Show(const std::string& point, const std::string& doublePoint, bool needOpen, bool _double, bool isIns,
             const std::string& chapin, std::function<void()> action, std::function<void()> cashAction, float hbnum);
   void OpenBtn();

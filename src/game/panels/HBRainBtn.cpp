@@ -33,7 +33,7 @@ void HBRainBtn::Btn() {
   if (begin) return;
   Statistics::SendFirstAndEvery("hbyp", "hbyu");
   AdControl::Instance().ShowRwAd("hby_video", [] {
-    if (HBRedPanel* rain = UIManager::Instance()->hBRedPanel) rain->Show();
+    if (HBRedPanel* rain = UIManager::Get<HBRedPanel>()) rain->Show();
   });
 }
 

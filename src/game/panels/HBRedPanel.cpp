@@ -29,7 +29,7 @@ engine::Text* ChildText(engine::GameObject* go, int i) {
 
 // The rain's end starts the cool-down of the HUD's rain button.
 void StartRainCooldown() {
-  GamePanel* hud = UIManager::Instance()->GamePanel;
+  GamePanel* hud = UIManager::Get<GamePanel>();
   if (!hud) return;
   if (engine::Transform* t = hud->transform().Find("HBRainBtn")) {
     if (auto* btn = t->gameObject().GetComponent<HBRainBtn>()) {
@@ -114,7 +114,7 @@ engine::Routine HBRedPanel::Rain(int myRun) {
 // Close takes the copies away; the last one goes in the frame it was made.
 void HBRedPanel::EndRain() {
   SetShown(gamePage, false);
-  if (HBPanel* hb = UIManager::Instance()->hBPanel) {
+  if (HBPanel* hb = UIManager::Get<HBPanel>()) {
     hb->Show("", "hby_double_video", false, true, false, "", StartRainCooldown, nullptr, 0);
   }
   Close();

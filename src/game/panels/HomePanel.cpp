@@ -11,23 +11,21 @@
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
 #include "game/panels/GamePanel.h"
-#include "game/panels/HudField.h"
+#include "game/play/PlayModes.h"
+#include "game/play/PlayMode.h"
 #include "game/panels/rewards/CashBtn.h"
 #include "game/panels/rewards/SignPanel.h"
 #include "game/platform/android/AdControl.h"
 #include "game/platform/android/Statistics.h"
 #include "game/shell/UIManager.h"
 #include "game/panels/SetShown.h"
+#include "game/panels/RedPacketPanel.h"
+#include "game/panels/SetPanel.h"
+#include "game/panels/bounce/BounceGamePanel.h"
+#include "game/panels/rewards/CashPanel.h"
+#include "game/panels/rewards/SignInPanel.h"
 
 namespace game {
-
-namespace {
-
-void ShowPanel(const char* name) {
-  if (BasePanel* p = GamePanel::FindPanel(name)) p->Show();
-}
-
-}  // namespace
 
 std::string HomePanel::ModeName(GameType mode) {
   static constexpr std::array<const char*, 6> kNames = {"球球模式", "方块模式", "叠方块模式",
@@ -44,7 +42,7 @@ std::string HomePanel::LockText(GameType mode) {
 
 bool HomePanel::ModeBuilt(GameType mode) {
   UIManager* ui = UIManager::Instance();
-  if (mode == GameType::Bounce) return ui->bounceGamePanel != nullptr;
+  if (mode == GameType::Bounce) return UIManager::Get<BounceGamePanel>() != nullptr;
   if (mode == GameType::Stacking) return ui->dieCubeDemo != nullptr;
   return mode != GameType::None;
 }
@@ -73,10 +71,10 @@ void HomePanel::Show() {
 
 // An entry whose screen is not in the scene would do nothing, so it is not shown.
 void HomePanel::ShowEntries() {
-  SetShown(signIn ? &signIn->gameObject() : nullptr, GamePanel::FindPanel("SignPanel") != nullptr);
-  SetShown(setBtn, UIManager::Instance()->SetPanel != nullptr);
-  SetShown(calendarBtn, GamePanel::FindPanel("SignInPanel") != nullptr);
-  SetShown(walletBtn, GamePanel::FindPanel("RedPacketPanel") != nullptr);
+  SetShown(signIn ? &signIn->gameObject() : nullptr, UIManager::Get<SignPanel>() != nullptr);
+  SetShown(setBtn, UIManager::Get<SetPanel>() != nullptr);
+  SetShown(calendarBtn, UIManager::Get<SignInPanel>() != nullptr);
+  SetShown(walletBtn, UIManager::Get<RedPacketPanel>() != nullptr);
   // A padlock on each mode button the player cannot start yet.
   static constexpr std::pair<const char*, GameType> kModeButtons[] = {
       {"qiuBtn", GameType::Ball},       {"cubeBtn", GameType::Cube},      {"cubeSZBtn", GameType::CubeSZ},
@@ -88,7 +86,7 @@ void HomePanel::ShowEntries() {
       SetShown(lock, !(ModeOpened(nowMode, mode) && ModeBuilt(mode)));
     }
   }
-  const bool cash = GamePanel::FindPanel("CashPanel") != nullptr;
+  const bool cash = UIManager::Get<CashPanel>() != nullptr;
   if (engine::Transform* c = transform().Find("CashBtn")) SetShown(&c->gameObject(), cash);
   if (engine::Transform* c = transform().Find("cashText")) SetShown(&c->gameObject(), cash);
 }
@@ -96,7 +94,7 @@ void HomePanel::ShowEntries() {
 void HomePanel::SetMode(int type) {
   const GameType mode = ToGameType(type);
   if (ModeOpened(GameData::Instance().PlayerInfo().nowMode, mode) && ModeBuilt(mode)) {
-    HudField::SetMode(mode);
+    PlayModes::SetRunningType(mode);
     StartMode(mode);
   } else {
     ShowLockTip(mode);
@@ -105,14 +103,13 @@ void HomePanel::SetMode(int type) {
 
 void HomePanel::StartMode(GameType mode) {
   AdControl::Instance().SendEvent(GameData::GetEventGameTypeStr(ToInt(mode)));
-  UIManager* ui = UIManager::Instance();
   if (mode == GameType::Bounce) {
-    ShowPanel("BounceGamePanel");
-  } else if (ui->GamePanel) {
-    ui->GamePanel->Show();
-    ui->GamePanel->ShowModeControls(mode);
+    UIManager::ShowPanel<BounceGamePanel>();
+  } else if (UIManager::Get<GamePanel>()) {
+    UIManager::Get<GamePanel>()->Show();
+    UIManager::Get<GamePanel>()->ShowModeControls(mode);
   }
-  HudField::StartMode();
+  PlayModes::Start();
   Close();
 }
 
@@ -128,33 +125,27 @@ void HomePanel::ShowLockTip(GameType mode) {
 }
 
 void HomePanel::DeiFangKuaiBtn(int type) {
-  UIManager* ui = UIManager::Instance();
   const GameType mode = ToGameType(type);
   if (!ModeOpened(GameData::Instance().PlayerInfo().nowMode, mode) || !ModeBuilt(mode)) {
     ShowLockTip(mode);
     return;
   }
-  if (engine::Camera* cam = engine::Camera::main()) {
-    cam->transform().SetPosition({0, 3, -21.75f});
-    cam->transform().SetEulerAngles({0, 0, 0});
-    cam->orthographic = false;
-  }
-  ui->dieCubeDemo->SetActive(true);
+  PlayModes::Start(GameType::Stacking);
   if (engine::Transform* root = transform().parent()) root->gameObject().SetActive(false);
 }
 
 void HomePanel::OpenSignIn() {
   Statistics::SendFirst("daily_p");
-  ShowPanel("SignPanel");
+  UIManager::ShowPanel<SignPanel>();
 }
 
 void HomePanel::OpenSet() {
-  ShowPanel("SetPanel");
-  HudField::Pause();
+  UIManager::ShowPanel<SetPanel>();
+  PlayModes::Running().PauseGame();
 }
 
-void HomePanel::OpenCalendar() { ShowPanel("SignInPanel"); }
-void HomePanel::OpenWallet() { ShowPanel("RedPacketPanel"); }
+void HomePanel::OpenCalendar() { UIManager::ShowPanel<SignInPanel>(); }
+void HomePanel::OpenWallet() { UIManager::ShowPanel<RedPacketPanel>(); }
 
 bool HomePanel::CanSycn() const {
   const std::vector<int>& owned = GameData::Instance().PlayerInfo().colorBallNum;

@@ -15,7 +15,7 @@ namespace game {
 
 void MainInput::Update() {
   if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
-  if (ExitPanel* exit = UIManager::Instance()->ExitPanel) exit->Open();
+  if (ExitPanel* exit = UIManager::Get<ExitPanel>()) exit->Open();
 }
 
 void MainInput::MissBuy(std::string_view idText) {
@@ -28,7 +28,7 @@ void MainInput::MissBuy(std::string_view idText) {
   }
   const PropShopInfo* info = StaticData::Instance().GetPropShopInfo(id);
   if (!info) return;
-  if (AwardPanel* award = UIManager::Instance()->AwardPanel) award->ShowAward(info);
+  if (AwardPanel* award = UIManager::Get<AwardPanel>()) award->ShowAward(info);
   GameData::Instance().AddHeavyBall(info->HeavyBallCount);
   GameData::Instance().AddSmokeBall(info->SmokeBallCount);
 }

@@ -5,7 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
-#include "game/panels/HudField.h"
+#include "game/play/PlayModes.h"
+#include "game/play/PlayMode.h"
 #include "game/platform/android/AdControl.h"
 #include "game/panels/SetShown.h"
 #include "game/platform/sdk/QzAds.h"
@@ -50,7 +51,7 @@ void OverPanel::Show(bool victoryShown, bool winShown) {
     SetShown(win, false);
     SetShown(victory, false);
     SetShown(failure, true);
-    const bool classic = HudField::RunningMode() == GameType::Classic;
+    const bool classic = PlayModes::RunningType() == GameType::Classic;
     SetShown(fieldFailure, !classic);
     SetShown(classicFailure, classic);
     AdControl::Instance().ShowIntAd("level_fail");
@@ -72,7 +73,7 @@ void OverPanel::End() {
 
 void OverPanel::Click() {
   if (isWin) {
-    HudField::Again();
+    PlayModes::Running().Again();
     engine::Log::Info("IsWin");
   }
   Close();
@@ -80,13 +81,13 @@ void OverPanel::Click() {
 
 void OverPanel::PlayAD() {
   AdControl::Instance().ShowRwAd("level_fail_video", [this] {
-    HudField::Revive();
+    PlayModes::Running().Revive();
     Close();
   });
 }
 
 void OverPanel::GiveUp() {
-  HudField::Again();
+  PlayModes::Running().Again();
   Close();
 }
 
@@ -106,7 +107,7 @@ void OverPanel::Close() {
 
 engine::Routine OverPanel::ContinueNextFrame() {
   co_await engine::NextFrame{};
-  HudField::Continue();
+  PlayModes::Running().ContinueGame();
 }
 
 void OverPanel::UpdateADBtn() {

@@ -1,5 +1,6 @@
 #include "game/panels/PropsItem.h"
 #include "game/panels/SetShown.h"
+#include "game/shell/SetText.h"
 
 #include <string>
 
@@ -8,14 +9,6 @@
 #include "engine/ui/Text.h"
 
 namespace game {
-
-namespace {
-
-void SetText(engine::Text* t, const std::string& s) {
-  if (t) t->text = s;
-}
-
-}  // namespace
 
 void PropsItem::UpdateUI(const PropShopInfo& info) {
   const bool both = info.SmokeBallCount > 0 && info.HeavyBallCount > 0;

@@ -54,7 +54,7 @@ void PropsPanel::BuyCallback() {
   GameData& data = GameData::Instance();
   data.AddHeavyBall(info.HeavyBallCount);
   data.AddSmokeBall(info.SmokeBallCount);
-  if (AwardPanel* award = UIManager::Instance()->AwardPanel) award->ShowAward(&info);
+  if (AwardPanel* award = UIManager::Get<AwardPanel>()) award->ShowAward(&info);
 }
 
 }  // namespace game

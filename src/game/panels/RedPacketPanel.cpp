@@ -41,7 +41,6 @@ float RedPacketPanel::DrawAward(float balance) {
 
 void RedPacketPanel::Awake() {
   BasePanel::Awake();
-  Instance = this;
 }
 
 void RedPacketPanel::Load() {

@@ -16,8 +16,6 @@ class BringItem;
 // A wallet of its own, kept in the stored settings ("sum", "isLook") apart from the save file.
 class RedPacketPanel : public BasePanel {
  public:
-  static inline engine::Ref<RedPacketPanel> Instance;
-
   float sum = 0;
   engine::Button* ti2 = nullptr;
   engine::Button* close = nullptr;

@@ -2,15 +2,16 @@
 
 #include "engine/ui/Button.h"
 #include "game/panels/RedPacketPanel.h"
+#include "game/shell/UIManager.h"
 
 namespace game {
 
 void RedPacketStartPanel::Start() {
   if (ti) ti->onClick.AddListener([] {
-    if (RedPacketPanel* wallet = RedPacketPanel::Instance.Get()) wallet->Bring();
+    if (RedPacketPanel* wallet = UIManager::Get<RedPacketPanel>()) wallet->Bring();
   });
   if (ling) ling->onClick.AddListener([] {
-    if (RedPacketPanel* wallet = RedPacketPanel::Instance.Get()) wallet->Adopt();
+    if (RedPacketPanel* wallet = UIManager::Get<RedPacketPanel>()) wallet->Adopt();
   });
 }
 

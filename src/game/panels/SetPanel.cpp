@@ -5,7 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "game/data/GameData.h"
-#include "game/panels/HudField.h"
+#include "game/play/PlayModes.h"
+#include "game/play/PlayMode.h"
+#include "game/play/PlayStage.h"
 
 namespace game {
 
@@ -53,7 +55,7 @@ void SetPanel::OnVibrate(bool v) {
 }
 
 void SetPanel::OnMusic(bool v) {
-  HudField::SetMusic(v);
+  PlayModes::Stage().SetMusic(v);
   GameData::Instance().SetMusic(v);
   SetChildShown(soundToggle, "Background", v);
   SetChildShown(soundToggle, "Background (1)", !v);
@@ -62,7 +64,7 @@ void SetPanel::OnMusic(bool v) {
 
 void SetPanel::Back() {
   Close();
-  HudField::Continue();
+  PlayModes::Running().ContinueGame();
 }
 
 }  // namespace game

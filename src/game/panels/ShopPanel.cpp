@@ -16,13 +16,15 @@
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
 #include "game/data/StaticData.h"
-#include "game/modes/field/Cube.h"
-#include "game/panels/HudField.h"
+#include "game/play/PreviewPiece.h"
+#include "game/play/PlayModes.h"
+#include "game/play/PlayMode.h"
 #include "game/panels/SetShown.h"
 #include "game/panels/ShopItem.h"
 #include "game/panels/ShopScrollRect.h"
 #include "game/platform/android/AdControl.h"
 #include "game/platform/sdk/QzAds.h"
+#include "game/panels/ShopPicks.h"
 #include "game/shell/ADPanel.h"
 #include "game/shell/EventDefine.h"
 #include "game/shell/EventSystem.h"
@@ -31,36 +33,6 @@
 namespace game {
 
 namespace {
-
-void ShowAdUnavailable() {
-  if (ADPanel* ad = UIManager::Instance()->adPanel) ad->Show();
-}
-
-bool Owns(const std::vector<int>& owned, int id) { return std::find(owned.begin(), owned.end(), id) != owned.end(); }
-
-template <class Row>
-std::vector<int> NotOwned(const std::vector<Row>& rows, const std::vector<int>& owned) {
-  std::vector<int> out;
-  for (const Row& r : rows) {
-    if (!Owns(owned, r.ID)) out.push_back(r.ID);
-  }
-  return out;
-}
-
-int Draw(const std::vector<int>& ids) {
-  if (ids.empty()) return -1;
-  return ids[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(ids.size())))];
-}
-
-// The tiles under a page holder, in sibling order.
-std::vector<ShopItem*> TilesUnder(engine::Transform* holder) {
-  std::vector<ShopItem*> tiles;
-  if (!holder) return tiles;
-  for (int i = 0; i < holder->childCount(); ++i) {
-    if (ShopItem* item = holder->GetChild(i)->gameObject().GetComponent<ShopItem>()) tiles.push_back(item);
-  }
-  return tiles;
-}
 
 void SetInteractable(engine::Button* b, bool on) {
   if (b) b->interactable = on;
@@ -85,8 +57,8 @@ void ShopPanel::FillPages() {
   const StaticData& tables = StaticData::Instance();
   const std::vector<BallInfo> balls = tables.GetBallInfoList();
   const std::vector<SkinInfo> skins = tables.GetSkinInfoList();
-  const std::vector<ShopItem*> ballTiles = TilesUnder(parent);
-  const std::vector<ShopItem*> skinTiles = TilesUnder(parent2);
+  const std::vector<ShopItem*> ballTiles = ShopPicks::TilesUnder<ShopItem>(parent);
+  const std::vector<ShopItem*> skinTiles = ShopPicks::TilesUnder<ShopItem>(parent2);
   for (size_t n = 0; n < ballTiles.size(); ++n) {
     ShopItem* tile = ballTiles[n];
     if (n >= balls.size()) {
@@ -208,12 +180,12 @@ void ShopPanel::Buy() {
 
 void ShopPanel::AddGold() {
   if (!GameData::Instance().IsAD()) {
-    ShowAdUnavailable();
+    ADPanel::ShowAdUnavailable();
     return;
   }
   const int gold = addGoldNum;
   AdControl::Instance().ShowRwAd("gold_video", [gold] { GameData::Instance().AddGold(gold); }, nullptr,
-                                 ShowAdUnavailable);
+                                 ADPanel::ShowAdUnavailable);
 }
 
 void ShopPanel::LeftClick() {
@@ -238,21 +210,21 @@ void ShopPanel::SelectSkinItem(ShopItem* item, const SkinInfo& info) {
   if (selectSkinItem) selectSkinItem->UnSelect();
   selectSkinItem = item;
   GameData::Instance().SelectSkin(info.ID);
-  HudField::WearSkin(info.TexturesName);
+  if (PlayMode* field = PlayModes::Find(GameType::Ball)) field->WearLook(PlayMode::Look::FieldSkin, info.TexturesName);
   PutSkin(info.TexturesName);
   if (item) SetShown(item->pitchOn, true);
 }
 
 std::vector<int> ShopPanel::GetCanBuyBall() const {
-  return NotOwned(StaticData::Instance().GetBallInfoList(), GameData::Instance().PlayerInfo().BallIDList);
+  return ShopPicks::NotOwned(StaticData::Instance().GetBallInfoList(), GameData::Instance().PlayerInfo().BallIDList);
 }
 
 std::vector<int> ShopPanel::GetCanBuySkin() const {
-  return NotOwned(StaticData::Instance().GetSkinInfoList(), GameData::Instance().PlayerInfo().SkinIDList);
+  return ShopPicks::NotOwned(StaticData::Instance().GetSkinInfoList(), GameData::Instance().PlayerInfo().SkinIDList);
 }
 
-int ShopPanel::RandomBallID() const { return Draw(GetCanBuyBall()); }
-int ShopPanel::RandomSkinID() const { return Draw(GetCanBuySkin()); }
+int ShopPanel::RandomBallID() const { return ShopPicks::Draw(GetCanBuyBall()); }
+int ShopPanel::RandomSkinID() const { return ShopPicks::Draw(GetCanBuySkin()); }
 
 void ShopPanel::UpdateADBtn() {
   const bool ready = IsAdReady("jxyy_hdjb");
@@ -271,26 +243,15 @@ void ShopPanel::ShowPreview() {
   SetShown(shopScene, true);
   if (!previewPlaced) {
     previewPlaced = true;
-    if (cube1) cube1Start = cube1->transform().position();
-    if (cube2) cube2Start = cube2->transform().position();
+    if (cube1) cube1Start = cube1->PreviewPosition();
+    if (cube2) cube2Start = cube2->PreviewPosition();
   }
   // Each opening drops the pair afresh from where the scene placed them.
-  const std::pair<Cube*, std::pair<int, engine::Vec3>> pieces[] = {{cube1, {1, cube1Start}}, {cube2, {2, cube2Start}}};
-  for (const auto& [c, start] : pieces) {
-    if (!c) continue;
-    c->CloseRigidbody();
-    c->transform().SetPosition(start.second);
-    c->transform().SetRotation(engine::Quat(1, 0, 0, 0));
-    if (c->rbody) {
-      c->rbody->SetVelocity(engine::Vec3(0));
-      c->rbody->SetAngularVelocity(engine::Vec3(0));
-    }
-    c->SetLevel(start.first, true, false);
-    c->OpenRigidbody();
-  }
+  if (cube1) cube1->DropFrom(cube1Start, 1);
+  if (cube2) cube2->DropFrom(cube2Start, 2);
   const PlayerInfo& p = GameData::Instance().PlayerInfo();
   if (const BallInfo* ball = StaticData::Instance().GetBallInfo(p.SelectBallID)) {
-    for (Cube* c : {cube1, cube2}) {
+    for (PreviewPiece* c : {cube1, cube2}) {
       if (c) c->SetMest(ball->PrefabName);
     }
   }
@@ -298,8 +259,8 @@ void ShopPanel::ShowPreview() {
 }
 
 void ShopPanel::PutBallMesh(std::string_view prefabName) {
-  HudField::WearBallLook(std::string(prefabName));
-  for (Cube* c : {cube1, cube2}) {
+  if (PlayMode* field = PlayModes::Find(GameType::Ball)) field->WearLook(PlayMode::Look::BallMesh, prefabName);
+  for (PreviewPiece* c : {cube1, cube2}) {
     if (c) c->SetMest(prefabName);
   }
 }
@@ -316,15 +277,15 @@ void ShopPanel::PutSkin(std::string_view texturesName) {
 
 // The shop covers the field: the held piece must not slide or drop under it while the arrows turn pages.
 void ShopPanel::PauseField() {
-  if (HudField::RunningMode() == GameType::Classic || HudField::IsPaused()) return;
-  HudField::Pause();
+  if (PlayModes::RunningType() == GameType::Classic || PlayModes::Running().IsPaused()) return;
+  PlayModes::Running().PauseGame();
   pausedField = true;
 }
 
 void ShopPanel::ResumeField() {
   if (!pausedField) return;
   pausedField = false;
-  if (HudField::IsPaused()) HudField::Continue();
+  if (PlayModes::Running().IsPaused()) PlayModes::Running().ContinueGame();
 }
 
 }  // namespace game

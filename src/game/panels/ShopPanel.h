@@ -19,7 +19,7 @@ class Transform;
 
 namespace game {
 
-class Cube;
+class PreviewPiece;
 class ShopItem;
 class ShopScrollRect;
 
@@ -42,8 +42,8 @@ class ShopPanel : public BasePanel {
   engine::Text* goldText = nullptr;
   ShopScrollRect* scrollRect = nullptr;
   engine::GameObject* shopScene = nullptr;  // the 3D preview, shown only while the shop is open
-  Cube* cube1 = nullptr;
-  Cube* cube2 = nullptr;
+  PreviewPiece* cube1 = nullptr;
+  PreviewPiece* cube2 = nullptr;
   engine::GameObject* plank = nullptr;
   ShopItem* selectBallItem = nullptr;
   ShopItem* selectSkinItem = nullptr;

@@ -17,12 +17,18 @@
 #include "game/data/SatAdd.h"
 #include "game/data/StaticData.h"
 #include "game/panels/GamePanel.h"
-#include "game/panels/HudField.h"
+#include "game/play/PlayModes.h"
+#include "game/play/PlayMode.h"
+#include "game/play/PlayStage.h"
+#include "game/panels/HBPanel.h"
 #include "game/platform/android/AdControl.h"
 #include "game/shell/PETimeUnit.h"
 #include "game/shell/TimerSystem.h"
 #include "game/shell/TryParseExtension.h"
 #include "game/panels/SetShown.h"
+#include "game/panels/treasure/TreasurePage.h"
+#include "game/panels/dividend/GetColorPanel.h"
+#include "game/shell/UIManager.h"
 
 namespace game {
 
@@ -47,11 +53,6 @@ int DrawFrom(const std::string& range) {
 std::string OddsLine(float point, const std::string& range, std::string_view what) {
   const auto [lo, hi] = RangeTexts(range);
   return engine::Format::General(point * 100) + " % 几率获得 " + lo + "~" + hi + std::string(what);
-}
-
-bool PanelFullyShown(std::string_view name) {
-  BasePanel* p = GamePanel::FindPanel(name);
-  return p && p->IsOpen();
 }
 
 int Grade() {
@@ -97,9 +98,9 @@ void UpgradePanel::Show() {
 }
 
 void UpgradePanel::ShowRewad() {
-  if (PanelFullyShown("TreasurePage") || PanelFullyShown("HBPanel") || PanelFullyShown("GetColorPanel")) {
+  if (UIManager::IsPanelOpen<TreasurePage>() || UIManager::IsPanelOpen<HBPanel>() || UIManager::IsPanelOpen<GetColorPanel>()) {
     // The field stopped counting drops for this screen; since it does not open, counting goes on now.
-    HudField::ResumeDropCount();
+    PlayModes::Stage().ResumeDropCount();
     return;
   }
   Show();
@@ -159,8 +160,8 @@ void UpgradePanel::ShowTip() {
 }
 
 void UpgradePanel::ExitBtn() {
-  if (HudField::CountExitIsSecond()) AdControl::Instance().ShowIntAd("hcq");
-  GamePanel* hud = GamePanel::ins.Get();
+  if (PlayModes::Stage().CountExitIsSecond()) AdControl::Instance().ShowIntAd("hcq");
+  GamePanel* hud = UIManager::Get<GamePanel>();
   if (hud && hud->flyHB) {
     engine::Transform& fly = hud->flyHB->transform();
     if (fly.localScale() == engine::Vec3(0, 0, 0)) {
@@ -172,9 +173,9 @@ void UpgradePanel::ExitBtn() {
 }
 
 void UpgradePanel::Exit() {
-  HudField::Continue();
+  PlayModes::Running().ContinueGame();
   if (can == 1) {
-    if (GamePanel* hud = GamePanel::ins.Get()) hud->PlayerEffect(prop, propNum);
+    if (GamePanel* hud = UIManager::Get<GamePanel>()) hud->PlayerEffect(prop, propNum);
   }
   Close();
 }
@@ -183,19 +184,19 @@ void UpgradePanel::Exit() {
 void UpgradePanel::OpenHB() {
   if (GameData::Instance().PlayerInfo().isFristJoin) {
     Exit();
-    HudField::ShowRedPacket("", "", false, false, false, "", nullptr);
+    HBPanel::Open("", "", false, false, false, "", nullptr);
     return;
   }
   AdControl::Instance().SendEvent("packetp", std::to_string(Grade()));
   AdControl::Instance().ShowRwAd("hcq_hb_video", [this] {
     Exit();
-    HudField::ShowRedPacket("", "hcq_hb_double_video", false, true, false, "", nullptr);
+    HBPanel::Open("", "hcq_hb_double_video", false, true, false, "", nullptr);
   });
 }
 
 void UpgradePanel::Double() {
   AdControl::Instance().ShowRwAd("level_up_dj_double_video", [this] {
-    if (GamePanel* hud = GamePanel::ins.Get()) hud->PlayerEffect(prop, 2 * propNum);
+    if (GamePanel* hud = UIManager::Get<GamePanel>()) hud->PlayerEffect(prop, 2 * propNum);
     can = 0;
     Exit();
   });
@@ -204,7 +205,7 @@ void UpgradePanel::Double() {
 void UpgradePanel::Close() {
   BasePanel::Close();
   TimerSystem::Instance()->AddTimeTask([] { AdControl::Instance().ShowBanner(); }, 10, 1, false, PETimeUnit::Second);
-  TimerSystem::Instance()->AddTimeTask([] { HudField::ResumeDropCount(); }, 2, 1, false,
+  TimerSystem::Instance()->AddTimeTask([] { PlayModes::Stage().ResumeDropCount(); }, 2, 1, false,
                                        PETimeUnit::Second);
 }
 

@@ -11,8 +11,7 @@ void ADPanel::Start() {
 }
 
 void ADPanel::ShowAdUnavailable() {
-  UIManager* ui = UIManager::Instance();
-  if (ADPanel* ad = ui ? ui->adPanel : nullptr) ad->Show();
+  if (ADPanel* ad = UIManager::Get<ADPanel>()) ad->Show();
 }
 
 }  // namespace game

@@ -2,10 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/shell/UIManager.h"
 
 namespace game {
 
-void BasePanel::Awake() { group = gameObject().GetComponent<engine::CanvasGroup>(); }
+void BasePanel::Awake() {
+  group = gameObject().GetComponent<engine::CanvasGroup>();
+  UIManager::Register(*this);
+}
 
 void BasePanel::Close() {
   if (!group) return;

@@ -10,11 +10,11 @@
 namespace game {
 
 namespace {
-const bool kRegistered = (SingletonRegistry::Add([] { ReckonTime::mSeconds = 0; }), true);
+const bool kReckonRegistered = (SingletonRegistry::Add([] { ReckonTime::mSeconds = 0; }), true);
 }  // namespace
 
 void ReckonTime::Start() {
-  (void)kRegistered;
+  (void)kReckonRegistered;
   key = KeyOf(TimeExtension::GetToday());
   mSeconds = engine::Prefs::GetInt(key);
   StartRoutine(Count());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/shell/BasePanel.h"
 #include "game/shell/SingletonRegistry.h"
 
 namespace game {
@@ -25,8 +28,15 @@ engine::Ref<UIManager>& RegisteredManager() {
   return *r;
 }
 
-constexpr const char* kSuffixes[] = {"k", "M", "B", "T", "R", "S", "F", "X", "Z", "G",
-                                     "H", "I", "KK", "L", "N", "Y", "U", "V", "W", "Q"};
+using PanelMap = std::unordered_map<std::type_index, engine::Ref<BasePanel>>;
+
+// Never destroyed, like the registered manager; a destroyed panel's entry reads null.
+PanelMap& Panels() {
+  static auto* panels = new PanelMap();
+  static bool once = (SingletonRegistry::Add([] { Panels().clear(); }), true);
+  (void)once;
+  return *panels;
+}
 }  // namespace
 
 UIManager* UIManager::Instance() {
@@ -36,6 +46,14 @@ UIManager* UIManager::Instance() {
 }
 
 bool UIManager::HasInstance() { return RegisteredManager().Get() != nullptr; }
+
+BasePanel* UIManager::Find(const std::type_info& type) {
+  const PanelMap& panels = Panels();
+  const auto it = panels.find(std::type_index(type));
+  return it == panels.end() ? nullptr : it->second.Get();
+}
+
+void UIManager::Register(BasePanel& panel) { Panels()[std::type_index(typeid(panel))] = engine::Ref<BasePanel>(&panel); }
 
 void UIManager::Awake() {
   RegisteredManager() = engine::Ref<UIManager>(this);
@@ -91,7 +109,7 @@ std::string UIManager::Numdispose(const std::string& num) {
   if (!std::all_of(num.begin(), num.end(), [](unsigned char c) { return std::isdigit(c); })) return num;
   const size_t L = num.size();
   const size_t g = (L - 4) / 3;
-  if (g >= std::size(kSuffixes)) return num;
+  if (g >= kSuffixes.size()) return num;
   std::string head = num.substr(0, (L - 4) % 3 + 1);
   if (num[L - 3 * g - 3] >= '5') head = std::to_string(std::stoll(head) + 1);
   return head + kSuffixes[g];

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/World.h"
+#include "game/shell/BasePanel.h"
 
 namespace engine {
 class Canvas;
@@ -12,76 +16,36 @@ class GameObject;
 
 namespace game {
 
-class GamePanel;
-class SetPanel;
-class OverPanel;
-class ExitPanel;
-class PropsPanel;
-class ShopPanel;
-class DialPanel;
-class HomePanel;
-class AwardPanel;
-class ADPanel;
-class SignInPanel;
-class BounceSetPanel;
-class BounceUpgradePanel;
-class BounceFailurePanel;
-class BounceTaskPanel;
-class BounceGamePanel;
-class BounceShopPanel;
-class TaskInGame;
-class GiftPanel;
-class TreasurePage;
-class GetColorBallPanel;
-class TurntablePanel;
-class SynColorPanel;
-class GetColorPanel;
-class HBPanel;
-class HBRedPanel;
-class SignPanel;
-class CashPanel;
-class RankPanel;
-class BackHomePanel;
-class UpgradePanel;
-
-// The panel registry on the main canvas, and the canvas ↔ screen ↔ world conversions.
-// Panel references are set by the scene as each panel is built.
+// The panel registry of the main canvas, by class, and the canvas ↔ screen ↔ world conversions.
 class UIManager : public engine::Component {
  public:
   engine::Canvas* canvas = nullptr;
-  // One reference per panel, set by the scene; a panel the scene does not build stays null.
-  class GamePanel* GamePanel = nullptr;
-  class SetPanel* SetPanel = nullptr;
-  class OverPanel* OverPanel = nullptr;
-  class ExitPanel* ExitPanel = nullptr;
-  class PropsPanel* propsPanel = nullptr;
-  class ShopPanel* ShopPanel = nullptr;
-  class DialPanel* DialPanel = nullptr;
-  class HomePanel* HomePanel = nullptr;
-  class AwardPanel* AwardPanel = nullptr;
-  class ADPanel* adPanel = nullptr;
-  class SignInPanel* signInPanel = nullptr;
-  class BounceSetPanel* bounceSetPanel = nullptr;
-  class BounceUpgradePanel* bounceUpgradePanel = nullptr;
-  class BounceFailurePanel* bounceFailurePanel = nullptr;
-  class BounceTaskPanel* bounceTaskPanel = nullptr;
-  class BounceGamePanel* bounceGamePanel = nullptr;
-  class BounceShopPanel* bounceShopPanel = nullptr;
-  class TaskInGame* taskPanel = nullptr;
-  class GiftPanel* giftPanel = nullptr;
   engine::GameObject* dieCubeDemo = nullptr;  // root of the cube-stacking mode
-  class TreasurePage* treasurePanel = nullptr;
-  class GetColorBallPanel* getColorBallP = nullptr;
-  class TurntablePanel* turntablePanel = nullptr;
-  class SynColorPanel* synColorPanel = nullptr;
-  class GetColorPanel* getColorPanel = nullptr;
-  class HBPanel* hBPanel = nullptr;
-  class HBRedPanel* hBRedPanel = nullptr;
-  class SignPanel* signPanel = nullptr;
-  class CashPanel* cashPanel = nullptr;
-  class RankPanel* rankPanel = nullptr;
-  class BackHomePanel* backHomePanel = nullptr;
-  class UpgradePanel* upgradePanel = nullptr;
+
+  // The panel of class T in the scene, or nullptr when the scene has not built one. Each panel enters
+  // the registry under its own class as it wakes (BasePanel::Awake), so its name is its class's; one
+  // asked for while the scene is still being built (before the wakes) is looked up once and kept.
+  template <class T>
+  static T* Get() {
+    if (BasePanel* panel = Find(typeid(T))) return static_cast<T*>(panel);
+    T* found = engine::World::Get().FindObjectOfType<T>(true);
+    if (found) Register(*found);
+    return found;
+  }
+  // Shows the panel of class T; false when the scene has none.
+  template <class T>
+  static bool ShowPanel() {
+    BasePanel* panel = Get<T>();
+    if (panel) panel->Show();
+    return panel != nullptr;
+  }
+  template <class T>
+  static bool IsPanelOpen() {
+    const BasePanel* panel = Get<T>();
+    return panel && panel->IsOpen();
+  }
+  static BasePanel* Find(const std::type_info& type);
+  static void Register(BasePanel& panel);
 
   // The registered registry; without one, a new object "UIManager" with an empty registry.
   static UIManager* Instance();
@@ -94,6 +58,10 @@ class UIManager : public engine::Component {
   engine::Vec3 UIToScreenPoint(const engine::Vec3& position) const;
   engine::Vec3 ScreenToWorldPoint(const engine::Vec3& position) const;
   engine::Vec3 UIToWorldPoint(const engine::Vec3& position) const;
+
+  // The magnitudes past a thousand, in order: the numbers of pieces and of scores use the same ones.
+  static constexpr std::array<const char*, 20> kSuffixes = {"k", "M", "B", "T", "R", "S", "F", "X", "Z", "G",
+                                                            "H", "I", "KK", "L", "N", "Y", "U", "V", "W", "Q"};
 
   // Shortens a digit string with a magnitude suffix: 12345 → "12k". Anything else comes back unchanged.
   static std::string Numdispose(const std::string& num);

@@ -155,7 +155,7 @@ TEST(HudLayout, NothingOverlapsInAnyMode) {
   p.Hb = 123.45;
   for (game::ModelInfo* m : {&p.BallInfo, &p.CubeInfo, &p.CubeSZInfo, &p.ClassicInfo, &p.BounceInfo}) m->Grade = 5;
   game::GameData::Instance().Save();
-  game::UIManager::Instance()->GamePanel->Show();
+  game::UIManager::Get<game::GamePanel>()->Show();
   h.Seconds(2);
 
   ExpectApart(h, "ball", kHud);

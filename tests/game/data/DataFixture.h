@@ -19,18 +19,17 @@
 #include "engine/storage/Prefs.h"
 #include "game/data/GameData.h"
 #include "game/data/StaticData.h"
-#include "game/shell/SingletonRegistry.h"
 #include "game/shell/TimerSystem.h"
 #include "support/TempDir.h"
+#include "support/GameTest.h"
 
 namespace fs = std::filesystem;
 
 // A fresh game with the shipped tables and an empty temporary data folder.
-class DataTest : public ::testing::Test {
+class DataTest : public testing_support::GameTest {
  public:
   void SetUp() override {
-    engine::World::ResetForTests();
-    game::SingletonRegistry::ResetAll();
+    GameTest::SetUp();
     engine::Resources::SetAssetsDir(NM_ASSETS_DIR);
     engine::DateTime::SetNowForTests(std::nullopt);
     engine::Log::ClearHistory();
@@ -40,8 +39,7 @@ class DataTest : public ::testing::Test {
     engine::Prefs::Reload();
   }
   void TearDown() override {
-    engine::World::ResetForTests();
-    game::SingletonRegistry::ResetAll();
+    GameTest::TearDown();
     engine::DateTime::SetNowForTests(std::nullopt);
     engine::Resources::SetAssetsDir(NM_ASSETS_DIR);
     temp.reset();

@@ -5,6 +5,7 @@
 #include "game/shell/EventDefine.h"
 #include "game/shell/EventSystem.h"
 #include "support/RecordEdit.h"
+#include "support/GameTest.h"
 
 using game::GameData;
 using game::PlayerInfo;
@@ -52,7 +53,7 @@ TEST_F(DataTest, AddScorePassesExactlyOneGradeAndTellsTheRunningController) {
     int field, bounce;
   };
   for (const Case c : {Case{1, "qqms_lv", 1, 0}, Case{5, "tgq_lv", 0, 1}, Case{6, "szms_lv", 1, 0}}) {
-    game::SingletonRegistry::ResetAll();
+    testing_support::GameTest::ResetSingletons();
     GameData& data = StartGame(c.gameType);
     int field = 0, bounce = 0;
     std::vector<std::string> events;
@@ -263,12 +264,12 @@ TEST_F(DataTest, StartOnANewDayRunsTheDailyRefreshOnce) {
   testing_support::EditRecord().todayLevel = 2;
   game::GameData::Instance().Save();
 
-  game::SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetSingletons();
   SetNow(2024, 6, 1, 22);
   StartGame();
   EXPECT_EQ(game::GameData::Instance().PlayerInfo().todayLevel, 2) << "same day: no refresh";
 
-  game::SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetSingletons();
   SetNow(2024, 6, 2, 7);
   engine::Log::ClearHistory();
   StartGame();

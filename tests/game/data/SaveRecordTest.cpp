@@ -5,6 +5,7 @@
 
 #include "DataFixture.h"
 #include "support/RecordEdit.h"
+#include "support/GameTest.h"
 
 using game::GameData;
 using game::PlayerInfo;
@@ -88,7 +89,7 @@ TEST_F(DataTest, NewSaveHasEveryFieldInOrderWithNewValues) {
 
 TEST_F(DataTest, OtherVersionsAreReplacedByANewSave) {
   for (const char* version : {"2.4", "3.0"}) {
-    game::SingletonRegistry::ResetAll();
+    testing_support::GameTest::ResetSingletons();
     engine::Log::ClearHistory();
     Write(SavePath(), std::string("{\"FileVersion\":") + version + ",\"Gold\":555}\n");
     StartGame();
@@ -112,7 +113,7 @@ TEST_F(DataTest, UnreadableSaveIsMovedAsideBeforeANewOne) {
   const std::vector<std::string> cases = {"{\"Gold\": 9000, \"FileVers", "[1,2,3]", "{\"FileVersion\":2.5,\"Gold\":\"lots\"}",
                                           "{\"FileVersion\":2.5,\"Day\":[1,2]}"};
   for (const std::string& bad : cases) {
-    game::SingletonRegistry::ResetAll();
+    testing_support::GameTest::ResetSingletons();
     engine::Log::ClearHistory();
     for (const auto& p : BadCopies(dir)) fs::remove(p);
     Write(SavePath(), bad);
@@ -191,7 +192,7 @@ TEST_F(DataTest, SavedRecordReadsBackEqual) {
   data.Save();
   const PlayerInfo expected = p;
 
-  game::SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetSingletons();
   StartGame();
   EXPECT_TRUE(GameData::Instance().PlayerInfo() == expected);
 }

@@ -6,17 +6,16 @@
 #include "engine/core/World.h"
 #include "game/shell/EventDefine.h"
 #include "game/shell/EventSystem.h"
-#include "game/shell/SingletonRegistry.h"
+#include "support/GameTest.h"
 
 using namespace game;
 
 namespace {
 
-class EventSystemTest : public ::testing::Test {
+class EventSystemTest : public testing_support::GameTest {
  protected:
   void SetUp() override {
-    engine::World::ResetForTests();
-    SingletonRegistry::ResetAll();
+    GameTest::SetUp();
     engine::Log::ClearHistory();
     EventSystem::onBroadcastEvent = nullptr;
   }

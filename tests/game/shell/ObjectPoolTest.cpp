@@ -8,8 +8,8 @@
 #include "engine/resources/Resources.h"
 #include "game/shell/ObjectPool.h"
 #include "game/shell/ReusbleObject.h"
-#include "game/shell/SingletonRegistry.h"
 #include "game/shell/TimerSystem.h"
+#include "support/GameTest.h"
 
 using namespace game;
 using engine::GameObject;
@@ -30,11 +30,10 @@ class Piece : public engine::Component {
   engine::PartRef<Counter> face;  // the child's component, set when built
 };
 
-class ObjectPoolTest : public ::testing::Test {
+class ObjectPoolTest : public testing_support::GameTest {
  protected:
   void SetUp() override {
-    engine::World::ResetForTests();
-    SingletonRegistry::ResetAll();
+    GameTest::SetUp();
     engine::Resources::Clear();
     gSpawns = gUnspawns = 0;
     engine::Prefab::Register("Prefabs/Effect/effect_baoyan", "effect_baoyan", [](engine::Transform* parent) {

@@ -10,10 +10,10 @@
 #include "game/modes/classic/ClassicBattleManager.h"
 #include "game/modes/field/BattleManager.h"
 #include "game/shell/MonoSingleton.h"
-#include "game/shell/SingletonRegistry.h"
 #include "game/shell/UIManager.h"
 #include "game/shell/Utils.h"
 #include "support/GameHarness.h"
+#include "support/GameTest.h"
 
 using namespace game;
 
@@ -32,8 +32,7 @@ TEST(Numdispose, ShortensDigitStrings) {
 class Solo : public MonoSingleton<Solo> {};
 
 TEST(MonoSingleton, SecondComponentDestroysItselfAndInstanceIsFoundOrCreated) {
-  engine::World::ResetForTests();
-  SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetGlobals();
   auto* first = engine::GameObject::Create("a")->AddComponent<Solo>();
   EXPECT_EQ(Solo::Instance(), first);
   auto* dupGo = engine::GameObject::Create("b");
@@ -44,8 +43,7 @@ TEST(MonoSingleton, SecondComponentDestroysItselfAndInstanceIsFoundOrCreated) {
   EXPECT_FALSE(dupRef);
   EXPECT_TRUE(first->gameObject().persistent());
 
-  engine::World::ResetForTests();
-  SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetGlobals();
   Solo* made = Solo::Create();  // none in the scene: a hidden holder is made
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(Solo::Create(), made);
@@ -63,19 +61,16 @@ TEST(WiringDeathTest, MistakesStopADebugBuildByName) {
     void (*run)();
   } cases[] = {
       {"Solo asked for before it exists", [] {
-         engine::World::ResetForTests();
-         SingletonRegistry::ResetAll();
+         testing_support::GameTest::ResetGlobals();
          Solo::Instance();
        }},
       {"BattleManager.audio is not set by the scene", [] {
-         engine::World::ResetForTests();
-         SingletonRegistry::ResetAll();
+         testing_support::GameTest::ResetGlobals();
          engine::GameObject::Create("field")->AddComponent<BattleManager>();
          engine::World::Get().Frame(1.0f / 60.0f);
        }},
       {"ClassicBattleManager.squareList needs one marker per cell", [] {
-         engine::World::ResetForTests();
-         SingletonRegistry::ResetAll();
+         testing_support::GameTest::ResetGlobals();
          engine::GameObject::Create("classic")->AddComponent<ClassicBattleManager>();
          engine::World::Get().Frame(1.0f / 60.0f);
        }},
@@ -86,8 +81,7 @@ TEST(WiringDeathTest, MistakesStopADebugBuildByName) {
 #endif
 
 TEST(UIManager, CoordinateHelpersOnTheReferenceScreen) {
-  engine::World::ResetForTests();
-  SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetGlobals();
   engine::Screen::SetSize(1080, 1920);
   auto* camGo = engine::GameObject::Create("cam");
   camGo->tag = "MainCamera";

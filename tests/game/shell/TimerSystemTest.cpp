@@ -3,18 +3,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "game/shell/SingletonRegistry.h"
 #include "game/shell/TimerSystem.h"
+#include "support/GameTest.h"
 
 using namespace game;
 
 namespace {
 
-class TimerSystemTest : public ::testing::Test {
+class TimerSystemTest : public testing_support::GameTest {
  protected:
   void SetUp() override {
-    engine::World::ResetForTests();
-    SingletonRegistry::ResetAll();
+    GameTest::SetUp();
     timers = TimerSystem::Create();
   }
   void TearDown() override { engine::World::ResetForTests(); }

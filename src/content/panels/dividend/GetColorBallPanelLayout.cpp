@@ -33,7 +33,6 @@ game::GetColorBallPanel* BuildGetColorBallPanel(GameObject* uiRoot, game::UIMana
   UI::CreateImage("TextImg", box, {0, -80}, {300, 70}, Color::White(), panel->allText[0])->raycastTarget = false;
   panel->GetBtn = W::MainButton("GetBtn", box, {0, -190}, {300, 90}, "收下", W::kOrange);
   engine::World::Get().EndBatch();
-  if (ui) ui->getColorBallP = panel;
   PanelOrder::Place(go);
   return panel;
 }

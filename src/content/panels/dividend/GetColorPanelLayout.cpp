@@ -59,7 +59,6 @@ game::GetColorPanel* BuildGetColorPanel(GameObject* uiRoot, game::UIManager* ui)
   panel->remindBtn = W::MainButton("remindBtn", box, {0, -250}, {300, 80}, "明天提醒我", W::kGreen);
   panel->closeBtn = W::CloseCross("closeBtn", box, {270, 290});
   engine::World::Get().EndBatch();
-  if (ui) ui->getColorPanel = panel;
   PanelOrder::Place(go);
   return panel;
 }

@@ -43,7 +43,6 @@ game::SynColorPanel* BuildSynColorPanel(GameObject* uiRoot, game::UIManager* ui)
   panel->hechengBtn = W::MainButton("hechengBtn", box, {0, -170}, {360, 96}, "合成", W::kOrange);
   panel->back = W::MainButton("back", box, {0, -280}, {240, 76}, "返回", Color::FromBytes(150, 150, 150));
   engine::World::Get().EndBatch();
-  if (ui) ui->synColorPanel = panel;
   PanelOrder::Place(go);
   return panel;
 }

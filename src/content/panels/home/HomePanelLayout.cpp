@@ -104,7 +104,6 @@ game::HomePanel* BuildHomePanel(GameObject* uiRoot, game::UIManager* ui) {
 
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);
-  if (ui) ui->HomePanel = panel;
   return panel;
 }
 

@@ -63,7 +63,6 @@ game::PropsPanel* BuildPropsPanel(GameObject* uiRoot, game::UIManager* ui) {
   }
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);
-  if (ui) ui->propsPanel = panel;
   return panel;
 }
 

@@ -40,7 +40,6 @@ game::ExitPanel* BuildExitPanel(GameObject* uiRoot, game::UIManager* ui) {
   panel->yes = W::MainButton("yes", box, {130, -115}, {220, 92}, "确定", W::kOrange);
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);
-  if (ui) ui->ExitPanel = panel;
   return panel;
 }
 
@@ -54,7 +53,6 @@ game::BackHomePanel* BuildBackHomePanel(GameObject* uiRoot, game::UIManager* ui)
   panel->sureBtn = W::MainButton("sureBtn", box, {130, -115}, {220, 92}, "确定", W::kOrange);
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);
-  if (ui) ui->backHomePanel = panel;
   return panel;
 }
 

@@ -81,7 +81,6 @@ game::SetPanel* BuildSetPanel(GameObject* uiRoot, game::UIManager* ui) {
   panel->back = W::MainButton("back", box, {0, -310}, {280, 96}, "返回", W::kOrange);
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);
-  if (ui) ui->SetPanel = panel;
   return panel;
 }
 

@@ -29,7 +29,6 @@ game::AwardPanel* BuildAwardPanel(GameObject* uiRoot, game::UIManager* ui) {
   panel->shuffleBallText = W::Label("shuffleBallText", box, {130, -80}, {200, 70}, "X0", 56, W::kBrown);
   panel->sure = W::MainButton("sure", box, {0, -200}, {300, 96}, "确定");
   engine::World::Get().EndBatch();
-  if (ui) ui->AwardPanel = panel;
   return panel;
 }
 

@@ -185,7 +185,6 @@ game::GamePanel* BuildGamePanel(GameObject* uiRoot, game::UIManager* ui) {
 
   BuildReopenDialog(go, panel);
   engine::World::Get().EndBatch();
-  if (ui) ui->GamePanel = panel;
   return panel;
 }
 

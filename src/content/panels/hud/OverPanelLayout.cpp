@@ -69,7 +69,6 @@ game::OverPanel* BuildOverPanel(GameObject* uiRoot, game::UIManager* ui) {
   for (GameObject* view : {failure, victory, win}) view->GetComponent<engine::Image>()->raycastTarget = false;
   for (GameObject* view : {failure, victory, win, &panel->hint->gameObject()}) view->SetActive(false);
   engine::World::Get().EndBatch();
-  if (ui) ui->OverPanel = panel;
   return panel;
 }
 

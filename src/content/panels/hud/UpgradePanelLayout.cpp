@@ -56,7 +56,6 @@ game::UpgradePanel* BuildUpgradePanel(GameObject* uiRoot, game::UIManager* ui) {
   panel->exitBtn = W::MainButton("exitBtn", box, {0, -300}, {320, 90}, "收下", W::kOrange);
   panel->allSprite = {W::IconSprite(Icon::SmokeBall), W::IconSprite(Icon::HeavyBall), W::IconSprite(Icon::RedPacket)};
   engine::World::Get().EndBatch();
-  if (ui) ui->upgradePanel = panel;
   return panel;
 }
 

@@ -85,7 +85,6 @@ game::HBPanel* BuildHBPanel(GameObject* uiRoot, game::UIManager* ui) {
   BuildOpenView(go, panel);
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);
-  if (ui) ui->hBPanel = panel;
   return panel;
 }
 

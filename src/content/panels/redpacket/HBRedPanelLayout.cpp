@@ -76,12 +76,11 @@ game::HBRedPanel* BuildHBRedPanel(GameObject* uiRoot, game::UIManager* ui) {
 
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);
-  if (ui) ui->hBRedPanel = panel;
   return panel;
 }
 
 void AttachRainButton(game::UIManager* ui) {
-  game::GamePanel* hud = ui ? ui->GamePanel : nullptr;
+  game::GamePanel* hud = ui ? game::UIManager::Get<game::GamePanel>() : nullptr;
   if (!hud) return;
   GameObject* hudGo = &hud->gameObject();
   engine::World::Get().BeginBatch();

@@ -136,7 +136,6 @@ game::CashPanel* BuildCashPanel(GameObject* uiRoot, game::UIManager* ui) {
 
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);
-  if (ui) ui->cashPanel = panel;
   return panel;
 }
 

@@ -107,7 +107,6 @@ game::DialPanel* BuildDialPanel(GameObject* uiRoot, game::UIManager* ui) {
 
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);
-  if (ui) ui->DialPanel = panel;
   return panel;
 }
 

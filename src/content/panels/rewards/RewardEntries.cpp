@@ -55,7 +55,7 @@ void RaiseAboveRewardScreens(game::CashPanel* cash) {
 
 void AttachRewardEntries(game::UIManager* ui) {
   if (!ui) return;
-  if (game::GamePanel* hud = ui->GamePanel) {
+  if (game::GamePanel* hud = game::UIManager::Get<game::GamePanel>()) {
     MakeCashButton(ButtonAt(hud, "upPanel/cashBtn"));
     if (engine::Button* wheel = ButtonAt(hud, "TurntableBtn")) {
       engine::Image* dot = UI::CreateImage("redPoint", &wheel->gameObject(), {38, 38}, {24, 24}, Color::White(),
@@ -66,12 +66,12 @@ void AttachRewardEntries(game::UIManager* ui) {
       wheel->onClick.AddListener([fun] { fun->BtnFun(); });
     }
   }
-  if (game::HomePanel* home = ui->HomePanel) {
+  if (game::HomePanel* home = game::UIManager::Get<game::HomePanel>()) {
     MakeCashButton(ButtonAt(home, "CashBtn"));
-    if (ui->DialPanel && !home->transform().Find("dialBtn")) {
+    if (game::UIManager::Get<game::DialPanel>() && !home->transform().Find("dialBtn")) {
       engine::Button* dial = W::IconButton("dialBtn", &home->gameObject(), {300, 350}, "抽奖", Icon::Star);
       dial->onClick.AddListener([ui] {
-        if (ui->DialPanel) ui->DialPanel->Show();
+        if (game::UIManager::Get<game::DialPanel>()) game::UIManager::Get<game::DialPanel>()->Show();
       });
     }
   }
@@ -84,7 +84,7 @@ void AttachRewardEntries(game::UIManager* ui) {
       go->onClick.AddListener([ui, wallet] {
         if (wallet->bringGo) wallet->bringGo->SetActive(false);
         wallet->Close();
-        if (ui->cashPanel) ui->cashPanel->Open();
+        if (game::UIManager::Get<game::CashPanel>()) game::UIManager::Get<game::CashPanel>()->Open();
       });
     }
   }

@@ -139,7 +139,6 @@ game::SignPanel* BuildSignPanel(GameObject* uiRoot, game::UIManager* ui) {
   panel->backBtn = W::CloseCross("backBtn", box, {295, 325});
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);
-  if (ui) ui->signPanel = panel;
   return panel;
 }
 
@@ -161,7 +160,6 @@ game::SignInPanel* BuildSignInPanel(GameObject* uiRoot, game::UIManager* ui) {
   panel->close = W::CloseCross("close", box, {295, 495});
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);
-  if (ui) ui->signInPanel = panel;
   return panel;
 }
 

@@ -99,7 +99,6 @@ game::TurntablePanel* BuildTurntablePanel(GameObject* uiRoot, game::UIManager* u
 
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);
-  if (ui) ui->turntablePanel = panel;
   return panel;
 }
 

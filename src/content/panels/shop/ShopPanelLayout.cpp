@@ -197,7 +197,6 @@ game::ShopPanel* BuildShopPanel(GameObject* uiRoot, game::UIManager* ui) {
   BuildShopScene(panel, window->GetComponent<engine::RectTransform>());
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);
-  if (ui) ui->ShopPanel = panel;
   return panel;
 }
 

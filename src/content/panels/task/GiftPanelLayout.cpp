@@ -112,7 +112,6 @@ game::GiftPanel* BuildGiftPanel(GameObject* uiRoot, game::UIManager* ui) {
   offer->SetActive(false);
   no->gameObject().SetActive(false);
   engine::World::Get().EndBatch();
-  if (ui) ui->giftPanel = panel;
   PanelOrder::Place(go);
   return panel;
 }

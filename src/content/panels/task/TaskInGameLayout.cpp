@@ -64,7 +64,6 @@ game::TaskInGame* BuildTaskInGame(GameObject* uiRoot, game::UIManager* ui) {
   panel->giftBtn->gameObject().SetActive(false);
   bg->transform().SetLocalScale({0, 1, 1});
   engine::World::Get().EndBatch();
-  if (ui) ui->taskPanel = panel;
   PanelOrder::Place(go);
   return panel;
 }

@@ -121,7 +121,6 @@ game::RankPanel* BuildRankPanel(GameObject* uiRoot, game::UIManager* ui) {
 
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);
-  if (ui) ui->rankPanel = panel;
   return panel;
 }
 

@@ -10,11 +10,11 @@
 namespace content {
 
 void AttachTreasureEntries(game::UIManager* ui) {
-  game::GamePanel* hud = ui ? ui->GamePanel : nullptr;
+  game::GamePanel* hud = ui ? game::UIManager::Get<game::GamePanel>() : nullptr;
   if (!hud) return;
-  if (hud->treasureBtn && ui->treasurePanel) {
+  if (hud->treasureBtn && game::UIManager::Get<game::TreasurePage>()) {
     if (auto* b = hud->treasureBtn->GetComponent<engine::Button>()) {
-      b->onClick.AddListener([page = engine::Ref<game::TreasurePage>(ui->treasurePanel)] {
+      b->onClick.AddListener([page = engine::Ref<game::TreasurePage>(game::UIManager::Get<game::TreasurePage>())] {
         if (page) page->Show();
       });
     }

@@ -127,7 +127,6 @@ game::TreasurePage* BuildTreasurePage(GameObject* uiRoot, game::UIManager* ui) {
 
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);
-  if (ui) ui->treasurePanel = page;
   return page;
 }
 

@@ -14,8 +14,9 @@
 #include "game/data/GameData.h"
 #include "game/modes/bounce/BounceBallManager.h"
 #include "game/modes/bounce/BounceBattleManager.h"
-#include "game/modes/field/BattleManager.h"
-#include "game/modes/field/FieldScreens.h"
+#include "game/play/PlayModes.h"
+#include "game/play/PlayStage.h"
+#include "game/play/FieldScreens.h"
 #include "game/shell/ObjectPool.h"
 
 namespace game {
@@ -195,7 +196,7 @@ void Ball::OnCollisionStay(engine::Collider& other) { JudgeCollision(other); }
 // Sounds only as a contact begins: a ball resting on a wall would otherwise click every step.
 void Ball::ContactSound(engine::Collider& other) {
   if (!gameObject().activeInHierarchy()) return;
-  BattleManager* bm = BattleManager::Instance();
+  PlayStage* bm = &PlayModes::Stage();
   if (Tagged(other, "Changjing")) {
     isLeave = true;
     bm->PlaySoundEffect(SoundType::Crash);
@@ -263,7 +264,7 @@ void Ball::Arrive() {
   hop->Append(engine::Tweens::MoveY(t, kRestHeight, 0.2f));
   if (Ball* target = targetCube.Get()) target->Recycle();
   targetCube.Reset();
-  BattleManager::Instance()->Vibrate();
+  PlayModes::Stage().Vibrate();
   // Physics back before the upgrade: a level pass in there takes the ball out of physics for its flight.
   OpenRigidbody();
   if (rbody) rbody->SetVelocity(power * 0.5f);
@@ -296,7 +297,7 @@ void Ball::Explode() {
     if (b->rbody) b->rbody->AddExplosionForce(kExplosionForce, at, kExplosionRadius);
   }
   SpawnEffect("effect_zhasan", at);
-  BattleManager::Instance()->PlaySoundEffect(SoundType::Bomb);
+  PlayModes::Stage().PlaySoundEffect(SoundType::Bomb);
   Recycle();
 }
 
@@ -304,7 +305,7 @@ void Ball::Upgrade() {
   GameData& data = GameData::Instance();
   BounceBattleManager* bounce = BounceBattleManager::Instance();
   const int oldLevel = levelNum;
-  BattleManager::Instance()->PlaySoundEffect(SoundType::Merge);
+  PlayModes::Stage().PlaySoundEffect(SoundType::Merge);
   data.AddBallCount(1);
   FieldScreens::CountTaskMerge(oldLevel);
   // A merge scores its old level, as the drop-and-merge pieces do: grades and their rewards follow.

@@ -25,8 +25,9 @@
 #include "game/modes/bounce/Ball.h"
 #include "game/modes/bounce/BounceBallManager.h"
 #include "game/modes/bounce/BounceBoard.h"
-#include "game/modes/field/BattleManager.h"
-#include "game/modes/field/FieldScreens.h"
+#include "game/play/PlayModes.h"
+#include "game/play/PlayStage.h"
+#include "game/play/FieldScreens.h"
 #include "game/platform/android/AdControl.h"
 #include "game/shell/EventDefine.h"
 #include "game/shell/EventSystem.h"
@@ -79,6 +80,17 @@ void BounceBattleManager::OnDestroy() {
 int BounceBattleManager::Level() const {
   const ModelInfo* m = GameData::Instance().ModelInfo();
   return m ? m->Level : 1;
+}
+
+int BounceBattleManager::Score() const {
+  const ModelInfo* m = GameData::Instance().ModelInfo();
+  return m ? m->Score : 0;
+}
+
+void BounceBattleManager::WearLook(Look look, std::string_view name) {
+  if (look == Look::BallSkin) CutQiuSkin(name);
+  if (look == Look::Pattern) CutSkin(name);
+  if (look == Look::Board) CutBoard(name);
 }
 
 engine::Vec3 BounceBattleManager::LauncherPosition() const {
@@ -414,12 +426,12 @@ void BounceBattleManager::UnlockAnim(Ball* b) {
   const engine::Vec3 at = goal ? goal->transform().position() : engine::Vec3(0, Ball::kRestHeight, 6.5f);
   engine::Transform& t = b->transform();
   engine::Tweens::Scale(t, goal ? goal->transform().localScale() : engine::Vec3(kGoalScale), 1.0f);
-  BattleManager* bm = BattleManager::Instance();
+  PlayStage* bm = &PlayModes::Stage();
   bm->PlaySoundEffect(SoundType::GoToLock);
   const unsigned run = runId;
   Invoke(
       [this, run] {
-        if (Current(run)) BattleManager::Instance()->PlaySoundEffect(SoundType::Nuclear);
+        if (Current(run)) PlayModes::Stage().PlaySoundEffect(SoundType::Nuclear);
       },
       1.2f);
   auto seq = engine::Tweens::NewSequence();
@@ -445,7 +457,7 @@ void BounceBattleManager::NextAnim() {
   AdControl::Instance().ShowIntAd("level_up");
   const unsigned run = runId;
   auto sound = [this, run] {
-    if (Current(run)) BattleManager::Instance()->PlaySoundEffect(SoundType::FFD);
+    if (Current(run)) PlayModes::Stage().PlaySoundEffect(SoundType::FFD);
   };
   Invoke(sound, 1.2f);
   Invoke(sound, 2.8f);
@@ -459,7 +471,7 @@ void BounceBattleManager::NextAnim() {
   }
   Invoke(
       [this, run] {
-        if (Current(run)) BattleManager::Instance()->MoveCamera(kAfterPassCamera, false);
+        if (Current(run)) PlayModes::Stage().MoveCamera(kAfterPassCamera, false);
       },
       3.0f);
   Invoke(
@@ -556,7 +568,7 @@ void BounceBattleManager::BaceHome() {
   CleanAllBall();
   FieldScreens::ShowBounceHome();
   if (engine::Camera* cam = engine::Camera::main()) {
-    BattleManager::Instance()->MoveCamera({0, 3, cam->transform().position().z}, true);
+    PlayModes::Stage().MoveCamera({0, 3, cam->transform().position().z}, true);
   }
   if (BounceBoard* board = bounceBoard.Get()) board->gameObject().SetActive(false);
   isControl = false;

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "game/play/PlayMode.h"
 #include "game/shell/EventHandler.h"
 #include "game/shell/MonoSingleton.h"
 
@@ -22,9 +23,9 @@ class Ball;
 class BounceBoard;
 
 // The bounce mode: the launcher and its aim, the supply of balls and their count, level pass and loss,
-// the number texts and colours, the board's looks and the saved table. The play field enables and starts
-// it for mode 5.
-class BounceBattleManager : public MonoSingleton<BounceBattleManager> {
+// the number texts and colours, the board's looks and the saved table. Enabled and started for mode 5
+// (PlayModes).
+class BounceBattleManager : public MonoSingleton<BounceBattleManager>, public PlayMode {
  public:
   static constexpr float kRotationSpeed = 24;
   static constexpr float kMaxYaw = 89;
@@ -61,7 +62,7 @@ class BounceBattleManager : public MonoSingleton<BounceBattleManager> {
   void Start() override;
   void Update() override;
 
-  void StartGame();
+  void StartGame() override;
   void StartLevel();
   void TestLaunch();
   void CreateBall();
@@ -79,12 +80,18 @@ class BounceBattleManager : public MonoSingleton<BounceBattleManager> {
   void IsMaxLevel(int level);
   void TestPass();
   void PassBarrier();
-  void PauseGame() { isPause = true; }
-  void ContinueGame();
-  void Revive();
-  void Again();
-  void BaceHome();
-  void CutBall(bool isSmokeBall);
+  void PauseGame() override { isPause = true; }
+  void ContinueGame() override;
+  void Revive() override;
+  void Again() override;
+  void BaceHome() override;
+  void CutBall(bool isSmokeBall) override;
+  // The balls' skin, the board's pattern, the board itself.
+  void WearLook(Look look, std::string_view name) override;
+  void EnterMode() override { SetEnabled(true); }
+  bool IsPaused() const override { return isPause; }
+  int Level() const override;
+  int Score() const override;
   void CutSkin(std::string_view name);
   void CutBoard(std::string_view name);
   void CutQiuSkin(std::string_view name);
@@ -114,7 +121,6 @@ class BounceBattleManager : public MonoSingleton<BounceBattleManager> {
   void RemoveBalls();
   void StopSupply();
   engine::Routine Supply();
-  int Level() const;
   // Delayed steps of a level pass belong to one run of the table; a restart or leaving ends it.
   bool Current(unsigned run) const { return run == runId; }
 

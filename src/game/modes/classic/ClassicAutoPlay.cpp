@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/modes/classic/ClassicBattleManager.h"
-#include "game/modes/field/FieldScreens.h"
+#include "game/play/FieldScreens.h"
 #include "game/shell/UIManager.h"
 
 namespace game {

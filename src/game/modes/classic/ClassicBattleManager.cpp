@@ -14,7 +14,9 @@
 #include "game/modes/classic/ClassicCube.h"
 #include "game/modes/classic/ClassicCubeManager.h"
 #include "game/modes/classic/ClassicScore.h"
-#include "game/modes/field/FieldScreens.h"
+#include "game/play/FieldScreens.h"
+#include "game/play/PlayModes.h"
+#include "game/play/PlayStage.h"
 #include "game/shell/ObjectPool.h"
 
 
@@ -233,6 +235,15 @@ void ClassicBattleManager::Again() {
   isPause = false;
   StartGame();
 }
+
+void ClassicBattleManager::BaceHome() { PlayModes::Stage().LeaveStage(); }
+
+int ClassicBattleManager::Level() const {
+  const ModelInfo* m = GameData::Instance().ModelInfo();
+  return m ? m->Level : 1;
+}
+
+int ClassicBattleManager::Score() const { return ClassicScore::Current(); }
 
 void ClassicBattleManager::CleanGlobule() {
   auto& cm = ClassicCubeManager::Instance();

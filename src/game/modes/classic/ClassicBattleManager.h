@@ -8,6 +8,7 @@
 #include "engine/routine/Routine.h"
 #include "game/data/CubeInfo.h"
 #include "game/modes/classic/ClassicBoard.h"
+#include "game/play/PlayMode.h"
 #include "game/shell/MonoSingleton.h"
 
 namespace engine {
@@ -20,8 +21,8 @@ namespace game {
 class ClassicCube;
 
 // The classic 4 × 4 sliding-tile game: swipes and keys, moves, the new tile after each move, failure,
-// victory, the saved board and a one-step undo. The play-field controller enables it for mode 4.
-class ClassicBattleManager : public MonoSingleton<ClassicBattleManager> {
+// victory, the saved board and a one-step undo. Enabled while mode 4 runs (PlayModes).
+class ClassicBattleManager : public MonoSingleton<ClassicBattleManager>, public PlayMode {
  public:
   // Scene values.
   int width = ClassicBoard::kWidth;
@@ -49,12 +50,23 @@ class ClassicBattleManager : public MonoSingleton<ClassicBattleManager> {
   void OnEnable() override;
   void OnDisable() override;
 
-  void StartGame();
-  void Again();
+  void StartGame() override;
+  void Again() override;
   void CleanGlobule();
+  // A revive clears the small tiles (CleanGlobule).
+  void Revive() override { CleanGlobule(); }
   void RollBack();
-  void PauseGame() { isPause = true; }
-  void ContinueGame() { isPause = false; }
+  void PauseGame() override { isPause = true; }
+  void ContinueGame() override { isPause = false; }
+  // The classic board has no props, no looks and no home of its own: the field's serve.
+  void BaceHome() override;
+  void CutBall(bool) override {}
+  void WearLook(Look, std::string_view) override {}
+  void EnterMode() override { SetEnabled(true); }
+  void LeaveMode() override { SetEnabled(false); }
+  bool IsPaused() const override { return isPause; }
+  int Level() const override;
+  int Score() const override;
   bool JudgeFailure();
   void Victory();
   engine::Vec3 GetPos(int x, int y) const;

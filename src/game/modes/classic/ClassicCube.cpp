@@ -12,17 +12,17 @@
 #include "engine/tween/Tweens.h"
 #include "game/data/GameData.h"
 #include "game/modes/classic/ClassicBattleManager.h"
-#include "game/modes/field/BattleManager.h"
-#include "game/modes/field/FieldScreens.h"
+#include "game/play/FieldScreens.h"
+#include "game/play/PlayModes.h"
+#include "game/play/PlayStage.h"
 #include "game/shell/ObjectPool.h"
-#include "game/modes/field/FieldScreens.h"
 
 namespace game {
 
 namespace {
 constexpr int kVictoryLevel = 15;
 constexpr int kUnlockLevel = 11;  // the 2048 tile
-constexpr int kMergeSound = 1;
+constexpr SoundType kMergeSound = SoundType::Guse;
 }  // namespace
 
 void ClassicCube::Awake() {
@@ -54,7 +54,7 @@ void ClassicCube::Init(int cellX, int cellY, int level, bool) {
 
 void ClassicCube::SetLevel(int level, bool) {
   levelNum = level;
-  BattleManager* field = BattleManager::Instance();
+  PlayStage* field = &PlayModes::Stage();
   if (material) material->mainTexture = field->GetTexture(level);
   if (material2) {
     engine::Material* body = material2;
@@ -122,7 +122,7 @@ void ClassicCube::Arrive() {
   if (ClassicCube* other = targetCube.Get()) other->Recycle();
   IsUpgrade = false;
   targetCube = nullptr;
-  BattleManager* field = BattleManager::Instance();
+  PlayStage* field = &PlayModes::Stage();
   field->Vibrate();
 
   FieldScreens::CountTaskMerge(1);
@@ -143,7 +143,7 @@ void ClassicCube::Arrive() {
   if (levelNum >= kVictoryLevel) ClassicBattleManager::Instance()->Victory();
   if (levelNum >= kUnlockLevel) {
     GameData& data = GameData::Instance();
-    if (data.PlayerInfo().nowMode <= ToInt(field->gameType)) {
+    if (data.PlayerInfo().nowMode <= ToInt(PlayModes::RunningType())) {
       engine::Log::Debug("模式++");
       data.AddMode();
       FieldScreens::ShowModeOpened(data.PlayerInfo().nowMode);

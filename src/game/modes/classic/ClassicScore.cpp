@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "engine/storage/Prefs.h"
-#include "game/modes/field/FieldScreens.h"
+#include "game/play/FieldScreens.h"
 
 namespace game {
 

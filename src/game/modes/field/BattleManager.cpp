@@ -27,9 +27,7 @@
 #include "game/modes/field/PieceLooks.h"
 #include "game/modes/field/Planks.h"
 #include "game/modes/field/SceneObjItem.h"
-#include "game/modes/bounce/BounceBattleManager.h"
-#include "game/modes/classic/ClassicBattleManager.h"
-#include "game/modes/field/FieldScreens.h"
+#include "game/play/FieldScreens.h"
 #include "game/platform/android/AdControl.h"
 #include "game/shell/ObjectPool.h"
 
@@ -99,26 +97,17 @@ FieldModel::Record BattleManager::ModelRecord() const {
 
 // ---- start of a mode ----
 
-void BattleManager::StartGame() {
+void BattleManager::SetStage(GameType mode) {
   canDown = true;
   targetDown = engine::Random::Range(5, 9);
   ballLayer = gameType == GameType::Ball ? "Ball" : "Cube";
   cube.Reset();
   isPause = false;
   engine::Camera* cam = engine::Camera::main();
-  if (gameType == GameType::Ball || gameType == GameType::Cube || gameType == GameType::CubeSZ) {
-    model.Reset();
-    heldArrivals.clear();
+  if (mode == GameType::Ball || mode == GameType::Cube || mode == GameType::CubeSZ) {
     if (light) light->SetActive(true);
     if (cam) cam->orthographic = false;
-    sceneCount = 0;
-    NextScene();
-    MoveCamera({0, 3, -25}, true);
-    if (cam) cam->transform().SetEulerAngles({0, 0, 0});
-    ReadCubeInfo();
-    CreateBall();
-    ClassicBattleManager::Instance()->SetEnabled(false);
-  } else if (gameType == GameType::Classic) {
+  } else if (mode == GameType::Classic) {
     if (light) light->SetActive(true);
     if (classicBg) classicBg->SetActive(true);
     if (cam) {
@@ -126,10 +115,7 @@ void BattleManager::StartGame() {
       cam->transform().SetPosition({0, 3, -21.75f});
       cam->transform().SetEulerAngles({0, 0, 0});
     }
-    ClassicBattleManager* classic = ClassicBattleManager::Instance();
-    classic->SetEnabled(true);
-    classic->StartGame();
-  } else if (gameType == GameType::Bounce) {
+  } else if (mode == GameType::Bounce) {
     if (light) light->SetActive(false);
     if (classicBg) classicBg->SetActive(false);
     if (cam) {
@@ -137,11 +123,19 @@ void BattleManager::StartGame() {
       cam->transform().SetEulerAngles({62, 0, 0});
       cam->orthographic = false;
     }
-    ClassicBattleManager::Instance()->SetEnabled(false);
-    BounceBattleManager* bounce = BounceBattleManager::Instance();
-    bounce->SetEnabled(true);
-    bounce->StartGame();
   }
+}
+
+void BattleManager::StartGame() {
+  model.Reset();
+  heldArrivals.clear();
+  engine::Camera* cam = engine::Camera::main();
+  sceneCount = 0;
+  NextScene();
+  MoveCamera({0, 3, -25}, true);
+  if (cam) cam->transform().SetEulerAngles({0, 0, 0});
+  ReadCubeInfo();
+  CreateBall();
 }
 
 void BattleManager::ContinueGame() {
@@ -149,6 +143,16 @@ void BattleManager::ContinueGame() {
   if (model.IsPassing()) return;
   isPause = false;
   TestPass();
+}
+
+void BattleManager::Revive() {
+  CleanGlobule();
+  ContinueGame();
+}
+
+int BattleManager::Score() const {
+  const ModelInfo* m = GameData::Instance().ModelInfo();
+  return m ? m->Score : 0;
 }
 
 // ---- maps ----
@@ -653,6 +657,22 @@ void BattleManager::CutBg(std::string_view name) {
 
 void BattleManager::CutAllMesh(std::string_view name) {
   for (Cube* c : CubeManager::Instance().cubeList) c->SetMest(name);
+}
+
+void BattleManager::WearLook(Look look, std::string_view name) {
+  if (look == Look::FieldSkin) CutBg(name);
+  if (look == Look::BallMesh && gameType == GameType::Ball) CutAllMesh(name);
+}
+
+void BattleManager::SetMusic(bool on) {
+  if (engine::AudioSource* music = audioBG.Get()) music->SetEnabled(on);
+}
+
+bool BattleManager::CountExitIsSecond() {
+  closeTimes += 1;
+  if (closeTimes < 2) return false;
+  closeTimes = 0;
+  return true;
 }
 
 // ---- saving the field ----

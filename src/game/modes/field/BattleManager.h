@@ -12,7 +12,9 @@
 #include "game/modes/field/FieldModel.h"
 #include "game/modes/field/FieldSounds.h"
 #include "game/modes/field/PieceLooks.h"
-#include "game/modes/field/SoundType.h"
+#include "game/play/PlayMode.h"
+#include "game/play/PlayStage.h"
+#include "game/play/SoundType.h"
 #include "game/shell/MonoSingleton.h"
 
 namespace engine {
@@ -29,11 +31,11 @@ namespace game {
 class Cube;
 class SceneObjItem;
 
-// The main scene's 3D play field. Runs the ball, cube and CubeSZ modes itself, prepares camera and
-// scene for the classic and bounce modes, and lends every mode its camera moves and, through its
-// parts, the pieces' looks (PieceLooks) and the sounds and vibration (FieldSounds). What it asks of
-// the screens goes through FieldScreens.
-class BattleManager : public MonoSingleton<BattleManager> {
+// The main scene's 3D play field. Runs the ball, cube and CubeSZ modes (its PlayMode), and keeps the
+// stage every mode plays on (its PlayStage): camera and light, and through its parts the pieces' looks
+// (PieceLooks) and the sounds and vibration (FieldSounds). What it asks of the screens goes through
+// FieldScreens.
+class BattleManager : public MonoSingleton<BattleManager>, public PlayMode, public PlayStage {
  public:
   static constexpr float kMapHeight = 12.8f;
   static constexpr float kDragLimit = 2.45f;
@@ -72,14 +74,21 @@ class BattleManager : public MonoSingleton<BattleManager> {
   bool isLayDown = true;
   std::string ballLayer = "Ball";
 
-  // Mode start and flow.
-  void StartGame();
-  void PauseGame() { isPause = true; }
-  void ContinueGame();
-  void Again();
+  // Mode start and flow (PlayMode).
+  void StartGame() override;
+  void PauseGame() override { isPause = true; }
+  void ContinueGame() override;
+  // Clears the small pieces and plays on.
+  void Revive() override;
+  void Again() override;
   void CleanGlobule();
-  void BaceHome();
-  void CutBall(bool isSmokeBall);
+  void BaceHome() override;
+  void CutBall(bool isSmokeBall) override;
+  // A ball look is worn by ball-mode pieces only: box modes keep their boxes.
+  void WearLook(Look look, std::string_view name) override;
+  bool IsPaused() const override { return isPause; }
+  int Level() const override { return PlayLevel(); }
+  int Score() const override;
   void CutBg(std::string_view name);
   void CutAllMesh(std::string_view name);
   void Unlock(Cube* cube);
@@ -92,17 +101,22 @@ class BattleManager : public MonoSingleton<BattleManager> {
   void TestFailure();
   bool FailureDetection2();
 
-  // Shared helpers for every mode. Nothing (nullptr / empty text) for a level beyond the built lists
-  // or below 1.
+  // The stage for every mode (PlayStage). Nothing (nullptr / empty text) for a level beyond the built
+  // lists or below 1.
+  void SetStage(GameType mode) override;
   float GetSize(int levelNum, bool isBestLevel = false) const;
   engine::Sprite* GetSprite(int level);
-  engine::Texture* GetTexture(int level);
-  engine::Color GetColor(int level) const;
-  std::string GetTargetText(int level);
-  void PlaySoundEffect(SoundType type);
+  engine::Texture* GetTexture(int level) override;
+  engine::Color GetColor(int level) const override;
+  std::string GetTargetText(int level) override;
+  void PlaySoundEffect(SoundType type) override;
   void PlaySoundEffect(int type) { PlaySoundEffect(static_cast<SoundType>(type)); }
-  void Vibrate();
-  void MoveCamera(engine::Vec3 position, bool isImmediately);
+  void Vibrate() override;
+  void MoveCamera(engine::Vec3 position, bool isImmediately) override;
+  void LeaveStage() override { BaceHome(); }
+  void SetMusic(bool on) override;
+  bool CountExitIsSecond() override;
+  void ResumeDropCount() override { canDown = true; }
 
   // The field record of the running mode.
   void SaveCubeInfo();

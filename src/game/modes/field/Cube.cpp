@@ -16,7 +16,7 @@
 #include "game/data/GameData.h"
 #include "game/modes/field/BattleManager.h"
 #include "game/modes/field/CubeManager.h"
-#include "game/modes/field/FieldScreens.h"
+#include "game/play/FieldScreens.h"
 #include "game/platform/android/AdControl.h"
 #include "game/shell/ObjectPool.h"
 #include "game/shell/TimerSystem.h"
@@ -129,6 +129,20 @@ void Cube::BornAnim(float size) {
 void Cube::SetTexture(int level) {
   if (!sprite) return;
   sprite->sprite = BattleManager::Instance()->GetSprite(level);
+}
+
+engine::Vec3 Cube::PreviewPosition() { return transform().position(); }
+
+void Cube::DropFrom(engine::Vec3 start, int level) {
+  CloseRigidbody();
+  transform().SetPosition(start);
+  transform().SetRotation(engine::Quat(1, 0, 0, 0));
+  if (rbody) {
+    rbody->SetVelocity(engine::Vec3(0));
+    rbody->SetAngularVelocity(engine::Vec3(0));
+  }
+  SetLevel(level, true, false);
+  OpenRigidbody();
 }
 
 void Cube::SetMest(std::string_view name) {

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Sequence.h"
+#include "game/play/PreviewPiece.h"
 
 namespace engine {
 class Rigidbody;
@@ -21,7 +22,7 @@ namespace game {
 // The numbered piece of the drop-and-merge field: held as a kinematic trigger, released into physics,
 // merged with an equal piece it touches. What a merge does to the game is BattleManager's FieldModel's
 // decision; the piece shows it. The object comes from the pool and is reused.
-class Cube : public engine::Component {
+class Cube : public engine::Component, public PreviewPiece {
  public:
 
   int levelNum = 1;
@@ -51,7 +52,9 @@ class Cube : public engine::Component {
   void SetLevel(int level, bool isAnim, bool isBestLevel);
   void SetSize(float size, bool isAnim);
   void SetTexture(int level);
-  void SetMest(std::string_view name);
+  void SetMest(std::string_view name) override;
+  engine::Vec3 PreviewPosition() override;
+  void DropFrom(engine::Vec3 start, int level) override;
   void SetMest();
   void OpenRigidbody();
   void CloseRigidbody();

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/modes/field/SoundType.h"
+#include "game/play/SoundType.h"
 
 namespace engine {
 class AudioClip;

@@ -4,20 +4,19 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "game/modes/field/PieceColors.h"
+#include "game/shell/UIManager.h"
 
 namespace game {
 
 namespace {
 
 constexpr float kSizes[12] = {0, 1.0f, 1.35f, 1.85f, 2.28f, 2.9f, 3.2f, 3.2f, 4.42f, 5.3f, 6.5f, 7.0f};
-constexpr const char* kSuffixes[20] = {"k", "M", "B", "T", "R", "S", "F", "X", "Z", "G",
-                                       "H", "I", "KK", "L", "N", "Y", "U", "V", "W", "Q"};
 
 // 2, 4 … 4096, then 8k … 4096k, 8M … : the number of each level as its texture and its text name it.
 std::vector<std::string> BuildNumberNames() {
   std::vector<std::string> out;
   for (int i = 1; i <= 12; ++i) out.push_back(std::to_string(1 << i));
-  for (const char* s : kSuffixes) {
+  for (const char* s : UIManager::kSuffixes) {
     for (int i = 3; i <= 12; ++i) out.push_back(std::to_string(1 << i) + s);
   }
   return out;

@@ -598,6 +598,21 @@ void MergeMainGame::CheckTask(int num) {
 
 // ---- after a failure ----
 
+void MergeMainGame::StartGame() {
+  if (engine::Camera* cam = engine::Camera::main()) {
+    cam->transform().SetPosition({0, 3, -21.75f});
+    cam->transform().SetEulerAngles({0, 0, 0});
+    cam->orthographic = false;
+  }
+  gameObject().SetActive(true);
+}
+
+int MergeMainGame::Level() const { return mMergePlayerData ? mMergePlayerData->Level() : 1; }
+
+int MergeMainGame::Score() const {
+  return mMergePlayerData ? static_cast<int>(mMergePlayerData->Score()) : 0;
+}
+
 void MergeMainGame::ReviveGame() {
   DestroyColumn(true);
   mIsMove = true;

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
 #include "game/modes/stacking/MergeColumn.h"
+#include "game/play/PlayMode.h"
 
 namespace engine {
 class GameObject;
@@ -23,12 +24,16 @@ class MergePlayerData;
 
 // The stacking mode's controller, on the mode's root: the column, the cube waiting in front of it,
 // dragging and insertion, merge chains, score, levels, gifts, death, revive, restart and the guide.
-class MergeMainGame : public engine::Component {
+// Its own screens (the views) pause it and take it home; the verbs of the shared screens start, revive
+// and restart it.
+class MergeMainGame : public engine::Component, public PlayMode {
  public:
   NM_COMPONENT_CLONE(MergeMainGame)
 
   engine::GameObject* mainPanel = nullptr;
   static inline MergeMainGame* mThis = nullptr;
+  // The running game's player record; nullptr while no stacking game has woken.
+  static MergePlayerData* PlayerData() { return mThis ? mThis->mMergePlayerData.get() : nullptr; }
   std::vector<engine::Material> m_ItemColor;
   engine::Material m_ItemColorful;
   std::vector<engine::Material> m_ItemNum;
@@ -61,6 +66,19 @@ class MergeMainGame : public engine::Component {
   void OnDisable() override;
   void OnDestroy() override;
   void Update() override;
+
+  // PlayMode: the mode's root comes up in front of the camera.
+  void StartGame() override;
+  void PauseGame() override {}
+  void ContinueGame() override {}
+  void Revive() override { ReviveGame(); }
+  void Again() override { ReStart(); }
+  void BaceHome() override {}
+  void CutBall(bool) override {}
+  void WearLook(Look, std::string_view) override {}
+  bool IsPaused() const override { return false; }
+  int Level() const override;
+  int Score() const override;
 
   void LoadData();
   void InitGame();

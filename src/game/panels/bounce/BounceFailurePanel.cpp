@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "game/panels/HudField.h"
+#include "game/play/PlayModes.h"
+#include "game/play/PlayMode.h"
+#include "game/play/PlayStage.h"
 #include "game/platform/android/AdControl.h"
 #include "game/shell/SetShown.h"
 
@@ -24,7 +26,7 @@ void BounceFailurePanel::Show() {
         if (shown == shownCount && IsOpen()) SetShown(close, true);
       },
       2.0f);
-  HudField::PlayFailedSound();
+  PlayModes::Stage().PlaySoundEffect(SoundType::Failed);
   isFailure = true;
   AdControl::Instance().ShowIntAd("level_fail");
 }
@@ -40,7 +42,7 @@ void BounceFailurePanel::ReviveSucceed() {
   if (!isFailure) return;
   isFailure = false;
   BasePanel::Close();
-  HudField::BounceRevive();
+  PlayModes::For(GameType::Bounce)->Revive();
 }
 
 void BounceFailurePanel::Close() {
@@ -51,7 +53,7 @@ void BounceFailurePanel::Close() {
   AdControl::Instance().HideMessageAd();
   isFailure = false;
   BasePanel::Close();
-  HudField::BounceAgain();
+  PlayModes::For(GameType::Bounce)->Again();
 }
 
 }  // namespace game

@@ -11,7 +11,8 @@
 #include "game/data/GameData.h"
 #include "game/data/StaticData.h"
 #include "game/panels/GamePanel.h"
-#include "game/panels/HudField.h"
+#include "game/play/PlayModes.h"
+#include "game/play/PlayMode.h"
 #include "game/panels/task/GiftPanel.h"
 #include "game/panels/task/TaskInGame.h"
 #include "game/platform/android/AdControl.h"
@@ -20,33 +21,23 @@
 #include "game/shell/EventSystem.h"
 #include "game/shell/SetShown.h"
 #include "game/shell/UIManager.h"
+#include "game/panels/rewards/DialPanel.h"
+#include "game/panels/bounce/BounceShopPanel.h"
+#include "game/panels/bounce/BounceSetPanel.h"
 
 namespace game {
 
-namespace {
-
-void ShowNamed(const char* name) {
-  if (BasePanel* p = GamePanel::FindPanel(name)) p->Show();
-}
-
-}  // namespace
-
 void BounceGamePanel::Start() {
   isFrist = true;
-  ins = engine::Ref<BounceGamePanel>(this);
   if (dailBtn) dailBtn->onClick.AddListener([this] { ShowDail(); });
   if (shop) shop->onClick.AddListener([this] { OpenShop(); });
   if (pause) pause->onClick.AddListener([this] { OpenSetPanel(); });
   if (leftProp) leftProp->onClick.AddListener([this] { UseSmokeBall(); });
   if (rightProp) rightProp->onClick.AddListener([this] { UseHeavyBall(); });
   if (goHome) goHome->onClick.AddListener([this] { BaceHome(); });
-  if (engine::TextMesh* c = HudField::BounceCountText()) count = c;
+  if (engine::TextMesh* c = PlayModes::BounceCountText()) count = c;
   // The prize dial is a screen of its own; until it is in the scene its button would do nothing.
-  SetShown(dailBtn, GamePanel::FindPanel("DialPanel") != nullptr);
-  // Looks won in the gift box go on the table at once.
-  GiftPanel::cutQiuSkin = [](const std::string& name) { HudField::BounceWearBallSkin(name); };
-  GiftPanel::cutSkin = [](const std::string& name) { HudField::BounceWearPattern(name); };
-  GiftPanel::cutBoard = [](const std::string& name) { HudField::BounceWearBoard(name); };
+  SetShown(dailBtn, UIManager::Get<DialPanel>() != nullptr);
 }
 
 void BounceGamePanel::Register() {
@@ -60,12 +51,12 @@ void BounceGamePanel::Show() {
   BasePanel::Show();
   Register();
   UpdateUI();
-  if (TaskInGame* task = UIManager::Instance()->taskPanel) task->Begin();
+  if (TaskInGame* task = UIManager::Get<TaskInGame>()) task->Begin();
 }
 
 void BounceGamePanel::Close() {
   BasePanel::Close();
-  if (BasePanel* task = GamePanel::FindPanel("TaskInGame")) task->Close();
+  if (TaskInGame* task = UIManager::Get<TaskInGame>()) task->Close();
   if (uiHandler) EventSystem::Cancel(EventDefine::UpdateUI, uiHandler);
   if (countHandler) EventSystem::Cancel(EventDefine::UpdateBounceBallCount, countHandler);
 }
@@ -96,7 +87,7 @@ void BounceGamePanel::UpdateUI() {
 }
 
 void BounceGamePanel::UpdateCount() {
-  if (!count) count = HudField::BounceCountText();
+  if (!count) count = PlayModes::BounceCountText();
   if (count) count->text = "x" + std::to_string(GameData::Instance().PlayerInfo().BounceBallCount);
 }
 
@@ -104,18 +95,18 @@ void BounceGamePanel::OpenGameInfoUI() { SetShown(gameInfoParent, true); }
 void BounceGamePanel::CloseGameInfoUI() { SetShown(gameInfoParent, false); }
 
 void BounceGamePanel::OpenShop() {
-  HudField::BouncePause();
-  ShowNamed("BounceShopPanel");
+  PlayModes::For(GameType::Bounce)->PauseGame();
+  UIManager::ShowPanel<BounceShopPanel>();
   CloseGameInfoUI();
 }
 
 void BounceGamePanel::OpenSetPanel() {
-  HudField::BouncePause();
-  ShowNamed("BounceSetPanel");
+  PlayModes::For(GameType::Bounce)->PauseGame();
+  UIManager::ShowPanel<BounceSetPanel>();
 }
 
-void BounceGamePanel::ShowDail() { ShowNamed("DialPanel"); }
-void BounceGamePanel::BaceHome() { HudField::BounceBackHome(); }
+void BounceGamePanel::ShowDail() { UIManager::ShowPanel<DialPanel>(); }
+void BounceGamePanel::BaceHome() { PlayModes::For(GameType::Bounce)->BaceHome(); }
 
 void BounceGamePanel::ShowPropButtons(bool shown) {
   SetShown(leftProp, shown);
@@ -123,10 +114,10 @@ void BounceGamePanel::ShowPropButtons(bool shown) {
 }
 
 void BounceGamePanel::UseSmokeBall() {
-  if (HudField::BounceIsPaused()) return;
+  if (PlayModes::For(GameType::Bounce)->IsPaused()) return;
   if (GameData::Instance().UseSmokeBall()) {
     ShowPropButtons(false);
-    HudField::BounceCutBall(true);
+    PlayModes::For(GameType::Bounce)->CutBall(true);
     return;
   }
   AdControl::Instance().ShowRwAd(
@@ -135,10 +126,10 @@ void BounceGamePanel::UseSmokeBall() {
 }
 
 void BounceGamePanel::UseHeavyBall() {
-  if (HudField::BounceIsPaused()) return;
+  if (PlayModes::For(GameType::Bounce)->IsPaused()) return;
   if (GameData::Instance().UseHeavyBall()) {
     ShowPropButtons(false);
-    HudField::BounceCutBall(false);
+    PlayModes::For(GameType::Bounce)->CutBall(false);
     return;
   }
   AdControl::Instance().ShowRwAd(

@@ -23,7 +23,6 @@ namespace game {
 // ball-count text; it also holds the number labels that follow the balls.
 class BounceGamePanel : public BasePanel {
  public:
-  static inline engine::Ref<BounceGamePanel> ins;
 
   std::array<engine::Sprite*, 2> keySprite{};  // collected, missing
   engine::Button* shop = nullptr;

@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/data/GameData.h"
-#include "game/panels/HudField.h"
+#include "game/play/PlayModes.h"
+#include "game/play/PlayMode.h"
+#include "game/play/PlayStage.h"
 #include "game/platform/android/AdControl.h"
 #include "game/shell/SetShown.h"
 
@@ -35,18 +37,18 @@ void BounceSetPanel::UpdateUI() {
 
 void BounceSetPanel::Continue() {
   Close();
-  HudField::BounceContinue();
+  PlayModes::For(GameType::Bounce)->ContinueGame();
 }
 
 void BounceSetPanel::ResetGame() {
   AdControl::Instance().ShowIntAd("restart_game");
   Close();
-  HudField::BounceAgain();
+  PlayModes::For(GameType::Bounce)->Again();
 }
 
 void BounceSetPanel::Music() {
   const bool on = !GameData::Instance().PlayerInfo().IsMucis;
-  HudField::SetMusic(on);
+  PlayModes::Stage().SetMusic(on);
   GameData::Instance().SetMusic(on);
   UpdateUI();
 }

@@ -11,11 +11,13 @@
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
 #include "game/data/StaticData.h"
-#include "game/panels/HudField.h"
+#include "game/play/PlayModes.h"
+#include "game/play/PlayMode.h"
 #include "game/panels/bounce/BounceGamePanel.h"
 #include "game/panels/bounce/BounceShopTile.h"
 #include "game/platform/android/AdControl.h"
 #include "game/shell/ADPanel.h"
+#include "game/panels/ShopPicks.h"
 #include "game/shell/UIManager.h"
 
 namespace game {
@@ -24,33 +26,11 @@ namespace {
 
 constexpr const char* kTitles[3] = {"球", "图案", "场景"};
 
-std::vector<BounceShopTile*> TilesUnder(engine::Transform* holder) {
-  std::vector<BounceShopTile*> out;
-  if (!holder) return out;
-  for (int i = 0; i < holder->childCount(); ++i) {
-    if (auto* t = holder->GetChild(i)->gameObject().GetComponent<BounceShopTile>()) out.push_back(t);
-  }
-  return out;
-}
-
-template <class Row>
-std::vector<int> NotOwned(const std::vector<Row>& rows, const std::vector<int>& owned) {
-  std::vector<int> out;
-  for (const Row& r : rows) {
-    if (std::find(owned.begin(), owned.end(), r.ID) == owned.end()) out.push_back(r.ID);
-  }
-  return out;
-}
-
-int Draw(const std::vector<int>& ids) {
-  return ids.empty() ? -1 : ids[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(ids.size())))];
-}
-
 // Binds one tile per row in table order; tiles beyond the rows are hidden.
 template <class Row, class Select>
 void Bind(engine::Transform* holder, const std::vector<Row>& rows, std::map<int, BounceShopTile*>& dic, Select select) {
   dic.clear();
-  const std::vector<BounceShopTile*> tiles = TilesUnder(holder);
+  const std::vector<BounceShopTile*> tiles = ShopPicks::TilesUnder<BounceShopTile>(holder);
   for (size_t i = 0; i < tiles.size(); ++i) {
     BounceShopTile* tile = tiles[i];
     if (i >= rows.size()) {
@@ -114,8 +94,8 @@ void BounceShopPanel::Show() {
 }
 
 void BounceShopPanel::Close() {
-  if (BounceGamePanel* hud = UIManager::Instance()->bounceGamePanel) hud->OpenGameInfoUI();
-  HudField::BounceContinue();
+  if (BounceGamePanel* hud = UIManager::Get<BounceGamePanel>()) hud->OpenGameInfoUI();
+  PlayModes::For(GameType::Bounce)->ContinueGame();
   BasePanel::Close();
 }
 
@@ -174,17 +154,17 @@ void BounceShopPanel::RightClick() {
 }
 
 std::vector<int> BounceShopPanel::GetCanBuyBall() const {
-  return NotOwned(StaticData::Instance().GetBounceBallInfoList(), GameData::Instance().PlayerInfo().BounceBallIDList);
+  return ShopPicks::NotOwned(StaticData::Instance().GetBounceBallInfoList(), GameData::Instance().PlayerInfo().BounceBallIDList);
 }
 std::vector<int> BounceShopPanel::GetCanBuySkin() const {
-  return NotOwned(StaticData::Instance().GetBounceSkillInfoList(), GameData::Instance().PlayerInfo().BounceSkinIDList);
+  return ShopPicks::NotOwned(StaticData::Instance().GetBounceSkillInfoList(), GameData::Instance().PlayerInfo().BounceSkinIDList);
 }
 std::vector<int> BounceShopPanel::GetCanBuyBoard() const {
-  return NotOwned(StaticData::Instance().GetBoardInfoList(), GameData::Instance().PlayerInfo().BounceBoardIDList);
+  return ShopPicks::NotOwned(StaticData::Instance().GetBoardInfoList(), GameData::Instance().PlayerInfo().BounceBoardIDList);
 }
-int BounceShopPanel::RandomBallID() const { return Draw(GetCanBuyBall()); }
-int BounceShopPanel::RandomSkinID() const { return Draw(GetCanBuySkin()); }
-int BounceShopPanel::RandomBoardID() const { return Draw(GetCanBuyBoard()); }
+int BounceShopPanel::RandomBallID() const { return ShopPicks::Draw(GetCanBuyBall()); }
+int BounceShopPanel::RandomSkinID() const { return ShopPicks::Draw(GetCanBuySkin()); }
+int BounceShopPanel::RandomBoardID() const { return ShopPicks::Draw(GetCanBuyBoard()); }
 
 // The draw comes first: gold is spent only for a look that is really given.
 void BounceShopPanel::Buy() {
@@ -221,7 +201,7 @@ void BounceShopPanel::SelectBallItem(BounceShopTile* item, const BounceBallInfo&
   if (selectBallItem) selectBallItem->SetPitchOn(false);
   selectBallItem = item;
   GameData::Instance().SelectBounceBall(info.ID);
-  HudField::BounceWearBallSkin(info.TexturesName);
+  PlayModes::For(GameType::Bounce)->WearLook(PlayMode::Look::BallSkin, info.TexturesName);
   if (item) item->SetPitchOn(true);
 }
 
@@ -230,7 +210,7 @@ void BounceShopPanel::SelectSkinItem(BounceShopTile* item, const BounceSkinInfo&
   if (selectSkinItem) selectSkinItem->SetPitchOn(false);
   selectSkinItem = item;
   GameData::Instance().SelectBounceSkin(info.ID);
-  HudField::BounceWearPattern(info.TexturesName);
+  PlayModes::For(GameType::Bounce)->WearLook(PlayMode::Look::Pattern, info.TexturesName);
   if (item) item->SetPitchOn(true);
 }
 
@@ -239,7 +219,7 @@ void BounceShopPanel::SelectBoardItem(BounceShopTile* item, const BoardInfo& inf
   if (selectBoardItem) selectBoardItem->SetPitchOn(false);
   selectBoardItem = item;
   GameData::Instance().SelectBoard(info.ID);
-  HudField::BounceWearBoard(info.PrefabName);
+  PlayModes::For(GameType::Bounce)->WearLook(PlayMode::Look::Board, info.PrefabName);
   if (item) item->SetPitchOn(true);
 }
 

@@ -15,14 +15,10 @@
 namespace game {
 
 namespace {
-TaskInGame* TaskPanel() { return UIManager::Instance()->taskPanel; }
+TaskInGame* TaskPanel() { return UIManager::Get<TaskInGame>(); }
 }  // namespace
 
 void BounceTaskPanel::Start() {
-  // The task's result in the bounce mode is shown here rather than on the field modes' screens.
-  TaskInGame::showBounceTaskPanel = [self = engine::Ref<BounceTaskPanel>(this)](int i) {
-    if (BounceTaskPanel* p = self.Get()) p->ShowPanel(i);
-  };
 }
 
 void BounceTaskPanel::ShowPanel(int i) {

@@ -8,7 +8,9 @@
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
 #include "game/panels/GamePanel.h"
-#include "game/panels/HudField.h"
+#include "game/play/PlayModes.h"
+#include "game/play/PlayMode.h"
+#include "game/play/PlayStage.h"
 #include "game/panels/task/GiftPanel.h"
 #include "game/panels/task/TaskInGame.h"
 #include "game/platform/android/AdControl.h"
@@ -44,7 +46,7 @@ void BounceUpgradePanel::Show() {
         if (shown == shownCount && IsOpen()) SetShown(effect, true);
       },
       0.5f);
-  HudField::PlayUpgradeSound();
+  PlayModes::Stage().PlaySoundEffect(SoundType::Upgrade);
   SetShown(goldEffect, false);
   AdControl::Instance().ShowIntAd("level_win");
 }
@@ -98,17 +100,16 @@ void BounceUpgradePanel::Close() {
   if (!wasOpen) return;
   AdControl::Instance().HideMessageAd();
   SetShown(effect, false);
-  HudField::BounceContinue();
+  PlayModes::For(GameType::Bounce)->ContinueGame();
   EventSystem::Broadcast(EventDefine::UpdateBounceBallCount, {});
   ShowNext();
 }
 
 void BounceUpgradePanel::ShowNext() {
   const ModelInfo* m = GameData::Instance().ModelInfo();
-  UIManager* ui = UIManager::Instance();
   if (m && m->key < 3) {
-    if (TaskInGame* task = ui->taskPanel) task->Begin();
-  } else if (GiftPanel* gift = ui->giftPanel) {
+    if (TaskInGame* task = UIManager::Get<TaskInGame>()) task->Begin();
+  } else if (GiftPanel* gift = UIManager::Get<GiftPanel>()) {
     gift->Show();
   }
 }

@@ -30,8 +30,7 @@ void GetColorBallPanel::Start() {
 }
 
 void GetColorBallPanel::Show() {
-  UIManager* ui = UIManager::Instance();
-  if (AlphaOf(ui->hBPanel) != 0.0f || AlphaOf(ui->upgradePanel) == 1.0f) return;
+  if (AlphaOf(UIManager::Get<HBPanel>()) != 0.0f || AlphaOf(UIManager::Get<UpgradePanel>()) == 1.0f) return;
   GameData& data = GameData::Instance();
   lastColor = data.RandColor();
   data.isColor = false;
@@ -42,7 +41,7 @@ void GetColorBallPanel::Show() {
 
 void GetColorBallPanel::Close() {
   BasePanel::Close();
-  if (GamePanel* hud = UIManager::Instance()->GamePanel) hud->Show();
+  if (GamePanel* hud = UIManager::Get<GamePanel>()) hud->Show();
 }
 
 void GetColorBallPanel::Get() { Close(); }

@@ -9,6 +9,8 @@
 #include "game/panels/GamePanel.h"
 #include "game/panels/SetShown.h"
 #include "game/platform/android/AdControl.h"
+#include "game/panels/treasure/RankPanel.h"
+#include "game/shell/UIManager.h"
 
 namespace game {
 
@@ -27,7 +29,7 @@ void GetColorPanel::Show() {
 }
 
 void GetColorPanel::Go() {
-  if (BasePanel* rank = GamePanel::FindPanel("RankPanel")) {
+  if (BasePanel* rank = UIManager::Get<RankPanel>()) {
     rank->Show();
   } else {
     engine::Log::Warn("没有找到面板 RankPanel");

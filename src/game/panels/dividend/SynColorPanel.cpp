@@ -47,7 +47,7 @@ void SynColorPanel::Hecheng() {
   const std::array<int, 5> counts = CountColors(GameData::Instance().PlayerInfo().colorBallNum);
   // A tap that reaches a stale screen still needs the full set.
   if (!std::all_of(counts.begin(), counts.end(), [](int n) { return n >= 1; })) return;
-  if (GetColorPanel* got = UIManager::Instance()->getColorPanel) {
+  if (GetColorPanel* got = UIManager::Get<GetColorPanel>()) {
     got->Show();
   } else {
     GameData::Instance().AddColorBall();

@@ -37,7 +37,7 @@ void CashBtn::Init() {
 
 void CashBtn::Btn() {
   Statistics::SendFirstAndEvery("withdrawp", "withdrawu");
-  if (CashPanel* panel = UIManager::Instance()->cashPanel) panel->Open();
+  if (CashPanel* panel = UIManager::Get<CashPanel>()) panel->Open();
 }
 
 }  // namespace game

@@ -21,7 +21,6 @@ namespace game {
 
 namespace {
 
-constexpr double kCashGoal = 100;
 constexpr int kTaskGrade = 5;
 
 engine::Transform* Child(engine::Component* c, std::string_view path) {
@@ -135,7 +134,7 @@ void CashPanel::updateUI() {
     SetChildShown(taskBtn1, "complete", p.isCash);
     SetChildShown(taskBtn1, "isChoose/Task", taskBtn1->isOn());
   }
-  if (tixian) tixian->text = "还差" + engine::Format::Fixed(kCashGoal - p.Hb, 2) + "元可提现";
+  if (tixian) tixian->text = "还差" + engine::Format::Fixed(CashPanel::kCashGoal - p.Hb, 2) + "元可提现";
   chooseNum = 0;
   if (MoneyText) MoneyText->text = engine::Format::Fixed(p.Hb, 2) + "元";
 

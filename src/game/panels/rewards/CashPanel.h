@@ -20,6 +20,9 @@ namespace game {
 // pays, 0.3 yuan to the player's WeChat account. The balance changes only when the host confirms.
 class CashPanel : public BasePanel {
  public:
+  // 100 yuan is the cash-out goal shown everywhere.
+  static constexpr double kCashGoal = 100;
+
   static constexpr float kFirstCash = 0.3f;
 
   engine::GameObject* boxPanent = nullptr;  // the amount toggles, each with "isChoose" and "noChoose"

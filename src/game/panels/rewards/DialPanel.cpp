@@ -52,7 +52,7 @@ void DialPanel::Turn() {
       },
       nullptr,
       [] {
-        if (ADPanel* ad = UIManager::Instance()->adPanel) ad->Show();
+        if (ADPanel* ad = UIManager::Get<ADPanel>()) ad->Show();
       });
 }
 

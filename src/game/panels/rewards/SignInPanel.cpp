@@ -67,7 +67,7 @@ void SignInPanel::Start() {
 
 void SignInPanel::Back() {
   Close();
-  if (HomePanel* home = UIManager::Instance()->HomePanel) home->Show();
+  if (HomePanel* home = UIManager::Get<HomePanel>()) home->Show();
 }
 
 void SignInPanel::Show() {

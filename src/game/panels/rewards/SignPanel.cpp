@@ -9,7 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
 #include "game/panels/HomePanel.h"
-#include "game/panels/HudField.h"
+#include "game/play/PlayModes.h"
+#include "game/panels/HBPanel.h"
 #include "game/panels/SetShown.h"
 #include "game/platform/android/AdControl.h"
 #include "game/shell/UIManager.h"
@@ -97,7 +98,7 @@ void SignPanel::Start() {
 
 void SignPanel::Back() {
   Close();
-  if (HomePanel* home = UIManager::Instance()->HomePanel; home && home->IsOpen()) home->Show();
+  if (HomePanel* home = UIManager::Get<HomePanel>(); home && home->IsOpen()) home->Show();
 }
 
 void SignPanel::Claim(int num) {
@@ -153,7 +154,7 @@ void SignPanel::SignDay(int num) {
   } else if (num >= 0 && !Claimed(p, num)) {
     data.AddSignBool(num, true);
     engine::Ref<SignPanel> self(this);
-    HudField::ShowRedPacket("", "", false, false, false, "", [self] {
+    HBPanel::Open("", "", false, false, false, "", [self] {
       if (self) self->Show();
     });
   } else {

@@ -13,7 +13,7 @@ void TurntableBtnFun::Init() {
 }
 
 void TurntableBtnFun::BtnFun() {
-  if (TurntablePanel* wheel = UIManager::Instance()->turntablePanel) wheel->Show();
+  if (TurntablePanel* wheel = UIManager::Get<TurntablePanel>()) wheel->Show();
 }
 
 }  // namespace game

@@ -13,11 +13,13 @@
 #include "engine/ui/Toggle.h"
 #include "game/data/GameData.h"
 #include "game/panels/GamePanel.h"
-#include "game/panels/HudField.h"
+#include "game/play/PlayModes.h"
+#include "game/panels/HBPanel.h"
 #include "game/panels/SetShown.h"
 #include "game/platform/android/AdControl.h"
 #include "game/platform/android/Statistics.h"
 #include "game/shell/UIManager.h"
+#include "game/panels/dividend/GetColorBallPanel.h"
 
 namespace game {
 
@@ -71,7 +73,7 @@ void TurntablePanel::Close() {
 
 void TurntablePanel::Back() {
   Close();
-  if (GamePanel* hud = UIManager::Instance()->GamePanel) hud->Show();
+  if (GamePanel* hud = UIManager::Get<GamePanel>()) hud->Show();
 }
 
 void TurntablePanel::CheckData() {
@@ -191,11 +193,11 @@ void TurntablePanel::Stopped() {
   const PlayerInfo& p = GameData::Instance().PlayerInfo();
   if (PaysRedPacket(selectNum)) {
     engine::Ref<TurntablePanel> self(this);
-    HudField::ShowRedPacket("", "", false, false, false, "", [self] {
+    HBPanel::Open("", "", false, false, false, "", [self] {
       if (self) self->UpdataUI();
     });
     engine::Log::Info("抽中编号" + std::to_string(p.TurntableNum));
-  } else if (BasePanel* colorBall = GamePanel::FindPanel("GetColorBallPanel")) {
+  } else if (BasePanel* colorBall = UIManager::Get<GetColorBallPanel>()) {
     colorBall->Show();
   }
   turning = false;
@@ -207,7 +209,7 @@ void TurntablePanel::Stopped() {
 
 void TurntablePanel::GetGift() {
   engine::Ref<TurntablePanel> self(this);
-  HudField::ShowRedPacket("", "", false, false, false, "", [self] {
+  HBPanel::Open("", "", false, false, false, "", [self] {
     GameData& data = GameData::Instance();
     data.SetTurnTimes(0);
     if (self) self->UpdataUI();

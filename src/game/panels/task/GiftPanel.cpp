@@ -23,15 +23,16 @@
 #include "game/platform/android/AdControl.h"
 #include "game/shell/PETimeUnit.h"
 #include "game/shell/TimerSystem.h"
+#include "game/panels/ShopPicks.h"
 #include "game/shell/UIManager.h"
+#include "game/panels/bounce/BounceGamePanel.h"
+#include "game/play/PlayModes.h"
 
 namespace game {
 
 namespace {
 
 constexpr int kSpecials = 3;
-
-bool Owns(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
 void SetPicture(engine::Image* image, const std::string& path) {
   if (!image) return;
@@ -173,7 +174,7 @@ void GiftPanel::SetSpecialPrizes() {
 bool GiftPanel::TakeFirstUnownedBall() {
   const PlayerInfo& p = GameData::Instance().PlayerInfo();
   for (const BounceBallInfo& b : StaticData::Instance().GetBounceBallInfoList()) {
-    if (!Owns(p.BounceBallIDList, b.ID)) {
+    if (!ShopPicks::Owns(p.BounceBallIDList, b.ID)) {
       bounceBallInfo = b;
       choseID = b.ID;
       return true;
@@ -185,7 +186,7 @@ bool GiftPanel::TakeFirstUnownedBall() {
 bool GiftPanel::TakeFirstUnownedSkin() {
   const PlayerInfo& p = GameData::Instance().PlayerInfo();
   for (const BounceSkinInfo& s : StaticData::Instance().GetBounceSkillInfoList()) {
-    if (!Owns(p.BounceSkinIDList, s.ID)) {
+    if (!ShopPicks::Owns(p.BounceSkinIDList, s.ID)) {
       bounceSkinInfo = s;
       choseID = s.ID;
       return true;
@@ -197,7 +198,7 @@ bool GiftPanel::TakeFirstUnownedSkin() {
 bool GiftPanel::TakeFirstUnownedBoard() {
   const PlayerInfo& p = GameData::Instance().PlayerInfo();
   for (const BoardInfo& b : StaticData::Instance().GetBoardInfoList()) {
-    if (!Owns(p.BounceBoardIDList, b.ID)) {
+    if (!ShopPicks::Owns(p.BounceBoardIDList, b.ID)) {
       tempInfob = b;
       choseID = b.ID;
       return true;
@@ -290,15 +291,15 @@ void GiftPanel::GetGiftInfo(GiftItem& item) {
   if (item.isBouneBall) {
     data.AddBounceBall(bounceBallInfo.ID);
     data.SelectBounceBall(bounceBallInfo.ID);
-    if (cutQiuSkin) cutQiuSkin(bounceBallInfo.TexturesName);
+    WearOnTable(PlayMode::Look::BallSkin, bounceBallInfo.TexturesName);
   } else if (item.isBoardSkin) {
     data.AddBounceSkin(bounceSkinInfo.ID);
     data.SelectBounceSkin(bounceSkinInfo.ID);
-    if (cutSkin) cutSkin(bounceSkinInfo.TexturesName);
+    WearOnTable(PlayMode::Look::Pattern, bounceSkinInfo.TexturesName);
   } else if (item.isBoard) {
     data.AddBounceBg(tempInfob.ID);
     data.SelectBoard(tempInfob.ID);
-    if (cutBoard) cutBoard(tempInfob.IconName);
+    WearOnTable(PlayMode::Look::Board, tempInfob.IconName);
   } else if (item.isSmokeBall) {
     data.AddSmokeBall(1);
   } else if (item.isHeavyBall) {
@@ -347,7 +348,11 @@ void GiftPanel::FinishClose() {
   if (const ModelInfo* mode = data.ModelInfo(); mode && !mode->isGet) data.UpdateComplected(false);
   data.UpdateNUM(0);
   // The banner takes up the next task.
-  if (TaskInGame* task = UIManager::Instance()->taskPanel) task->Begin();
+  if (TaskInGame* task = UIManager::Get<TaskInGame>()) task->Begin();
+}
+
+void GiftPanel::WearOnTable(PlayMode::Look look, const std::string& name) {
+  if (UIManager::Get<BounceGamePanel>()) PlayModes::For(GameType::Bounce)->WearLook(look, name);
 }
 
 }  // namespace game

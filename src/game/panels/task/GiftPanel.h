@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/routine/Routine.h"
+#include "game/play/PlayMode.h"
 #include "game/data/BoardInfo.h"
 #include "game/data/BounceBallInfo.h"
 #include "game/data/BounceSkinInfo.h"
@@ -43,10 +44,9 @@ class GiftPanel : public BasePanel {
   BounceSkinInfo bounceSkinInfo;
   BoardInfo tempInfob;
 
-  // The bounce field wears a won look through these while that mode runs; unset, the look is only stored.
-  static inline std::function<void(const std::string& texturesName)> cutQiuSkin;
-  static inline std::function<void(const std::string& texturesName)> cutSkin;
-  static inline std::function<void(const std::string& iconName)> cutBoard;
+  // A won bounce look goes on the table at once while the bounce HUD is in the scene; otherwise it is
+  // only stored.
+  static void WearOnTable(PlayMode::Look look, const std::string& name);
 
   void Start() override;
   void Show() override;

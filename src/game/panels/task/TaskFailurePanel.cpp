@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 void StartBanner() {
-  if (TaskInGame* task = UIManager::Instance()->taskPanel) task->Begin();
+  if (TaskInGame* task = UIManager::Get<TaskInGame>()) task->Begin();
 }
 
 }  // namespace

@@ -16,11 +16,12 @@
 #include "game/data/GameData.h"
 #include "game/data/StaticData.h"
 #include "game/panels/GamePanel.h"
-#include "game/panels/HudField.h"
+#include "game/play/PlayModes.h"
 #include "game/panels/SetShown.h"
 #include "game/panels/task/GiftPanel.h"
 #include "game/panels/task/TaskFailurePanel.h"
 #include "game/shell/UIManager.h"
+#include "game/panels/bounce/BounceTaskPanel.h"
 
 namespace game {
 
@@ -101,7 +102,7 @@ void TaskInGame::UpDateUI() {
   if (parent) {
     engine::Vec2 at{0, 0};
     bool move = true;
-    switch (HudField::RunningMode()) {
+    switch (PlayModes::RunningType()) {
       case GameType::Ball:
       case GameType::Cube:
       case GameType::CubeSZ: at = {92, -229}; break;
@@ -241,22 +242,23 @@ void TaskInGame::Close() {
 }
 
 void TaskInGame::ShowResult(int kind) {
-  if (HudField::RunningMode() == GameType::Bounce && showBounceTaskPanel) {
-    showBounceTaskPanel(kind);
-    return;
+  if (PlayModes::RunningType() == GameType::Bounce) {
+    if (BounceTaskPanel* bounce = UIManager::Get<BounceTaskPanel>()) {
+      bounce->ShowPanel(kind);
+      return;
+    }
   }
-  UIManager* ui = UIManager::Instance();
   if (kind == 1) {
     // The reward of a met goal: a set of keys, spent at once in the gift box.
     GameData& data = GameData::Instance();
     data.AddKey(3);
     data.UpdateGet(true);
-    if (GiftPanel* gift = ui->giftPanel) {
+    if (GiftPanel* gift = UIManager::Get<GiftPanel>()) {
       gift->Show();
     }
     return;
   }
-  if (auto* failed = dynamic_cast<TaskFailurePanel*>(GamePanel::FindPanel("TaskFailurePanel"))) {
+  if (auto* failed = UIManager::Get<TaskFailurePanel>()) {
     failed->Show(GoalText(bounceLevelInfo));
   } else {
     GameData::Instance().UpdateGet(true);

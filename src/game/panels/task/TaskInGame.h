@@ -37,7 +37,6 @@ class TaskInGame : public BasePanel {
 
   // The bounce mode's own result screen (1 success, 2 failure) while that mode runs; unset, or in any other
   // mode, the result goes to this game's gift box and failure screen.
-  static inline std::function<void(int)> showBounceTaskPanel;
 
   void Start() override;
   void Update() override;

@@ -16,7 +16,7 @@ void FenHongBtn::Init() {
 }
 
 void FenHongBtn::Btn() {
-  if (RankPanel* rank = UIManager::Instance()->rankPanel) {
+  if (RankPanel* rank = UIManager::Get<RankPanel>()) {
     rank->Show();
   } else {
     engine::Log::Warn("没有找到面板 RankPanel");

@@ -14,6 +14,7 @@
 #include "game/data/GameData.h"
 #include "game/data/StaticData.h"
 #include "game/panels/SetShown.h"
+#include "game/shell/SetText.h"
 
 namespace game {
 
@@ -35,10 +36,6 @@ engine::Image* AvatarImageOf(engine::Transform* row) {
     if (auto* img = row->GetChild(0)->gameObject().GetComponent<engine::Image>()) return img;
   }
   return row->gameObject().GetComponent<engine::Image>();
-}
-
-void SetText(engine::Text* t, const std::string& s) {
-  if (t) t->text = s;
 }
 
 }  // namespace

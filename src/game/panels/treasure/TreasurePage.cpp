@@ -33,9 +33,6 @@ namespace {
 // Fully transparent, or not in the scene at all.
 bool Hidden(const BasePanel* p) { return !p || !p->group || p->group->alpha == 0.0f; }
 
-void ShowAdUnavailable() {
-  if (ADPanel* ad = UIManager::Instance()->adPanel) ad->Show();
-}
 
 engine::GameObject* Child(engine::Transform* t, int i) {
   if (!t || i < 0 || i >= t->childCount()) return nullptr;
@@ -83,8 +80,7 @@ void TreasurePage::Start() {
 }
 
 void TreasurePage::Show() {
-  UIManager* ui = UIManager::Instance();
-  if (!Hidden(ui->upgradePanel) || !Hidden(ui->hBPanel) || IsOpen()) {
+  if (!Hidden(UIManager::Get<UpgradePanel>()) || !Hidden(UIManager::Get<HBPanel>()) || IsOpen()) {
     return;
   }
   BasePanel::Show();
@@ -207,7 +203,7 @@ void TreasurePage::OpenChest(int id) {
           // Without a mode record there is no key to hold, and asking again would loop.
           if (self->Key() > 0) self->OpenChest(id);
         },
-        nullptr, ShowAdUnavailable);
+        nullptr, ADPanel::ShowAdUnavailable);
     return;
   }
   nowBoxIndex.erase(closed);
@@ -325,7 +321,7 @@ void TreasurePage::GetKey() {
         SetShown(self->getKeyButton, false);
         self->RefreshVideoMarks();
       },
-      nullptr, ShowAdUnavailable);
+      nullptr, ADPanel::ShowAdUnavailable);
 }
 
 void TreasurePage::Double() {
@@ -342,13 +338,13 @@ void TreasurePage::Double() {
         data.AddRedMoney(self->getHB);
         self->Close();
       },
-      nullptr, ShowAdUnavailable);
+      nullptr, ADPanel::ShowAdUnavailable);
 }
 
 void TreasurePage::Close() {
   BasePanel::Close();
   ++visit_;
-  if (GamePanel* hud = UIManager::Instance()->GamePanel) hud->UpdateUI();
+  if (GamePanel* hud = UIManager::Get<GamePanel>()) hud->UpdateUI();
   engine::Log::Info("Close");
 }
 

@@ -19,10 +19,10 @@ bool WeChatContral::mIsInit2 = false;
 
 namespace {
 
-std::unique_ptr<WeChatContral>& Slot() {
+std::unique_ptr<WeChatContral>& WeChatSlot() {
   static std::unique_ptr<WeChatContral> instance;
   static bool registered = (SingletonRegistry::Add([] {
-                              Slot().reset();
+                              WeChatSlot().reset();
                               WeChatContral::mIsInit = false;
                               WeChatContral::mIsInit2 = false;
                             }),
@@ -60,7 +60,7 @@ std::vector<std::string> SplitHash(const std::string& text) {
 }  // namespace
 
 WeChatContral& WeChatContral::Instance() {
-  auto& slot = Slot();
+  auto& slot = WeChatSlot();
   if (!slot) slot = std::make_unique<WeChatContral>();
   if (mIsInit && !mIsInit2) slot->Initialise();
   return *slot;

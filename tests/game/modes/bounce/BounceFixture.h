@@ -28,20 +28,19 @@
 #include "game/panels/bounce/BounceFailurePanel.h"
 #include "game/panels/bounce/BounceGamePanel.h"
 #include "game/shell/ObjectPool.h"
-#include "game/shell/SingletonRegistry.h"
 #include "game/shell/UIManager.h"
 #include "support/GameHarness.h"
 #include "support/RecordEdit.h"
+#include "support/GameTest.h"
 
 // The main scene on a save with the bounce mode unlocked; Enter() starts the mode from the home screen.
-class BounceFixture : public ::testing::Test {
+class BounceFixture : public testing_support::GameTest {
  protected:
   void SetUp() override { Boot(7, nullptr); }
 
   // edit: changes to the save (a JSON object) before the game reads it.
   void Boot(unsigned seed, void (*edit)(nlohmann::json&)) {
-    engine::World::ResetForTests();
-    game::SingletonRegistry::ResetAll();
+    testing_support::GameTest::ResetGlobals();
     game = std::make_unique<testing_support::GameHarness>(seed);
     std::ifstream in(std::filesystem::path(NM_SOURCE_DIR) / "tests/e2e/bounce_play.save.json");
     nlohmann::json save = nlohmann::json::parse(in);
@@ -56,7 +55,7 @@ class BounceFixture : public ::testing::Test {
   // Leaves the ball mode the home screen started and opens the bounce mode as a player would.
   void Enter() {
     game::BattleManager::Instance()->BaceHome();
-    game::UIManager::Instance()->HomePanel->SetMode(5);
+    game::UIManager::Get<game::HomePanel>()->SetMode(5);
     game->Seconds(0.8f);
   }
 
@@ -98,7 +97,7 @@ class BounceFixture : public ::testing::Test {
 
   // The text of the label that follows b, or "<none>".
   static std::string LabelOf(game::Ball* b) {
-    engine::Transform* parent = game::UIManager::Instance()->bounceGamePanel->numberParent;
+    engine::Transform* parent = game::UIManager::Get<game::BounceGamePanel>()->numberParent;
     for (int i = 0; i < parent->childCount(); ++i) {
       engine::GameObject& go = parent->GetChild(i)->gameObject();
       auto* item = go.GetComponent<game::NumItem>();

@@ -24,20 +24,19 @@ TEST_F(BounceFixture, RandomShots) {
   Enter();
   const int shots = SoakShots();
   int done = 0, guard = 0;
-  game::UIManager* ui = game::UIManager::Instance();
   while (done < shots && guard < shots * 600) {
     game->Frames(1);
     ++guard;
-    if (ui->bounceFailurePanel->isFailure) {
+    if (game::UIManager::Get<game::BounceFailurePanel>()->isFailure) {
       if (engine::Random::Range(0, 2) == 0) {
-        ui->bounceFailurePanel->ReviveSucceed();
+        game::UIManager::Get<game::BounceFailurePanel>()->ReviveSucceed();
       } else {
-        ui->bounceFailurePanel->Close();
+        game::UIManager::Get<game::BounceFailurePanel>()->Close();
       }
       continue;
     }
-    if (ui->bounceUpgradePanel->IsOpen()) {
-      ui->bounceUpgradePanel->Close();
+    if (game::UIManager::Get<game::BounceUpgradePanel>()->IsOpen()) {
+      game::UIManager::Get<game::BounceUpgradePanel>()->Close();
       continue;
     }
     if (Bounce()->isPause || !Held() || Bounce()->isCreate || !Bounce()->isLauch) continue;

@@ -1,3 +1,4 @@
+#include "game/play/PlayModes.h"
 #include "game/modes/classic/ClassicBattleManager.h"
 
 #include <array>
@@ -25,11 +26,11 @@
 #include "game/panels/GamePanel.h"
 #include "game/panels/OverPanel.h"
 #include "game/shell/ObjectPool.h"
-#include "game/shell/SingletonRegistry.h"
 #include "game/shell/UIManager.h"
 #include "support/GameHarness.h"
 #include "ClassicBoards.h"
 #include "support/RecordEdit.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -79,13 +80,13 @@ class ClassicGame {
   void Enter() {
     game::BattleManager* field = game::BattleManager::Instance();
     field->gameType = game::GameType::Classic;
-    field->StartGame();
+    game::PlayModes::Start();
     ClassicBattleManager* c = Classic();
     if (!c->enabled()) {  // until the play field hands over by itself
       c->SetEnabled(true);
       c->StartGame();
     }
-    game::UIManager::Instance()->GamePanel->Show();
+    game::UIManager::Get<game::GamePanel>()->Show();
     harness.Frames(1);
   }
 
@@ -135,15 +136,14 @@ class ClassicGame {
     for (auto* c : engine::World::Get().FindObjectsOfType<game::ClassicCube>()) n += c->gameObject().activeSelf();
     return n;
   }
-  static bool OverOpen() { return game::UIManager::Instance()->OverPanel->IsOpen(); }
+  static bool OverOpen() { return game::UIManager::Get<game::OverPanel>()->IsOpen(); }
 
   testing_support::GameHarness harness;
 };
 
 
 TEST(ClassicBattleManager, SwipesAndKeysMoveOncePerPressAndSaveTheBoard) {
-  engine::World::ResetForTests();
-  game::SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetGlobals();
   ClassicGame g;
   g.Enter();
   g.SetBoard({0, 0, 0, 0,  //
@@ -184,8 +184,7 @@ TEST(ClassicBattleManager, SwipesAndKeysMoveOncePerPressAndSaveTheBoard) {
 }
 
 TEST(ClassicBattleManager, SwipeThatChangesNothingKeepsSaveAndUndo) {
-  engine::World::ResetForTests();
-  game::SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetGlobals();
   ClassicGame g;
   g.Enter();
   g.SetBoard({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0});
@@ -208,15 +207,14 @@ TEST(ClassicBattleManager, SwipeThatChangesNothingKeepsSaveAndUndo) {
 }
 
 TEST(ClassicBattleManager, UndoButtonRestoresTheBoardBeforeTheLastMoveOnce) {
-  engine::World::ResetForTests();
-  game::SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetGlobals();
   ClassicGame g;
   g.Enter();
   engine::GameObject* undo = g.harness.Find("GamePanel/undoBtn");
   ASSERT_NE(undo, nullptr);
   EXPECT_TRUE(undo->activeSelf());  // shown in classic mode, and the props are not
-  EXPECT_FALSE(game::UIManager::Instance()->GamePanel->leftProp->gameObject().activeSelf());
-  EXPECT_FALSE(game::UIManager::Instance()->GamePanel->rightProp->gameObject().activeSelf());
+  EXPECT_FALSE(game::UIManager::Get<game::GamePanel>()->leftProp->gameObject().activeSelf());
+  EXPECT_FALSE(game::UIManager::Get<game::GamePanel>()->rightProp->gameObject().activeSelf());
 
   const Rows start = {0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 2, 2, 0, 8};
   g.SetBoard(start);
@@ -264,8 +262,7 @@ const FailureCase kFailureCases[] = {
 
 TEST(ClassicBattleManager, FullBoardIsLostOnlyWithoutEqualNeighbours) {
   for (const FailureCase& c : kFailureCases) {
-    engine::World::ResetForTests();
-    game::SingletonRegistry::ResetAll();
+    testing_support::GameTest::ResetGlobals();
     ClassicGame g;
     g.Enter();
     g.SetBoard(c.rows);
@@ -282,11 +279,10 @@ TEST(ClassicBattleManager, FullBoardIsLostOnlyWithoutEqualNeighbours) {
 }
 
 TEST(ClassicBattleManager, VictoryOncePerGameAndUnlockOnlyUpToClassic) {
-  engine::World::ResetForTests();
-  game::SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetGlobals();
   ClassicGame g;
   g.Enter();
-  game::OverPanel* over = game::UIManager::Instance()->OverPanel;
+  game::OverPanel* over = game::UIManager::Get<game::OverPanel>();
 
   // Two tiles reach 32768 in one move: one victory screen.
   g.SetBoard({0, 0, 0, 0, 0, 0, 0, 0, 16384, 16384, 0, 0, 16384, 16384, 0, 0});
@@ -323,8 +319,7 @@ TEST(ClassicBattleManager, VictoryOncePerGameAndUnlockOnlyUpToClassic) {
 }
 
 TEST(ClassicBattleManager, MergedTileShowsItsLevelAndTheFlashGoesBack) {
-  engine::World::ResetForTests();
-  game::SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetGlobals();
   ClassicGame g;
   g.Enter();
   game::BattleManager* field = game::BattleManager::Instance();
@@ -361,8 +356,7 @@ TEST(ClassicBattleManager, MergedTileShowsItsLevelAndTheFlashGoesBack) {
 }
 
 TEST(ClassicBattleManager, RandomPlayKeepsTilesBoardAndSaveInStep) {
-  engine::World::ResetForTests();
-  game::SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetGlobals();
   ClassicGame g(23);
   g.Enter();
   const engine::Key keys[] = {engine::Key::Left, engine::Key::Right, engine::Key::Up, engine::Key::Down};
@@ -384,15 +378,14 @@ TEST(ClassicBattleManager, RandomPlayKeepsTilesBoardAndSaveInStep) {
     ASSERT_EQ(g.ActiveTiles(), 16 - after.EmptyCount()) << "move " << i;
     if (after.IsLost()) {
       g.Classic()->Again();
-      game::UIManager::Instance()->OverPanel->Close();
+      game::UIManager::Get<game::OverPanel>()->Close();
       g.Settle();
     }
   }
 }
 
 TEST(ClassicBattleManager, ReviveRemovesSmallTilesAndDisablesUndo) {
-  engine::World::ResetForTests();
-  game::SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetGlobals();
   ClassicGame g;
   g.Enter();
   g.SetBoard({2, 4, 8, 2, 4, 8, 16, 4, 8, 16, 32, 8, 16, 32, 64, 0});
@@ -415,8 +408,7 @@ TEST(ClassicBattleManager, ReviveRemovesSmallTilesAndDisablesUndo) {
 }
 
 TEST(ClassicBattleManager, AgainMidMoveLeavesNoOldTileOnScreen) {
-  engine::World::ResetForTests();
-  game::SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetGlobals();
   ClassicGame g;
   g.Enter();
   g.SetBoard({2, 2, 4, 4, 8, 8, 16, 16, 2, 2, 4, 4, 8, 8, 16, 16});
@@ -432,8 +424,7 @@ TEST(ClassicBattleManager, AgainMidMoveLeavesNoOldTileOnScreen) {
 }
 
 TEST(ClassicBattleManager, SavedBoardSurvivesRestartAndBadEntriesAreSkipped) {
-  engine::World::ResetForTests();
-  game::SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetGlobals();
   const testing_support::TempDir keep{"nm-classic"};
   const std::filesystem::path saved = keep / "persistentInfo.json";
   ClassicBoard before;
@@ -448,8 +439,7 @@ TEST(ClassicBattleManager, SavedBoardSurvivesRestartAndBadEntriesAreSkipped) {
                                std::filesystem::copy_options::overwrite_existing);
   }
 
-  engine::World::ResetForTests();
-  game::SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetGlobals();
   ClassicGame g2(11, saved);
   g2.Enter();
   EXPECT_EQ(g2.Board(), before);

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/play/PlayModes.h"
 #include "game/data/GameData.h"
 #include "game/modes/classic/ClassicBattleManager.h"
 #include "game/modes/classic/ClassicBoard.h"
@@ -17,11 +18,11 @@
 #include "game/modes/field/BattleManager.h"
 #include "game/panels/GamePanel.h"
 #include "game/panels/OverPanel.h"
-#include "game/shell/SingletonRegistry.h"
 #include "game/shell/UIManager.h"
 #include "support/GameHarness.h"
 #include "ClassicBoards.h"
 #include "support/RecordEdit.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -50,21 +51,20 @@ int ActiveTiles() {
 
 
 TEST(ClassicSoak, ExpectimaxPlayerMakes2048ThroughTheController) {
-  engine::World::ResetForTests();
-  game::SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetGlobals();
   testing_support::GameHarness h(31);
   h.LoadMain();
   h.Frames(3);
   testing_support::EditRecord().nowMode = 4;  // classic is the newest mode open
   game::BattleManager* field = game::BattleManager::Instance();
   field->gameType = game::GameType::Classic;
-  field->StartGame();
+  game::PlayModes::Start();
   game::ClassicBattleManager* c = game::ClassicBattleManager::Instance();
   if (!c->enabled()) {
     c->SetEnabled(true);
     c->StartGame();
   }
-  game::UIManager::Instance()->GamePanel->Show();
+  game::UIManager::Get<game::GamePanel>()->Show();
   h.Frames(1);
 
   // A fixed depth instead of a time budget, so the seeded run is the same on every machine.
@@ -80,9 +80,9 @@ TEST(ClassicSoak, ExpectimaxPlayerMakes2048ThroughTheController) {
     const auto dir = player.Choose(before);
     if (!dir) {
       // Lost: the screen says so; a new game, as a player would start one.
-      ASSERT_TRUE(game::UIManager::Instance()->OverPanel->IsOpen()) << "move " << moves;
+      ASSERT_TRUE(game::UIManager::Get<game::OverPanel>()->IsOpen()) << "move " << moves;
       c->Again();
-      game::UIManager::Instance()->OverPanel->Close();
+      game::UIManager::Get<game::OverPanel>()->Close();
       h.Frames(2);
       ++games;
       continue;
@@ -106,7 +106,7 @@ TEST(ClassicSoak, ExpectimaxPlayerMakes2048ThroughTheController) {
   ASSERT_TRUE(made2048) << "best tile " << (1 << best) << " after " << moves << " moves in " << games << " games";
   EXPECT_EQ(game::GameData::Instance().PlayerInfo().nowMode, 5);
   EXPECT_EQ(h.ReadJson("persistentInfo.json")["nowMode"].get<int>(), 5);
-  EXPECT_FALSE(game::UIManager::Instance()->OverPanel->IsOpen());
+  EXPECT_FALSE(game::UIManager::Get<game::OverPanel>()->IsOpen());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/play/PlayModes.h"
 #include "game/data/GameData.h"
 #include "game/modes/field/BattleManager.h"
 #include "game/modes/field/Cube.h"
@@ -52,9 +53,9 @@ class FieldFixture : public ::testing::Test {
     // The home screen's first frame has started the ball mode: leave it as a player would, then start the
     // mode the way the home screen does (any mode, locked or not).
     Bm()->BaceHome();
-    if (game::HomePanel* home = game::UIManager::Instance()->HomePanel) home->Close();
+    if (game::HomePanel* home = game::UIManager::Get<game::HomePanel>()) home->Close();
     Bm()->gameType = game::ToGameType(mode);
-    Bm()->StartGame();
+    game::PlayModes::Start();
     game->Frames(40);
   }
 

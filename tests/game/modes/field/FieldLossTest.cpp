@@ -37,7 +37,7 @@ class FieldLossTest : public FieldFixture {
 
 TEST_F(FieldLossTest, LostRevivedByVideoLostAgainThenRestarted) {
   Start(1);
-  game::OverPanel* over = game::UIManager::Instance()->OverPanel;
+  game::OverPanel* over = game::UIManager::Get<game::OverPanel>();
   ASSERT_NE(over, nullptr);
 
   LoseOnce();

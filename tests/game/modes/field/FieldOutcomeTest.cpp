@@ -34,7 +34,7 @@ TEST_F(FieldFixture, OneGoalPassesOneLevelWhateverContinuesInTheGateWindow) {
 
 TEST_F(FieldFixture, ALostFieldTakesNoDropAndNoMergeUntilTheRevive) {
   Start(1);
-  game::OverPanel* over = game::UIManager::Instance()->OverPanel;
+  game::OverPanel* over = game::UIManager::Get<game::OverPanel>();
   ASSERT_NE(over, nullptr);
   // A shelf holds a grown piece across the line; the next drop ends the game.
   engine::GameObject* shelf = engine::GameObject::Create("shelf");

@@ -67,7 +67,7 @@ TEST_F(BouncePanels, WithEveryBoardOwnedTheBoardPageSellsNothingWhateverTheGold)
     s["BounceBoardIDList"] = {401, 402, 403, 404};
   });
   Enter();
-  game::BounceShopPanel* shop = Ui()->bounceShopPanel;
+  game::BounceShopPanel* shop = game::UIManager::Get<game::BounceShopPanel>();
   ASSERT_TRUE(game->Click("BounceGamePanel/gameInfo/shop"));
   ASSERT_TRUE(game->Click("BounceShopPanel/Box/rightBtn"));
   ASSERT_TRUE(game->Click("BounceShopPanel/Box/rightBtn"));
@@ -92,7 +92,7 @@ TEST_F(BouncePanels, PropsUseTheStockOrAVideoAndAFailedVideoSaysSo) {
   game::RecordingHost& host = game::RecordingHost::Install();
   Player().SmokeBallCount = 1;
   Player().HeavyBallCount = 0;
-  Ui()->bounceGamePanel->UpdateUI();
+  game::UIManager::Get<game::BounceGamePanel>()->UpdateUI();
   EXPECT_EQ(game->TextAt("BounceGamePanel/gameInfo/leftProp/countBg/leftText"), "X1");
   EXPECT_FALSE(Shown("BounceGamePanel/gameInfo/leftProp/leftAd"));
   EXPECT_TRUE(Shown("BounceGamePanel/gameInfo/rightProp/rightAd"));
@@ -152,7 +152,7 @@ TEST_F(BouncePanels, GradeUpPanelGivesAGoldGiftAndResumes) {
   EXPECT_FALSE(Shown("BounceUpgradePanel/Box/gather"));
 
   ASSERT_TRUE(game->Click("BounceUpgradePanel/Box/gift/giftBtn1"));
-  const int gift = Ui()->bounceUpgradePanel->goldNum;
+  const int gift = game::UIManager::Get<game::BounceUpgradePanel>()->goldNum;
   EXPECT_TRUE(gift == 100 || gift == 200 || gift == 300) << gift;
   EXPECT_EQ(game->TextAt("BounceUpgradePanel/Box/gold"), "¥ " + std::to_string(gift));
   const int gold = Player().Gold;
@@ -167,7 +167,7 @@ TEST_F(BouncePanels, GradeUpPanelGivesAGoldGiftAndResumes) {
 
 TEST_F(BouncePanels, TaskResultFacesPayOrGiveUp) {
   Enter();
-  game::BounceTaskPanel* task = Ui()->bounceTaskPanel;
+  game::BounceTaskPanel* task = game::UIManager::Get<game::BounceTaskPanel>();
   task->ShowPanel(1);
   EXPECT_TRUE(Shown("BounceTaskPanel/successP"));
   EXPECT_FALSE(Shown("BounceTaskPanel/failedP"));
@@ -201,7 +201,7 @@ TEST_F(BouncePanels, HomeButtonSavesTheTableAndLeaves) {
   ASSERT_EQ(saved["BounceInfo"]["CubeDataList"].size(), 2u);
   EXPECT_EQ(saved["BounceInfo"]["CubeDataList"][0]["level"], 3);
   // And back: the table is as it was left.
-  Ui()->HomePanel->SetMode(5);
+  game::UIManager::Get<game::HomePanel>()->SetMode(5);
   game->Seconds(0.8f);
   EXPECT_EQ(Balls().size(), 4u);  // two restored, the goal, the ball on the launcher
 }

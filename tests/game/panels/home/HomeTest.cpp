@@ -22,13 +22,13 @@ namespace {
 class HomeTest : public ScreensTest {
  protected:
   void SetUp() override { Boot(false); }
-  float TipScale() { return ui->HomePanel->modeTip->localScale().x; }
+  float TipScale() { return game::UIManager::Get<game::HomePanel>()->modeTip->localScale().x; }
 };
 
 TEST_F(HomeTest, LaunchStartsTheBallModeAtOnce) {
   EXPECT_EQ(Bm()->gameType, game::GameType::Ball);
-  EXPECT_TRUE(ui->GamePanel->IsOpen());
-  EXPECT_FALSE(ui->HomePanel->IsOpen());
+  EXPECT_TRUE(game::UIManager::Get<game::GamePanel>()->IsOpen());
+  EXPECT_FALSE(game::UIManager::Get<game::HomePanel>()->IsOpen());
   EXPECT_TRUE(Bm()->cube) << "the first piece waits to be dropped";
   EXPECT_TRUE(engine::Log::Contains("qqms"));
 }
@@ -50,7 +50,7 @@ TEST_F(HomeTest, LockedModesShowTheirUnlockTipForAboutTwoAndAHalfSeconds) {
   for (const Case& c : cases) {
     const std::string button = c.button;
     Player().nowMode = button == "HomePanel/dieCubeBtn" ? 2 : button == "HomePanel/bounceBtn" ? 4 : 1;
-    ui->HomePanel->Show();
+    game::UIManager::Get<game::HomePanel>()->Show();
     game().Frames(1);
     Click(c.button);
     game().Seconds(0.6f);
@@ -60,7 +60,7 @@ TEST_F(HomeTest, LockedModesShowTheirUnlockTipForAboutTwoAndAHalfSeconds) {
     EXPECT_GT(TipScale(), 0.0f) << c.button;
     game().Seconds(0.6f);
     EXPECT_FLOAT_EQ(TipScale(), 0.0f) << c.button;
-    EXPECT_TRUE(ui->HomePanel->IsOpen()) << c.button;
+    EXPECT_TRUE(game::UIManager::Get<game::HomePanel>()->IsOpen()) << c.button;
     EXPECT_EQ(Bm()->gameType, game::GameType::Ball) << c.button;
   }
 }
@@ -75,14 +75,14 @@ TEST_F(HomeTest, UnlockedModeStartsWithItsHudAndEvent) {
   for (const Case c : {Case{"HomePanel/classicBtn", 4, false, "jd"}, Case{"HomePanel/cubeBtn", 2, true, "fkms"},
                        Case{"HomePanel/cubeSZBtn", 6, true, "szms"}}) {
     Player().nowMode = 6;
-    ui->HomePanel->Show();
-    ui->GamePanel->Close();
+    game::UIManager::Get<game::HomePanel>()->Show();
+    game::UIManager::Get<game::GamePanel>()->Close();
     game().Frames(1);
     engine::Log::ClearHistory();
     Click(c.button);
     EXPECT_EQ(Bm()->gameType, game::ToGameType(c.mode));
-    EXPECT_TRUE(ui->GamePanel->IsOpen());
-    EXPECT_FALSE(ui->HomePanel->IsOpen());
+    EXPECT_TRUE(game::UIManager::Get<game::GamePanel>()->IsOpen());
+    EXPECT_FALSE(game::UIManager::Get<game::HomePanel>()->IsOpen());
     EXPECT_EQ(Shown("GamePanel/leftProp"), c.props) << c.button;
     EXPECT_TRUE(engine::Log::Contains(c.event)) << c.button;
     game().Frames(30);
@@ -93,9 +93,9 @@ TEST_F(HomeTest, SettingsSwitchSoundAndVibrationAndKeepTheChoice) {
   Player().IsShake = true;
   Player().IsMucis = true;
   Click("GamePanel/setBtn");
-  ASSERT_TRUE(ui->SetPanel->IsOpen());
+  ASSERT_TRUE(game::UIManager::Get<game::SetPanel>()->IsOpen());
   EXPECT_TRUE(Bm()->isPause) << "opened from the HUD, the field waits";
-  const float knob = ui->SetPanel->switchImage->localPosition().x;
+  const float knob = game::UIManager::Get<game::SetPanel>()->switchImage->localPosition().x;
   const float check = game().Find("SetPanel/Box/music/soundToggle/Checkmark")->transform().localPosition().x;
 
   Click("SetPanel/Box/vibrate/toggle");
@@ -103,7 +103,7 @@ TEST_F(HomeTest, SettingsSwitchSoundAndVibrationAndKeepTheChoice) {
   EXPECT_FALSE(Player().IsShake);
   EXPECT_FALSE(Player().IsMucis);
   EXPECT_FALSE(Bm()->audioBG->enabled()) << "the music stops at once";
-  EXPECT_FLOAT_EQ(ui->SetPanel->switchImage->localPosition().x, -knob);
+  EXPECT_FLOAT_EQ(game::UIManager::Get<game::SetPanel>()->switchImage->localPosition().x, -knob);
   EXPECT_FALSE(Shown("SetPanel/Box/vibrate/toggle/bg"));
   EXPECT_TRUE(Shown("SetPanel/Box/vibrate/toggle/bg2"));
   EXPECT_TRUE(Shown("SetPanel/Box/music/soundToggle/Background (1)"));
@@ -112,22 +112,22 @@ TEST_F(HomeTest, SettingsSwitchSoundAndVibrationAndKeepTheChoice) {
   EXPECT_EQ(save["IsMucis"], false);
 
   Click("SetPanel/Box/back");
-  EXPECT_FALSE(ui->SetPanel->IsOpen());
+  EXPECT_FALSE(game::UIManager::Get<game::SetPanel>()->IsOpen());
   EXPECT_FALSE(Bm()->isPause);
 
   // Reopening shows the stored state without moving the knobs again.
-  ui->SetPanel->Show();
+  game::UIManager::Get<game::SetPanel>()->Show();
   game().Frames(1);
-  EXPECT_FALSE(ui->SetPanel->toggle->isOn());
-  EXPECT_FALSE(ui->SetPanel->soundToggle->isOn());
-  EXPECT_FLOAT_EQ(ui->SetPanel->switchImage->localPosition().x, -knob);
+  EXPECT_FALSE(game::UIManager::Get<game::SetPanel>()->toggle->isOn());
+  EXPECT_FALSE(game::UIManager::Get<game::SetPanel>()->soundToggle->isOn());
+  EXPECT_FLOAT_EQ(game::UIManager::Get<game::SetPanel>()->switchImage->localPosition().x, -knob);
   EXPECT_FLOAT_EQ(game().Find("SetPanel/Box/music/soundToggle/Checkmark")->transform().localPosition().x, -check);
 }
 
 TEST_F(HomeTest, PackTilesShowTheirPropsAndPrice) {
-  ui->propsPanel->Show();
+  game::UIManager::Get<game::PropsPanel>()->Show();
   game().Frames(1);
-  const auto packs = ui->propsPanel->awardList;
+  const auto packs = game::UIManager::Get<game::PropsPanel>()->awardList;
   ASSERT_GE(packs.size(), 3u);
   for (size_t i = 0; i < packs.size() && i < 6; ++i) {
     const game::PropShopInfo& p = packs[i];
@@ -148,15 +148,15 @@ TEST_F(HomeTest, PackTilesShowTheirPropsAndPrice) {
 }
 
 TEST_F(HomeTest, PacksBoughtWhileTheAwardScreenIsOpenAreShownOneAfterTheOther) {
-  ui->propsPanel->Show();
+  game::UIManager::Get<game::PropsPanel>()->Show();
   game().Frames(1);
-  const auto packs = ui->propsPanel->awardList;
+  const auto packs = game::UIManager::Get<game::PropsPanel>()->awardList;
   const int smoke = Player().SmokeBallCount;
   const int heavy = Player().HeavyBallCount;
   // Off the phone a purchase completes at once.
   Click("PropsPanel/Box/item0/buyBtn0");
-  EXPECT_TRUE(ui->AwardPanel->IsOpen());
-  EXPECT_EQ(ui->AwardPanel->smokeBallText->text, std::string("X").append(std::to_string(packs[0].SmokeBallCount)));
+  EXPECT_TRUE(game::UIManager::Get<game::AwardPanel>()->IsOpen());
+  EXPECT_EQ(game::UIManager::Get<game::AwardPanel>()->smokeBallText->text, std::string("X").append(std::to_string(packs[0].SmokeBallCount)));
   // Two more packs arrive from the host while the award screen is open.
   game::MainInput::MissBuy(std::to_string(packs[1].ID));
   game::MainInput::MissBuy(std::to_string(packs[2].ID));
@@ -166,27 +166,27 @@ TEST_F(HomeTest, PacksBoughtWhileTheAwardScreenIsOpenAreShownOneAfterTheOther) {
   EXPECT_EQ(Player().HeavyBallCount, heavy + packs[0].HeavyBallCount + packs[1].HeavyBallCount + packs[2].HeavyBallCount);
 
   for (size_t next : {1u, 2u}) {
-    ui->AwardPanel->Close();
+    game::UIManager::Get<game::AwardPanel>()->Close();
     game().Seconds(0.4f);
-    EXPECT_FALSE(ui->AwardPanel->IsOpen());
+    EXPECT_FALSE(game::UIManager::Get<game::AwardPanel>()->IsOpen());
     game().Seconds(0.2f);
-    ASSERT_TRUE(ui->AwardPanel->IsOpen()) << next;
-    EXPECT_EQ(ui->AwardPanel->shuffleBallText->text, std::string("X").append(std::to_string(packs[next].HeavyBallCount)));
+    ASSERT_TRUE(game::UIManager::Get<game::AwardPanel>()->IsOpen()) << next;
+    EXPECT_EQ(game::UIManager::Get<game::AwardPanel>()->shuffleBallText->text, std::string("X").append(std::to_string(packs[next].HeavyBallCount)));
   }
-  ui->AwardPanel->Close();
+  game::UIManager::Get<game::AwardPanel>()->Close();
   game().Seconds(1);
-  EXPECT_FALSE(ui->AwardPanel->IsOpen()) << "nothing more was queued";
+  EXPECT_FALSE(game::UIManager::Get<game::AwardPanel>()->IsOpen()) << "nothing more was queued";
 }
 
 // With the phone's host the purchase waits for the payment side.
 TEST_F(ScreensTest, PhonePurchaseWaitsForThePaymentReport) {
-  ui->propsPanel->Show();
+  game::UIManager::Get<game::PropsPanel>()->Show();
   game().Frames(1);
   const int smoke = Player().SmokeBallCount;
   Click("PropsPanel/Box/item0/buyBtn0");
   EXPECT_EQ(Player().SmokeBallCount, smoke);
   game::HostBridge::Deliver("Canvas/UIRoot/PropsPanel", "BuyCallback");
-  EXPECT_EQ(Player().SmokeBallCount, smoke + ui->propsPanel->awardList[0].SmokeBallCount);
+  EXPECT_EQ(Player().SmokeBallCount, smoke + game::UIManager::Get<game::PropsPanel>()->awardList[0].SmokeBallCount);
 }
 
 TEST_F(ScreensTest, BackKeyPausesTheFieldBehindTheQuitQuestionAndNoResumes) {
@@ -194,28 +194,28 @@ TEST_F(ScreensTest, BackKeyPausesTheFieldBehindTheQuitQuestionAndNoResumes) {
   engine::Input::KeyDown(engine::Key::Escape);
   game().Frames(1);  // the start-up object reads the back key
   engine::Input::KeyUp(engine::Key::Escape);
-  EXPECT_TRUE(ui->ExitPanel->IsOpen());
+  EXPECT_TRUE(game::UIManager::Get<game::ExitPanel>()->IsOpen());
   EXPECT_TRUE(Bm()->isPause);
   EXPECT_EQ(Interstitials("exit_game"), 1);
   Click("ExitPanel/Box/no");
-  EXPECT_FALSE(ui->ExitPanel->IsOpen());
+  EXPECT_FALSE(game::UIManager::Get<game::ExitPanel>()->IsOpen());
   EXPECT_FALSE(Bm()->isPause);
 }
 
 TEST_F(ScreensTest, GoingHomeClearsTheFieldAndStayingShowsTheContinueAd) {
   Click("GamePanel/homeBtn");
-  ASSERT_TRUE(ui->backHomePanel->IsOpen());
+  ASSERT_TRUE(game::UIManager::Get<game::BackHomePanel>()->IsOpen());
   Click("BackHomePanel/Box/noBtn");
   EXPECT_EQ(Interstitials("continue"), 1);
-  EXPECT_TRUE(ui->GamePanel->IsOpen());
+  EXPECT_TRUE(game::UIManager::Get<game::GamePanel>()->IsOpen());
 
   Click("GamePanel/homeBtn");
   Click("BackHomePanel/Box/sureBtn");
   game().Frames(2);
   EXPECT_EQ(Interstitials("home"), 1);
-  EXPECT_FALSE(ui->backHomePanel->IsOpen());
-  EXPECT_TRUE(ui->HomePanel->IsOpen());
-  EXPECT_FALSE(ui->GamePanel->IsOpen());
+  EXPECT_FALSE(game::UIManager::Get<game::BackHomePanel>()->IsOpen());
+  EXPECT_TRUE(game::UIManager::Get<game::HomePanel>()->IsOpen());
+  EXPECT_FALSE(game::UIManager::Get<game::GamePanel>()->IsOpen());
 }
 
 }  // namespace

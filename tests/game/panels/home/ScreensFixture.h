@@ -18,36 +18,22 @@
 #include "game/platform/android/RecordingHost.h"
 #include "game/shell/SingletonRegistry.h"
 #include "game/shell/UIManager.h"
-#include "support/GameHarness.h"
 #include "support/RecordEdit.h"
+#include "support/MainSceneTest.h"
 
 // The main scene with the field, the HUD, home, settings, questions and red-packet screens built in,
 // on a fresh save. With recordHost the phone's activity is the recording host from the first frame.
-class ScreensTest : public ::testing::Test {
+class ScreensTest : public testing_support::MainSceneTest {
  protected:
   void Boot(bool recordHost) {
-    engine::World::ResetForTests();
-    game::SingletonRegistry::ResetAll();
-    game_ = std::make_unique<testing_support::GameHarness>();
-    game_->LoadMain();
-    for (int i = 0; i < 300 && !game_->Find("UIRoot"); ++i) game_->Frames(1);
+    BootMain();
     if (recordHost) host = &game::RecordingHost::Install();
-    ui = game::UIManager::Instance();
     // The home screen's first frame starts the ball mode; let the first piece arrive.
     game_->Frames(40);
   }
   void SetUp() override { Boot(true); }
-  void TearDown() override { game_.reset(); }
 
-  static game::PlayerInfo& Player() { return testing_support::EditRecord(); }
   static game::BattleManager* Bm() { return game::BattleManager::Instance(); }
-  testing_support::GameHarness& game() { return *game_; }
-  std::string TextAt(const std::string& path) { return game_->TextAt(path); }
-  bool Shown(const std::string& path) { return game_->Shown(path); }
-  void Click(const std::string& path) {
-    std::string error;
-    ASSERT_TRUE(game_->Click(path, &error)) << path << ": " << error;
-  }
   // Interstitials asked for so far, by placement.
   int Interstitials(const std::string& placement) const {
     int n = 0;
@@ -58,9 +44,5 @@ class ScreensTest : public ::testing::Test {
     return n;
   }
 
-  game::UIManager* ui = nullptr;
   game::RecordingHost* host = nullptr;
-
- private:
-  std::unique_ptr<testing_support::GameHarness> game_;
 };

@@ -15,12 +15,12 @@ TEST_F(HudTest, ShowsGradeExperienceAndStock) {
   Mode().Exp = 12;
   Player().SmokeBallCount = 0;
   Player().HeavyBallCount = 4;
-  ui->GamePanel->Show();
+  game::UIManager::Get<game::GamePanel>()->Show();
   const int need = game::StaticData::Instance().GetScore(3);
   EXPECT_EQ(TextAt("GamePanel/upPanel/gradeBadge/leftLevel"), "3");
   EXPECT_EQ(TextAt("GamePanel/upPanel/experienceText"), "升级 12/" + std::to_string(need));
   // A part of the way shows as a part of the bar, not as an empty one.
-  EXPECT_FLOAT_EQ(ui->GamePanel->progressBar->fillAmount, 12.0f / static_cast<float>(need));
+  EXPECT_FLOAT_EQ(game::UIManager::Get<game::GamePanel>()->progressBar->fillAmount, 12.0f / static_cast<float>(need));
   EXPECT_FALSE(Shown("GamePanel/leftProp/countBg/leftPropText"));
   EXPECT_TRUE(Shown("GamePanel/leftProp/leftPropAd"));
   EXPECT_EQ(TextAt("GamePanel/rightProp/countBg/rightPropText"), "4");
@@ -34,7 +34,7 @@ TEST_F(HudTest, PropPicturesFollowTheMode) {
   };
   for (const Case c : {Case{1, true}, Case{2, false}, Case{6, false}, Case{4, false}}) {
     SetMode(c.gameType);
-    ui->GamePanel->Show();
+    game::UIManager::Get<game::GamePanel>()->Show();
     EXPECT_EQ(Shown("GamePanel/leftProp/ballLeftProp"), c.ballPictures) << c.gameType;
     EXPECT_EQ(Shown("GamePanel/rightProp/ballRightProp"), c.ballPictures) << c.gameType;
     EXPECT_EQ(Shown("GamePanel/leftProp/cubeLeftProp"), !c.ballPictures) << c.gameType;
@@ -46,7 +46,7 @@ TEST_F(HudTest, EmptyPropPlaysTheVideoAndTheCountFollowsTheStock) {
   game::RecordingHost& host = game::RecordingHost::Install();
   Player().SmokeBallCount = 0;
   Player().HeavyBallCount = 0;
-  ui->GamePanel->Show();
+  game::UIManager::Get<game::GamePanel>()->Show();
   Click("GamePanel/leftProp");
   ASSERT_EQ(host.Count("showRwAd"), 1);
   host.CompleteVideo();
@@ -79,8 +79,8 @@ TEST_F(HudTest, FlyingPropsAddOnePerArrivalAndRunsKeepTheirOwnIcons) {
   for (const Case& c : cases) {
     Player().SmokeBallCount = 0;
     Player().HeavyBallCount = 0;
-    ui->GamePanel->Show();
-    for (auto [k, l] : c.runs) ui->GamePanel->PlayerEffect(k, l);
+    game::UIManager::Get<game::GamePanel>()->Show();
+    for (auto [k, l] : c.runs) game::UIManager::Get<game::GamePanel>()->PlayerEffect(k, l);
     game().Frames(3);
     EXPECT_EQ(Player().SmokeBallCount, 0) << "nothing lands at once";
     game().Seconds(3);
@@ -88,16 +88,16 @@ TEST_F(HudTest, FlyingPropsAddOnePerArrivalAndRunsKeepTheirOwnIcons) {
     EXPECT_EQ(Player().HeavyBallCount, c.heavy);
   }
   // Every copy is gone once it has landed.
-  EXPECT_EQ(ui->GamePanel->transform().Find("colorImg")->gameObject().activeSelf(), false);
+  EXPECT_EQ(game::UIManager::Get<game::GamePanel>()->transform().Find("colorImg")->gameObject().activeSelf(), false);
   int copies = 0;
-  for (engine::Transform* ch : ui->GamePanel->transform().children()) {
+  for (engine::Transform* ch : game::UIManager::Get<game::GamePanel>()->transform().children()) {
     if (ch->gameObject().name == "colorImg" || ch->gameObject().name == "tanImg") ++copies;
   }
   EXPECT_EQ(copies, 2);
 }
 
 TEST_F(HudTest, RestartDialogOpensAndCancelLeavesTheGameAsItWas) {
-  ui->GamePanel->Show();
+  game::UIManager::Get<game::GamePanel>()->Show();
   Player().SmokeBallCount = 1;
   Click("GamePanel/restartBtn");
   EXPECT_TRUE(Shown("GamePanel/ReopenPanel/Box/cancelBtn"));
@@ -108,13 +108,13 @@ TEST_F(HudTest, RestartDialogOpensAndCancelLeavesTheGameAsItWas) {
 
 TEST_F(HudTest, CloseStopsFollowingTheGameData) {
   Player().HeavyBallCount = 0;
-  ui->GamePanel->Show();
+  game::UIManager::Get<game::GamePanel>()->Show();
   game::GameData::Instance().AddHeavyBall(3);
   EXPECT_EQ(TextAt("GamePanel/rightProp/countBg/rightPropText"), "3");
-  ui->GamePanel->Close();
+  game::UIManager::Get<game::GamePanel>()->Close();
   game::GameData::Instance().AddHeavyBall(3);
   EXPECT_EQ(TextAt("GamePanel/rightProp/countBg/rightPropText"), "3");
-  EXPECT_FALSE(ui->GamePanel->CLICC->activeSelf());
+  EXPECT_FALSE(game::UIManager::Get<game::GamePanel>()->CLICC->activeSelf());
 }
 
 }  // namespace

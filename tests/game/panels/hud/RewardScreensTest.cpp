@@ -30,9 +30,9 @@ TEST_F(HudTest, DropRewardPaysByTheTableAndDoublingPaysExactlyTwice) {
     Player().SmokeBallCount = 0;
     Player().HeavyBallCount = 0;
     Mode().Grade = c.grade;
-    ui->GamePanel->Show();
-    ui->upgradePanel->ShowRewad();
-    game::UpgradePanel& up = *ui->upgradePanel;
+    game::UIManager::Get<game::GamePanel>()->Show();
+    game::UIManager::Get<game::UpgradePanel>()->ShowRewad();
+    game::UpgradePanel& up = *game::UIManager::Get<game::UpgradePanel>();
     ASSERT_EQ(up.prop, c.prop);
     const int won = up.propNum;
     EXPECT_GE(won, 1);
@@ -41,7 +41,7 @@ TEST_F(HudTest, DropRewardPaysByTheTableAndDoublingPaysExactlyTwice) {
     EXPECT_FALSE(Shown("UpgradePanel/Box/exitBtn")) << "the take button comes late";
     game().Seconds(2.1f);
     Click(c.doubled ? "UpgradePanel/Box/getPanel/doubleBtn" : "UpgradePanel/Box/exitBtn");
-    EXPECT_FALSE(ui->upgradePanel->IsOpen());
+    EXPECT_FALSE(game::UIManager::Get<game::UpgradePanel>()->IsOpen());
     game().Seconds(3);
     const int paid = c.prop == 1 ? Player().SmokeBallCount : Player().HeavyBallCount;
     EXPECT_EQ(paid, c.doubled ? 2 * won : won) << "grade " << c.grade;
@@ -51,7 +51,7 @@ TEST_F(HudTest, DropRewardPaysByTheTableAndDoublingPaysExactlyTwice) {
 
 TEST_F(HudTest, OddsLinesDescribeTheNextGrade) {
   Mode().Grade = 1;
-  ui->upgradePanel->Show();
+  game::UIManager::Get<game::UpgradePanel>()->Show();
   const game::LevelInfo* next = game::StaticData::Instance().GetLevelInfo(2);
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(TextAt("UpgradePanel/Box/descriptPanel/miaosu/Line0"), "2 % 几率获得 1~18.88元红包");
@@ -61,10 +61,10 @@ TEST_F(HudTest, OddsLinesDescribeTheNextGrade) {
 TEST_F(HudTest, EverySecondExitShowsTheInterstitial) {
   game::RecordingHost& host = game::RecordingHost::Install();
   Mode().Grade = kSmokeGrade;
-  ui->GamePanel->Show();
+  game::UIManager::Get<game::GamePanel>()->Show();
   std::vector<int> shownAfter;
   for (int exitNo = 1; exitNo <= 6; ++exitNo) {
-    ui->upgradePanel->ShowRewad();
+    game::UIManager::Get<game::UpgradePanel>()->ShowRewad();
     game().Seconds(2.1f);
     host.Clear();
     Click("UpgradePanel/Box/exitBtn");
@@ -79,24 +79,24 @@ TEST_F(HudTest, EverySecondExitShowsTheInterstitial) {
 TEST_F(HudTest, NewcomerRedPacketIsFreeAndOthersNeedTheVideo) {
   Mode().Grade = 1;
   Player().isFristJoin = true;
-  ui->upgradePanel->ShowRewad();
+  game::UIManager::Get<game::UpgradePanel>()->ShowRewad();
   EXPECT_EQ(TextAt("UpgradePanel/Box/getPanel/rewardText"), "新手大红包");
-  EXPECT_EQ(ui->upgradePanel->openHBBtn->gameObject().GetComponent<engine::Image>()->sprite, ui->upgradePanel->noViedo);
+  EXPECT_EQ(game::UIManager::Get<game::UpgradePanel>()->openHBBtn->gameObject().GetComponent<engine::Image>()->sprite, game::UIManager::Get<game::UpgradePanel>()->noViedo);
   EXPECT_TRUE(Shown("UpgradePanel/Box/getPanel/openHBBtn"));
   game().Seconds(2.1f);
-  ui->upgradePanel->Close();
+  game::UIManager::Get<game::UpgradePanel>()->Close();
 
   Player().isFristJoin = false;
-  ui->upgradePanel->ShowRewad();
+  game::UIManager::Get<game::UpgradePanel>()->ShowRewad();
   EXPECT_EQ(TextAt("UpgradePanel/Box/getPanel/rewardText"), "");
-  EXPECT_EQ(ui->upgradePanel->openHBBtn->gameObject().GetComponent<engine::Image>()->sprite, ui->upgradePanel->hbVideo);
-  EXPECT_EQ(ui->upgradePanel->can, 0);
+  EXPECT_EQ(game::UIManager::Get<game::UpgradePanel>()->openHBBtn->gameObject().GetComponent<engine::Image>()->sprite, game::UIManager::Get<game::UpgradePanel>()->hbVideo);
+  EXPECT_EQ(game::UIManager::Get<game::UpgradePanel>()->can, 0);
 }
 
 TEST_F(HudTest, PacksBoughtWhileTheAwardIsOpenFollowOneAfterAnother) {
   const std::vector<game::PropShopInfo> packs = game::StaticData::Instance().GetPropShowInfoList();
   ASSERT_GE(packs.size(), 3u);
-  game::AwardPanel& award = *ui->AwardPanel;
+  game::AwardPanel& award = *game::UIManager::Get<game::AwardPanel>();
   award.ShowAward(nullptr);
   EXPECT_FALSE(award.IsOpen());
   for (int i = 0; i < 3; ++i) award.ShowAward(&packs[i]);
@@ -113,7 +113,7 @@ TEST_F(HudTest, PacksBoughtWhileTheAwardIsOpenFollowOneAfterAnother) {
 }
 
 TEST_F(HudTest, FailureScreenWaitsTwoSecondsBeforeItsButtons) {
-  game::OverPanel& over = *ui->OverPanel;
+  game::OverPanel& over = *game::UIManager::Get<game::OverPanel>();
   over.Show(false, false);
   EXPECT_TRUE(over.IsOpen());
   EXPECT_TRUE(Shown("OverPanel/failure"));
@@ -128,7 +128,7 @@ TEST_F(HudTest, FailureScreenWaitsTwoSecondsBeforeItsButtons) {
 TEST_F(HudTest, VictoryGoldPaysFiftyAndTheVideoRaisesItOnceToThreeHundred) {
   game::RecordingHost& host = game::RecordingHost::Install();
   const int before = Player().Gold;
-  ui->OverPanel->Show(true, false);
+  game::UIManager::Get<game::OverPanel>()->Show(true, false);
   EXPECT_EQ(Player().Gold, before + 50);
   EXPECT_EQ(TextAt("OverPanel/victory/gold"), "50");
   Click("OverPanel/victory/twoGet");
@@ -141,7 +141,7 @@ TEST_F(HudTest, VictoryGoldPaysFiftyAndTheVideoRaisesItOnceToThreeHundred) {
   game().Seconds(2.1f);
   EXPECT_TRUE(Shown("OverPanel/hint"));
   Click("OverPanel/bg");
-  EXPECT_FALSE(ui->OverPanel->IsOpen());
+  EXPECT_FALSE(game::UIManager::Get<game::OverPanel>()->IsOpen());
 }
 
 }  // namespace

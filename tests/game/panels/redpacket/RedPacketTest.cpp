@@ -17,6 +17,7 @@
 #include "game/panels/home/ScreensFixture.h"
 #include "game/panels/treasure/TreasurePage.h"
 #include "support/RecordEdit.h"
+#include "game/shell/UIManager.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ std::string Money(double v) {
 
 class RedPacketTest : public ScreensTest {
  protected:
-  game::HBPanel* Hb() { return ui->hBPanel; }
+  game::HBPanel* Hb() { return game::UIManager::Get<game::HBPanel>(); }
 };
 
 TEST_F(RedPacketTest, NewcomersFirstPacketIsExactly888AndOpensWithoutAVideo) {
@@ -55,7 +56,7 @@ TEST_F(RedPacketTest, NewcomersFirstPacketIsExactly888AndOpensWithoutAVideo) {
   EXPECT_EQ(actions, 1);
   EXPECT_EQ(host->Count("showIntAd"), 0) << "the goal packet never shows an interstitial on close";
   EXPECT_FALSE(Hb()->IsOpen());
-  EXPECT_TRUE(ui->GamePanel->IsOpen());
+  EXPECT_TRUE(game::UIManager::Get<game::GamePanel>()->IsOpen());
 }
 
 TEST_F(RedPacketTest, ClosedPacketOpensOnlyWhenItsVideoCompletes) {
@@ -82,13 +83,13 @@ TEST_F(RedPacketTest, ClosedPacketOpensOnlyWhenItsVideoCompletes) {
 }
 
 TEST_F(RedPacketTest, RefusesToOpenOverTheUpgradeOrTreasureScreenAndItsActionNeverRuns) {
-  game::BasePanel* page = ui->treasurePanel;
+  game::BasePanel* page = game::UIManager::Get<game::TreasurePage>();
   ASSERT_TRUE(page);
   struct Case {
     const char* over;
     game::BasePanel* panel;
   };
-  for (const Case c : {Case{"UpgradePanel", ui->upgradePanel}, Case{"TreasurePage", page}}) {
+  for (const Case c : {Case{"UpgradePanel", game::UIManager::Get<game::UpgradePanel>()}, Case{"TreasurePage", page}}) {
     c.panel->Show();
     int actions = 0;
     Hb()->Show("", "hcq_hb_double_video", false, true, false, "", [&] { ++actions; }, nullptr, 0);
@@ -155,7 +156,7 @@ TEST_F(RedPacketTest, InterstitialRuleFollowsTheServersStartGradeAndInterval) {
 
 TEST_F(RedPacketTest, RainCountsDownThenRainsForEightSecondsThenOffersADoubledPacket) {
   Player().isFristJoin = false;
-  game::HBRedPanel* rain = ui->hBRedPanel;
+  game::HBRedPanel* rain = game::UIManager::Get<game::HBRedPanel>();
   game::HBRainBtn* button = game().Find("GamePanel/HBRainBtn")->GetComponent<game::HBRainBtn>();
   Click("GamePanel/HBRainBtn");
   ASSERT_EQ(host->Count("showRwAd"), 1);
@@ -241,7 +242,7 @@ TEST_F(RedPacketTest, WalletAwardsByBalanceBandsAndKeepsItsOwnSettings) {
       EXPECT_LE(g, c.hi) << c.sum;
     }
   }
-  game::RedPacketPanel* wallet = game::RedPacketPanel::Instance.Get();
+  game::RedPacketPanel* wallet = game::UIManager::Get<game::RedPacketPanel>();
   ASSERT_TRUE(wallet);
   wallet->Show();
   EXPECT_TRUE(wallet->isLook);

@@ -24,7 +24,7 @@ json CashSave(int grade, double hb) {
 
 class CashPanelTest : public RewardsTest {
  protected:
-  game::CashPanel* Cash() { return ui->cashPanel; }
+  game::CashPanel* Cash() { return game::UIManager::Get<game::CashPanel>(); }
   std::string Tip() { return Cash()->TipText(); }
   void OpenFromHud() {
     Click("GamePanel/upPanel/cashBtn");
@@ -160,31 +160,31 @@ TEST_F(CashPanelTest, EveryEntryLeadsToTheSameScreen) {
   // The opened red packet's "去提现", with the caller's cash action handed on.
   ASSERT_TRUE(Shown("GamePanel/upPanel/cashBtn"));
   int cashActions = 0;
-  ui->hBPanel->Show("", "", false, false, false, "", nullptr, [&] { ++cashActions; }, 0);
+  game::UIManager::Get<game::HBPanel>()->Show("", "", false, false, false, "", nullptr, [&] { ++cashActions; }, 0);
   ASSERT_TRUE(Shown("HBPanel/Open/Box/cashBtn"));
   Click("HBPanel/Open/Box/cashBtn");
-  EXPECT_FALSE(ui->hBPanel->IsOpen());
+  EXPECT_FALSE(game::UIManager::Get<game::HBPanel>()->IsOpen());
   EXPECT_TRUE(Cash()->IsOpen());
   Click("CashPanel/backBtn");
   EXPECT_EQ(cashActions, 1) << "leaving by the back button runs the packet's cash action";
 
   // A packet from the wheel: the cash-out screen opens over the wheel, ready to use.
   Click("GamePanel/TurntableBtn");
-  ASSERT_TRUE(ui->turntablePanel->IsOpen());
+  ASSERT_TRUE(game::UIManager::Get<game::TurntablePanel>()->IsOpen());
   Click("TurntablePanel/adGetBtn");
   host->CompleteVideo();
   game().Seconds(2.1f);
-  ASSERT_TRUE(ui->hBPanel->IsOpen());
+  ASSERT_TRUE(game::UIManager::Get<game::HBPanel>()->IsOpen());
   Click("HBPanel/Open/Box/cashBtn");
   EXPECT_TRUE(Cash()->IsOpen());
   Click("CashPanel/balance/cashRecord");
   EXPECT_TRUE(Shown("CashPanel/tip"));
   Click("CashPanel/backBtn");
-  ui->turntablePanel->Close();
+  game::UIManager::Get<game::TurntablePanel>()->Close();
 
   // The wallet's withdrawal view.
-  ui->GamePanel->Close();
-  ui->HomePanel->Show();
+  game::UIManager::Get<game::GamePanel>()->Close();
+  game::UIManager::Get<game::HomePanel>()->Show();
   ASSERT_TRUE(Shown("HomePanel/walletBtn"));
   Click("HomePanel/walletBtn");
   Click("RedPacketPanel/StartPanel/ti");

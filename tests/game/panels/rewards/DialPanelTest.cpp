@@ -16,7 +16,7 @@ namespace {
 
 class DialPanelTest : public RewardsTest {
  protected:
-  game::DialPanel* Dial() { return ui->DialPanel; }
+  game::DialPanel* Dial() { return game::UIManager::Get<game::DialPanel>(); }
 
   // Clockwise from the top, where the arrow points or a prize slot sits, about the dial's centre.
   float AngleOf(const std::string& path) {
@@ -82,17 +82,17 @@ TEST_F(DialPanelTest, OnlyACompletedVideoSpinsAndAFailureSaysSo) {
     bool adNotice;
   };
   for (const Case c : {Case{"closed", &game::RecordingHost::CloseVideo, false}, Case{"failed", &game::RecordingHost::FailVideo, true}}) {
-    ui->adPanel->Close();
+    game::UIManager::Get<game::ADPanel>()->Close();
     Click("DialPanel/turn");
     EXPECT_EQ(Videos("lottery_video"), 1) << c.what;
     (host->*c.answer)();
     game().Frames(1);
     EXPECT_FALSE(Dial()->IsSpinning()) << c.what;
     EXPECT_TRUE(Shown("DialPanel/turn")) << c.what;
-    EXPECT_EQ(ui->adPanel->IsOpen(), c.adNotice) << c.what;
+    EXPECT_EQ(game::UIManager::Get<game::ADPanel>()->IsOpen(), c.adNotice) << c.what;
     host->Clear();
   }
-  ui->adPanel->Close();
+  game::UIManager::Get<game::ADPanel>()->Close();
   Click("DialPanel/turn");
   host->CompleteVideo();
   game().Frames(1);
@@ -102,8 +102,8 @@ TEST_F(DialPanelTest, OnlyACompletedVideoSpinsAndAFailureSaysSo) {
   Click("DialPanel/exit");
 
   // The home screen has the same dial.
-  ui->GamePanel->Close();
-  ui->HomePanel->Show();
+  game::UIManager::Get<game::GamePanel>()->Close();
+  game::UIManager::Get<game::HomePanel>()->Show();
   Click("HomePanel/dialBtn");
   EXPECT_TRUE(Dial()->IsOpen());
   EXPECT_TRUE(Shown("DialPanel/turn")) << "a new opening, a new spin";

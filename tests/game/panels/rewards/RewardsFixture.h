@@ -17,43 +17,31 @@
 #include "game/platform/android/RecordingHost.h"
 #include "game/shell/SingletonRegistry.h"
 #include "game/shell/UIManager.h"
-#include "support/GameHarness.h"
 #include "support/RecordEdit.h"
+#include "support/MainSceneTest.h"
 
 // The whole main scene on a save of the test's choosing (members left out keep their zero value), with the
 // recording host in place of the phone's activity and, when asked, the clock pinned.
-class RewardsTest : public ::testing::Test {
+class RewardsTest : public testing_support::MainSceneTest {
  protected:
   void Boot(nlohmann::json save = nlohmann::json::object(), std::optional<engine::DateTime> now = std::nullopt) {
     game_.reset();
     engine::DateTime::SetNowForTests(now);
-    engine::World::ResetForTests();
-    game::SingletonRegistry::ResetAll();
-    game_ = std::make_unique<testing_support::GameHarness>();
     save["FileVersion"] = 2.5;
     if (!save.contains("isFristJoin")) save["isFristJoin"] = false;
     if (!save.contains("playerID")) save["playerID"] = 4242;
     if (!save.contains("nowMode")) save["nowMode"] = 1;
-    std::ofstream(game_->dataDir() / "persistentInfo.json") << save.dump();
-    game_->LoadMain();
-    for (int i = 0; i < 300 && !game_->Find("UIRoot"); ++i) game_->Frames(1);
+    BootMain([&save](testing_support::GameHarness& h) {
+      std::ofstream(h.dataDir() / "persistentInfo.json") << save.dump();
+    });
     host = &game::RecordingHost::Install();
-    ui = game::UIManager::Instance();
     game_->Frames(40);
   }
   void TearDown() override {
-    game_.reset();
+    MainSceneTest::TearDown();
     engine::DateTime::SetNowForTests(std::nullopt);
   }
 
-  static game::PlayerInfo& Player() { return testing_support::EditRecord(); }
-  testing_support::GameHarness& game() { return *game_; }
-  std::string TextAt(const std::string& path) { return game_->TextAt(path); }
-  bool Shown(const std::string& path) { return game_->Shown(path); }
-  void Click(const std::string& path) {
-    std::string error;
-    ASSERT_TRUE(game_->Click(path, &error)) << path << ": " << error;
-  }
   bool Clickable(const std::string& path) {
     engine::GameObject* go = game_->Find(path);
     return go && engine::UI::IsInteractable(*go) && Shown(path);
@@ -79,9 +67,5 @@ class RewardsTest : public ::testing::Test {
     return n;
   }
 
-  game::UIManager* ui = nullptr;
   game::RecordingHost* host = nullptr;
-
- private:
-  std::unique_ptr<testing_support::GameHarness> game_;
 };

@@ -20,10 +20,10 @@ std::string ItemPath(int i) { return "SignInPanel/Box/items/item" + std::to_stri
 
 class SignInPanelTest : public RewardsTest {
  protected:
-  game::SignInPanel* Calendar() { return ui->signInPanel; }
+  game::SignInPanel* Calendar() { return game::UIManager::Get<game::SignInPanel>(); }
   void OpenFromHome() {
-    ui->GamePanel->Close();
-    ui->HomePanel->Show();
+    game::UIManager::Get<game::GamePanel>()->Close();
+    game::UIManager::Get<game::HomePanel>()->Show();
     Click("HomePanel/calendarBtn");
     ASSERT_TRUE(Calendar()->IsOpen());
   }

@@ -22,7 +22,7 @@ std::string SlotPath(int i) { return "SignPanel/Box/groups/day" + std::to_string
 
 class SignPanelTest : public RewardsTest {
  protected:
-  game::SignPanel* Sign() { return ui->signPanel; }
+  game::SignPanel* Sign() { return game::UIManager::Get<game::SignPanel>(); }
   std::vector<bool> Claimed() { return Player().Day; }
   void Claim(const std::string& path) {
     Click(path);
@@ -34,7 +34,7 @@ class SignPanelTest : public RewardsTest {
 TEST_F(SignPanelTest, ClaimingOneSlotLeavesTheOthersAndAClaimedSlotStaysClaimed) {
   Boot({{"DayList", Days({"5/6", "5/7", "5/8", "5/9"})}, {"hbTimes", 10}}, May(10));
   EXPECT_EQ(Player().DayList.back(), "5/10") << "the panel's start records today";
-  ui->GamePanel->UpdateUI();
+  game::UIManager::Get<game::GamePanel>()->UpdateUI();
   EXPECT_TRUE(Shown("GamePanel/signBtn/redPoint"));
   Click("GamePanel/signBtn");
   ASSERT_TRUE(Sign()->IsOpen());
@@ -49,7 +49,7 @@ TEST_F(SignPanelTest, ClaimingOneSlotLeavesTheOthersAndAClaimedSlotStaysClaimed)
   EXPECT_EQ(Claimed(), (std::vector<bool>{false, false, false, true, false, false, false}));
   EXPECT_EQ(Saved()["Day"], json({false, false, false, true, false, false, false}));
   EXPECT_EQ(Player().SignInDay, 1);
-  ASSERT_TRUE(ui->hBPanel->IsOpen()) << "each claim opens a red packet";
+  ASSERT_TRUE(game::UIManager::Get<game::HBPanel>()->IsOpen()) << "each claim opens a red packet";
   Click("HBPanel/Open/Box/exitBtn");
   ASSERT_TRUE(Sign()->IsOpen()) << "closing the packet comes back here";
   EXPECT_TRUE(Shown(SlotPath(3) + "/get"));

@@ -22,7 +22,7 @@ DateTime At(int day, int hour, int minute = 0) { return *DateTime::FromParts(202
 
 class TurntablePanelTest : public RewardsTest {
  protected:
-  game::TurntablePanel* Wheel() { return ui->turntablePanel; }
+  game::TurntablePanel* Wheel() { return game::UIManager::Get<game::TurntablePanel>(); }
 
   // The angle, clockwise from the top, at which a sector now sits about the wheel's centre.
   float SectorAngle(int sector) {
@@ -43,7 +43,7 @@ class TurntablePanelTest : public RewardsTest {
   void LetItStop() {
     game().Seconds(2.1f);
     ASSERT_FALSE(Wheel()->IsTurning());
-    if (ui->hBPanel->IsOpen()) Click("HBPanel/Open/Box/exitBtn");
+    if (game::UIManager::Get<game::HBPanel>()->IsOpen()) Click("HBPanel/Open/Box/exitBtn");
   }
 };
 
@@ -88,10 +88,10 @@ TEST_F(TurntablePanelTest, RefillsToTenOnANewDayAndOncePerPeriod) {
 
   // The HUD's wheel button wears its red point while turns are left.
   Player().TurntableNum = 0;
-  ui->GamePanel->UpdateUI();
+  game::UIManager::Get<game::GamePanel>()->UpdateUI();
   EXPECT_FALSE(Shown("GamePanel/TurntableBtn/redPoint"));
   Player().TurntableNum = 2;
-  ui->GamePanel->UpdateUI();
+  game::UIManager::Get<game::GamePanel>()->UpdateUI();
   EXPECT_TRUE(Shown("GamePanel/TurntableBtn/redPoint"));
   host->Clear();
   Click("GamePanel/TurntableBtn");
@@ -131,11 +131,11 @@ TEST_F(TurntablePanelTest, EachTurnStopsWithItsSectorUnderThePointerAndARichPlay
   EXPECT_EQ(Player().colorBall, balls + 1);
   LetItStop();
   ExpectUnderPointer(1);
-  EXPECT_FALSE(ui->hBPanel->IsOpen());
+  EXPECT_FALSE(game::UIManager::Get<game::HBPanel>()->IsOpen());
   // It shows the new dividend ball; the player closes that screen to turn again.
-  ASSERT_NE(ui->getColorBallP, nullptr);
-  EXPECT_TRUE(ui->getColorBallP->IsOpen());
-  ui->getColorBallP->Close();
+  ASSERT_NE(game::UIManager::Get<game::GetColorBallPanel>(), nullptr);
+  EXPECT_TRUE(game::UIManager::Get<game::GetColorBallPanel>()->IsOpen());
+  game::UIManager::Get<game::GetColorBallPanel>()->Close();
 
   // A video that does not complete turns nothing.
   const int left = Player().TurntableNum;
@@ -175,7 +175,7 @@ TEST_F(TurntablePanelTest, TheFifthTurnUnlocksTheBigPacketUntilItIsOpened) {
 
   const double before = Player().Hb;
   Click("TurntablePanel/getGiftBtn");
-  ASSERT_TRUE(ui->hBPanel->IsOpen());
+  ASSERT_TRUE(game::UIManager::Get<game::HBPanel>()->IsOpen());
   EXPECT_GT(Player().Hb, before);
   Click("HBPanel/Open/Box/exitBtn");
   EXPECT_EQ(Player().turnTimes, 0);

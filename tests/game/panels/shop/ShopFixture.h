@@ -18,41 +18,27 @@
 #include "game/panels/ShopScrollRect.h"
 #include "game/shell/SingletonRegistry.h"
 #include "game/shell/UIManager.h"
-#include "support/GameHarness.h"
 #include "support/RecordEdit.h"
+#include "support/MainSceneTest.h"
 
 // The main scene with ball mode running under the HUD, as a player meets the shop.
-class ShopTest : public ::testing::Test {
+class ShopTest : public testing_support::MainSceneTest {
  protected:
   void SetUp() override { Boot(); }
-  void TearDown() override { game_.reset(); }
 
   // A fresh game; with a save, that save is the player's file before the game starts.
   void Boot(const std::string& saveText = {}) {
-    game_.reset();
-    engine::World::ResetForTests();
-    game::SingletonRegistry::ResetAll();
-    game_ = std::make_unique<testing_support::GameHarness>();
-    if (!saveText.empty()) {
-      std::filesystem::create_directories(game_->dataDir());
-      std::ofstream(game_->dataDir() / "persistentInfo.json", std::ios::binary) << saveText;
-    }
-    game_->LoadMain();
-    for (int i = 0; i < 300 && !game_->Find("UIRoot"); ++i) game_->Frames(1);
+    BootMain([&saveText](testing_support::GameHarness& h) {
+      if (saveText.empty()) return;
+      std::filesystem::create_directories(h.dataDir());
+      std::ofstream(h.dataDir() / "persistentInfo.json", std::ios::binary) << saveText;
+    });
     // The home screen starts ball mode on its first frame; let the field settle under the HUD.
     game_->Seconds(1);
-    shop = game::UIManager::Instance()->ShopPanel;
+    shop = game::UIManager::Get<game::ShopPanel>();
     ASSERT_NE(shop, nullptr);
   }
 
-  game::PlayerInfo& Player() { return testing_support::EditRecord(); }
-  testing_support::GameHarness& game() { return *game_; }
-  std::string TextAt(const std::string& path) { return game_->TextAt(path); }
-  bool Shown(const std::string& path) { return game_->Shown(path); }
-  void Click(const std::string& path) {
-    std::string error;
-    ASSERT_TRUE(game_->Click(path, &error)) << path << ": " << error;
-  }
   bool Interactable(const std::string& path) {
     engine::GameObject* go = game_->Find(path);
     return go && engine::UI::IsInteractable(*go);
@@ -75,7 +61,4 @@ class ShopTest : public ::testing::Test {
   }
 
   game::ShopPanel* shop = nullptr;
-
- private:
-  std::unique_ptr<testing_support::GameHarness> game_;
 };

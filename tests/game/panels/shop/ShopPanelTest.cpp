@@ -194,8 +194,8 @@ TEST_F(ShopTest, ChoosingTheChosenTileWritesNothingAndAnotherIsPutOnAtOnce) {
   EXPECT_EQ(game().ReadJson("persistentInfo.json")["SelectBallID"], 203);
   EXPECT_FALSE(Shown(kBall + "0/pitchOn"));
   EXPECT_TRUE(Shown(kBall + "2/pitchOn"));
-  EXPECT_EQ(MeshName(shop->cube1), "ball_gem");
-  EXPECT_EQ(MeshName(shop->cube2), "ball_gem");
+  EXPECT_EQ(MeshName(dynamic_cast<game::Cube*>(shop->cube1)), "ball_gem");
+  EXPECT_EQ(MeshName(dynamic_cast<game::Cube*>(shop->cube2)), "ball_gem");
   for (game::Cube* c : game::CubeManager::Instance().cubeList) EXPECT_EQ(MeshName(c), "ball_gem");
 
   OpenOn(1);
@@ -236,7 +236,7 @@ TEST_F(ShopTest, GoldVideoGivesOneHundredFiftyOnlyWhenWatchedToTheEnd) {
   host.FailVideo();
   game().Frames(1);
   EXPECT_EQ(Player().Gold, 550);
-  EXPECT_TRUE(game::UIManager::Instance()->adPanel->IsOpen());
+  EXPECT_TRUE(game::UIManager::Get<game::ADPanel>()->IsOpen());
 }
 
 TEST_F(ShopTest, BoughtLooksAreOnTheFieldAndStillOnAfterARestart) {
@@ -282,7 +282,7 @@ TEST_F(ShopTest, BoughtLooksAreOnTheFieldAndStillOnAfterARestart) {
   EXPECT_FALSE(shop->ballDic.at(ball)->IsLocked());
   EXPECT_TRUE(shop->ballDic.at(ball)->pitchOn->gameObject().activeSelf());
   EXPECT_TRUE(shop->skinDic.at(skin)->pitchOn->gameObject().activeSelf());
-  EXPECT_EQ(MeshName(shop->cube1), mesh);
+  EXPECT_EQ(MeshName(dynamic_cast<game::Cube*>(shop->cube1)), mesh);
 }
 
 TEST_F(ShopTest, TheFieldWaitsWhileTheShopCoversIt) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "game/play/PlayModes.h"
 #include "game/data/CubeInfo.h"
 #include "game/modes/classic/ClassicBattleManager.h"
 #include "game/modes/classic/ClassicCubeManager.h"
@@ -31,15 +32,15 @@ TEST_F(TaskTest, ClassicMergesCountOneEachAndALostBoardEndsTheTask) {
   game::GameData::Instance().runningGameType = [] { return game::GameType::Classic; };
   Mode().Grade = 2;
   Mode().TaskID = 1;  // any five merges
-  field->StartGame();
+  game::PlayModes::Start();
   game::ClassicBattleManager* classic = game::ClassicBattleManager::Instance();
   if (!classic->enabled()) {
     classic->SetEnabled(true);
     classic->StartGame();
   }
-  ui->GamePanel->Show();
+  game::UIManager::Get<game::GamePanel>()->Show();
   game().Frames(1);
-  game::TaskInGame& task = *ui->taskPanel;
+  game::TaskInGame& task = *game::UIManager::Get<game::TaskInGame>();
   ASSERT_FALSE(task.isLeave);
 
   // Two pairs in the bottom row, one move left: two merges, each counted once whatever the level.

@@ -26,7 +26,7 @@ TEST_F(TaskTest, SynthesisNeedsEveryColourAndMakesExactlyOneBall) {
       {{0, 1, 2, 4, 4}, false, {0, 1, 2, 4, 4}},  // no colour 3
       {{}, false, {}},
   };
-  game::SynColorPanel& syn = *ui->synColorPanel;
+  game::SynColorPanel& syn = *game::UIManager::Get<game::SynColorPanel>();
   for (const Case& c : cases) {
     Player().colorBallNum = c.pieces;
     Player().colorBall = 3;
@@ -36,13 +36,13 @@ TEST_F(TaskTest, SynthesisNeedsEveryColourAndMakesExactlyOneBall) {
     syn.Hecheng();
     EXPECT_EQ(Player().colorBallNum, c.left);
     EXPECT_EQ(Player().colorBall, c.can ? 4 : 3);
-    EXPECT_EQ(ui->getColorPanel->IsOpen(), c.can);
+    EXPECT_EQ(game::UIManager::Get<game::GetColorPanel>()->IsOpen(), c.can);
     if (c.can) {
       EXPECT_FALSE(syn.IsOpen());
       EXPECT_EQ(game().TextAt("GetColorPanel/Box/showText"), "当前拥有的分红彩瓜 x4");
       EXPECT_EQ(game().ReadJson("persistentInfo.json")["colorBall"], 4);
     }
-    ui->getColorPanel->Close();
+    game::UIManager::Get<game::GetColorPanel>()->Close();
   }
 }
 
@@ -50,7 +50,7 @@ TEST_F(TaskTest, TheReminderIsOfferedOnceAndAGradeUpShowsTheNewBall) {
   game::RecordingHost& host = game::RecordingHost::Install();
   Player().canRemind = true;
   Player().colorBall = 0;
-  game::GetColorPanel& got = *ui->getColorPanel;
+  game::GetColorPanel& got = *game::UIManager::Get<game::GetColorPanel>();
   got.Show();
   EXPECT_TRUE(Shown("GetColorPanel/Box/remindBtn"));
   Click("GetColorPanel/Box/remindBtn");
@@ -74,14 +74,14 @@ TEST_F(TaskTest, TheReminderIsOfferedOnceAndAGradeUpShowsTheNewBall) {
 }
 
 TEST_F(TaskTest, AColourPieceIsAddedOnlyWhileTheRedPacketIsHidden) {
-  game::GetColorBallPanel& piece = *ui->getColorBallP;
+  game::GetColorBallPanel& piece = *game::UIManager::Get<game::GetColorBallPanel>();
   Player().colorBallNum.clear();
   game::GameData::Instance().isColor = true;
-  ui->hBPanel->group->alpha = 0.5f;
+  game::UIManager::Get<game::HBPanel>()->group->alpha = 0.5f;
   piece.Show();
   EXPECT_TRUE(Player().colorBallNum.empty());
   EXPECT_FALSE(piece.IsOpen());
-  ui->hBPanel->group->alpha = 0;
+  game::UIManager::Get<game::HBPanel>()->group->alpha = 0;
   for (int n = 1; n <= 6; ++n) {
     piece.Show();
     ASSERT_EQ(Player().colorBallNum.size(), static_cast<size_t>(n));
@@ -92,7 +92,7 @@ TEST_F(TaskTest, AColourPieceIsAddedOnlyWhileTheRedPacketIsHidden) {
     EXPECT_TRUE(piece.IsOpen());
     Click("GetColorBallPanel/Box/GetBtn");
     EXPECT_FALSE(piece.IsOpen());
-    EXPECT_TRUE(ui->GamePanel->IsOpen());
+    EXPECT_TRUE(game::UIManager::Get<game::GamePanel>()->IsOpen());
   }
 }
 

@@ -14,7 +14,7 @@
 namespace {
 
 TEST_F(TaskTest, EveryShowingPaysFiftyToThreeHundredOnceInTheSixGoldChests) {
-  game::GiftPanel& gift = *ui->giftPanel;
+  game::GiftPanel& gift = *game::UIManager::Get<game::GiftPanel>();
   for (int showing = 0; showing < 12; ++showing) {
     gift.Show();
     ASSERT_EQ(gift.tempSpecial.size(), 3u);
@@ -49,7 +49,7 @@ TEST_F(TaskTest, PlaceZeroWithEveryBounceBallOwnedIsBombOrGold) {
       Player().BounceBallIDList.push_back(b.ID);
     }
   }
-  game::GiftPanel& gift = *ui->giftPanel;
+  game::GiftPanel& gift = *game::UIManager::Get<game::GiftPanel>();
   bool sawGold = false;
   bool sawBomb = false;
   for (int showing = 0; showing < 40 && !(sawGold && sawBomb); ++showing) {
@@ -82,7 +82,7 @@ TEST_F(TaskTest, PlaceZeroWithEveryBounceBallOwnedIsBombOrGold) {
 
 TEST_F(TaskTest, AFourthChestWithoutKeysOpensNothingAndTheVideoGivesThreeMore) {
   Mode().key = 3;
-  game::GiftPanel& gift = *ui->giftPanel;
+  game::GiftPanel& gift = *game::UIManager::Get<game::GiftPanel>();
   gift.Show();
   game().Frames(1);
   for (int i : {0, 1, 2}) Click("GiftPanel/Box/chests/chest" + std::to_string(i));

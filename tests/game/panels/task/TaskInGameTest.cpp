@@ -37,7 +37,7 @@ TEST(TaskTextTest, GoalTextsAndTimeFills) {
 TEST_F(TaskTest, TypeTwoTaskCountsOnlyItsLevelAndTheReachingMergeCompletesIt) {
   Mode().Grade = 2;
   Mode().TaskID = 2;
-  game::TaskInGame& task = *ui->taskPanel;
+  game::TaskInGame& task = *game::UIManager::Get<game::TaskInGame>();
   task.Begin();
   ASSERT_FALSE(task.isLeave);
   // A task of five merges of two 64-balls.
@@ -66,7 +66,7 @@ TEST_F(TaskTest, TypeTwoTaskCountsOnlyItsLevelAndTheReachingMergeCompletesIt) {
   // Collecting gives the keys and opens the gift box; the banner closes.
   game().Seconds(0.6f);
   Click("TaskInGame/Parent/taskBG/giftBtn");
-  EXPECT_TRUE(ui->giftPanel->IsOpen());
+  EXPECT_TRUE(game::UIManager::Get<game::GiftPanel>()->IsOpen());
   EXPECT_TRUE(task.isLeave);
   EXPECT_TRUE(Mode().isGet);
   EXPECT_EQ(Mode().key, 3);
@@ -78,7 +78,7 @@ TEST_F(TaskTest, FourOfFiveAndTheTimeRunningOutOpensTheFailureScreen) {
   Mode().TaskID = 1;  // five merges within 60 seconds
   Mode().isFinshNum = 4;
   Mode().TaskTimeLeft = 58;
-  game::TaskInGame& task = *ui->taskPanel;
+  game::TaskInGame& task = *game::UIManager::Get<game::TaskInGame>();
   task.Begin();
   EXPECT_EQ(task.finsihNum->text, "4/5");
   EXPECT_EQ(task.timeLeftText->text, "2");
@@ -104,7 +104,7 @@ TEST_F(TaskTest, FourOfFiveAndTheTimeRunningOutOpensTheFailureScreen) {
 }
 
 TEST_F(TaskTest, NoTaskRowOrGradeOneLeavesTheBannerIdle) {
-  game::TaskInGame& task = *ui->taskPanel;
+  game::TaskInGame& task = *game::UIManager::Get<game::TaskInGame>();
   struct Case {
     int grade, taskId;
   };
@@ -125,13 +125,13 @@ TEST_F(TaskTest, NoTaskRowOrGradeOneLeavesTheBannerIdle) {
 TEST_F(TaskTest, TheHudStartsTheBannerAndProgressSurvivesARestart) {
   Mode().Grade = 2;
   Mode().TaskID = 1;
-  ui->GamePanel->Show();
-  game::TaskInGame& task = *ui->taskPanel;
+  game::UIManager::Get<game::GamePanel>()->Show();
+  game::TaskInGame& task = *game::UIManager::Get<game::TaskInGame>();
   ASSERT_FALSE(task.isLeave);
   task.AddsiFinshNum(1);
   task.AddsiFinshNum(1);
   game().Seconds(1);
-  ui->GamePanel->Close();
+  game::UIManager::Get<game::GamePanel>()->Close();
   EXPECT_TRUE(task.isLeave);
   const float elapsed = Mode().TaskTimeLeft;
   EXPECT_GT(elapsed, 0.5f);
@@ -142,11 +142,12 @@ TEST_F(TaskTest, TheHudStartsTheBannerAndProgressSurvivesARestart) {
   game().LoadMain();
   for (int i = 0; i < 300 && !game().Find("UIRoot"); ++i) game().Frames(1);
   game::GameData::Instance().runningGameType = [] { return game::GameType::Ball; };
-  game::UIManager* again = game::UIManager::Instance();
-  again->taskPanel->Close();
-  again->taskPanel->Begin();
-  EXPECT_EQ(again->taskPanel->nowNum, 2);
-  EXPECT_NEAR(again->taskPanel->timeLeft, elapsed, 0.01f);
+  game::TaskInGame* again = game::UIManager::Get<game::TaskInGame>();
+  ASSERT_NE(again, nullptr);
+  again->Close();
+  again->Begin();
+  EXPECT_EQ(again->nowNum, 2);
+  EXPECT_NEAR(again->timeLeft, elapsed, 0.01f);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ const std::string kRows = "RankPanel/list/rankParent/row";
 
 class RankTest : public ScreensTest {
  protected:
-  game::RankPanel* Rank() { return ui->rankPanel; }
+  game::RankPanel* Rank() { return game::UIManager::Get<game::RankPanel>(); }
   int ShownRows() {
     int n = 0;
     for (int i = 0; i < 21; ++i) n += Shown(kRows + std::to_string(i)) ? 1 : 0;
@@ -158,7 +158,7 @@ TEST_F(RankTest, MoreEntriesThanRowsAndSavedAvatarsOutOfRange) {
 TEST_F(RankTest, DividendButtonShowsTodaysDividendAndOpensTheRankingWithItsDrawer) {
   game().Frames(2);
   Player().dayEarnings = 123.456f;
-  ui->GamePanel->UpdateUI();
+  game::UIManager::Get<game::GamePanel>()->UpdateUI();
   EXPECT_EQ(TextAt("GamePanel/upPanel/fhBtn/Caption"), "123.46元");
   EXPECT_TRUE(engine::Log::Contains("分红123.46元"));
   Click("GamePanel/upPanel/fhBtn");

@@ -21,7 +21,7 @@ const std::string kChest = "TreasurePage/Box/chests/chest";
 
 class TreasureTest : public ScreensTest {
  protected:
-  game::TreasurePage* Page() { return ui->treasurePanel; }
+  game::TreasurePage* Page() { return game::UIManager::Get<game::TreasurePage>(); }
   static game::ModelInfo& Mode() { return testing_support::EditMode(); }
   // Opens the page and waits until the chests have hopped into place.
   void Open() {
@@ -64,8 +64,8 @@ TEST_F(TreasureTest, AVisitWithoutVideosOpensExactlyOneChest) {
   Click("TreasurePage/Box/openBtn");
   host->FailVideo();
   game().Frames(2);
-  EXPECT_TRUE(ui->adPanel->IsOpen()) << "a failed video says so";
-  ui->adPanel->Close();
+  EXPECT_TRUE(game::UIManager::Get<game::ADPanel>()->IsOpen()) << "a failed video says so";
+  game::UIManager::Get<game::ADPanel>()->Close();
   Click("TreasurePage/Box/getKeyButton");
   host->SkipVideo();
   game().Frames(2);
@@ -217,7 +217,7 @@ TEST_F(TreasureTest, OpensOnlyOverAClearScreenAndNotTwice) {
     const char* over;
     game::BasePanel* panel;
   };
-  for (const Case c : {Case{"UpgradePanel", ui->upgradePanel}, Case{"HBPanel", ui->hBPanel}}) {
+  for (const Case c : {Case{"UpgradePanel", game::UIManager::Get<game::UpgradePanel>()}, Case{"HBPanel", game::UIManager::Get<game::HBPanel>()}}) {
     c.panel->Show();
     Page()->Show();
     EXPECT_FALSE(Page()->IsOpen()) << c.over;

@@ -13,7 +13,7 @@
 #include "game/platform/android/HostBridge.h"
 #include "game/platform/android/RecordingHost.h"
 #include "game/platform/android/SimulatedHost.h"
-#include "game/shell/SingletonRegistry.h"
+#include "support/GameTest.h"
 
 using game::AdControl;
 using game::AndroidControl;
@@ -22,11 +22,10 @@ using game::RecordingHost;
 
 namespace {
 
-class AdBridge : public ::testing::Test {
+class AdBridge : public testing_support::GameTest {
  protected:
   void SetUp() override {
-    engine::World::ResetForTests();
-    game::SingletonRegistry::ResetAll();
+    GameTest::SetUp();
     engine::Log::ClearHistory();
   }
   static std::string LastCall(const RecordingHost& host) {

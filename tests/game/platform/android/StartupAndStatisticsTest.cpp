@@ -19,28 +19,23 @@
 #include "game/platform/android/RecordingHost.h"
 #include "game/platform/android/StartupRequests.h"
 #include "game/platform/android/Statistics.h"
-#include "game/shell/SingletonRegistry.h"
 #include "game/shell/TimerSystem.h"
 #include "support/TempDir.h"
+#include "support/GameTest.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // A fresh game with the shipped tables and an empty data folder that survives a restart.
-class WithSave : public ::testing::Test {
+class WithSave : public testing_support::GameTest {
  protected:
   void SetUp() override {
     Launch();
   }
-  void TearDown() override {
-    engine::World::ResetForTests();
-    game::SingletonRegistry::ResetAll();
-  }
   // Starts the game again on the same data folder.
   void Launch() {
-    engine::World::ResetForTests();
-    game::SingletonRegistry::ResetAll();
+    testing_support::GameTest::ResetGlobals();
     engine::Resources::SetAssetsDir(NM_ASSETS_DIR);
     engine::Application::SetPersistentDataPath(dir);
     engine::Log::ClearHistory();

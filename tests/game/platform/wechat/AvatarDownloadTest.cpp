@@ -20,8 +20,8 @@
 #include "engine/render/Texture.h"
 #include "game/platform/android/RecordingHost.h"
 #include "game/platform/wechat/WeChatContral.h"
-#include "game/shell/SingletonRegistry.h"
 #include "support/TempDir.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -46,11 +46,10 @@ std::string MakePng(const std::filesystem::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class AvatarDownload : public ::testing::Test {
+class AvatarDownload : public testing_support::GameTest {
  protected:
   void SetUp() override {
-    engine::World::ResetForTests();
-    game::SingletonRegistry::ResetAll();
+    GameTest::SetUp();
     engine::Log::ClearHistory();
     png_ = MakePng(dir_ / "avatar.png");
     server_.Get("/avatar.png", [this](const httplib::Request&, httplib::Response& res) {

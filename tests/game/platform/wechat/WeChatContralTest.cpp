@@ -10,18 +10,17 @@
 #include "game/platform/android/RecordingHost.h"
 #include "game/platform/android/SimulatedHost.h"
 #include "game/platform/wechat/WeChatContral.h"
-#include "game/shell/SingletonRegistry.h"
+#include "support/GameTest.h"
 
 using game::RecordingHost;
 using game::WeChatContral;
 
 namespace {
 
-class WeChatAccount : public ::testing::Test {
+class WeChatAccount : public testing_support::GameTest {
  protected:
   void SetUp() override {
-    engine::World::ResetForTests();
-    game::SingletonRegistry::ResetAll();
+    GameTest::SetUp();
     engine::Log::ClearHistory();
   }
   std::vector<bool> reports;
@@ -47,7 +46,7 @@ TEST_F(WeChatAccount, LoginReplyIsUsedAsFarAsItGoes) {
       {"Ann#avatar-c#-3#extra", "Ann", "avatar-c", -3, false},
   };
   for (const auto& c : cases) {
-    game::SingletonRegistry::ResetAll();
+    testing_support::GameTest::ResetSingletons();
     engine::Log::ClearHistory();
     RecordingHost& host = RecordingHost::Install();
     WeChatContral& wx = WeChatContral::Instance();
@@ -93,7 +92,7 @@ TEST_F(WeChatAccount, WithdrawalReportsOnlyTheHostsAnswer) {
       {{{false, "401 limit"}, {true, "1"}}, {false}, true},
   };
   for (const auto& c : cases) {
-    game::SingletonRegistry::ResetAll();
+    testing_support::GameTest::ResetSingletons();
     engine::Log::ClearHistory();
     reports.clear();
     RecordingHost& host = RecordingHost::Install();
@@ -181,7 +180,7 @@ TEST_F(WeChatAccount, InitialisesOnce) {
   int lines = 0;
   for (const auto& l : engine::Log::Lines()) lines += l.find("WeChatContral初始化") != std::string::npos ? 1 : 0;
   EXPECT_EQ(lines, 1);
-  game::SingletonRegistry::ResetAll();
+  testing_support::GameTest::ResetSingletons();
   EXPECT_FALSE(WeChatContral::mIsInit);
 }
 

@@ -12,18 +12,17 @@
 #include "game/platform/android/SimulatedHost.h"
 #include "game/platform/wechat/WeChat_AndroidHelps.h"
 #include "game/platform/wechat/Wechat.h"
-#include "game/shell/SingletonRegistry.h"
+#include "support/GameTest.h"
 
 using game::SimulatedHost;
 using game::Wechat;
 
 namespace {
 
-class WechatBridge : public ::testing::Test {
+class WechatBridge : public testing_support::GameTest {
  protected:
   void SetUp() override {
-    engine::World::ResetForTests();
-    game::SingletonRegistry::ResetAll();
+    GameTest::SetUp();
     engine::Log::ClearHistory();
   }
   // Records "ok:<text>" or "fail:<text>" for one request.

@@ -19,11 +19,11 @@
 #include "game/boot/GameClock.h"
 #include "game/shell/DictionaryExtension.h"
 #include "game/shell/ReckonTime.h"
-#include "game/shell/SingletonRegistry.h"
 #include "game/shell/StringExtension.h"
 #include "game/shell/TimeExtension.h"
 #include "game/shell/TryParseExtension.h"
 #include "support/TempDir.h"
+#include "support/GameTest.h"
 
 using engine::DateTime;
 using game::GameClock;
@@ -55,11 +55,10 @@ class TimeServer {
   std::thread thread_;
 };
 
-class ClockTest : public ::testing::Test {
+class ClockTest : public testing_support::GameTest {
  protected:
   void SetUp() override {
-    engine::World::ResetForTests();
-    game::SingletonRegistry::ResetAll();
+    GameTest::SetUp();
     engine::Log::ClearHistory();
     // A zone with no daylight saving and an offset of +8 at the epoch as now.
     setenv("TZ", "CST-8", 1);
@@ -70,8 +69,7 @@ class ClockTest : public ::testing::Test {
     engine::Prefs::Reload();
   }
   void TearDown() override {
-    engine::World::ResetForTests();
-    game::SingletonRegistry::ResetAll();
+    GameTest::TearDown();
     DateTime::SetNowForTests(std::nullopt);
     temp_.reset();
   }

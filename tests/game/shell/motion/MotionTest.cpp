@@ -12,7 +12,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UIEventSystem.h"
-#include "game/shell/SingletonRegistry.h"
 #include "game/shell/motion/CircleImage.h"
 #include "game/shell/motion/Extensions.h"
 #include "game/shell/motion/PolygonCollider2D.h"
@@ -20,18 +19,17 @@
 #include "game/shell/motion/TransparencyImage.h"
 #include "game/shell/motion/UIRight.h"
 #include "game/shell/motion/UIZoom.h"
+#include "support/GameTest.h"
 
 using engine::GameObject;
 using engine::UI;
 
 namespace {
 
-class MotionTest : public ::testing::Test {
+class MotionTest : public testing_support::GameTest {
  protected:
   void SetUp() override {
-    engine::World::ResetForTests();
-    game::SingletonRegistry::ResetAll();
-    engine::Input::Reset();
+    GameTest::SetUp();
     engine::Screen::SetSize(720, 1280);
     engine::Random::Seed(3);
     canvas = UI::CreateCanvas();

@@ -20,15 +20,6 @@ namespace game {
 
 using engine::Vec3;
 
-namespace {
-
-MergePlayerData* Data() {
-  MergeMainGame* g = MergeMainGame::mThis;
-  return g ? g->mMergePlayerData.get() : nullptr;
-}
-
-}  // namespace
-
 void GameView::Start() {
   mGiftPosition.clear();
   for (const auto* marker : {&mOneGift, &mTwoGift}) {
@@ -37,7 +28,7 @@ void GameView::Start() {
 }
 
 void GameView::RefreshLevelView() {
-  MergePlayerData* d = Data();
+  MergePlayerData* d = MergeMainGame::PlayerData();
   if (!d) return;
   if (mCLevel) mCLevel->text = std::to_string(d->Level());
   if (mUpLevel) mUpLevel->text = std::to_string(d->Level() + 1);
@@ -98,7 +89,7 @@ void GameView::KeyAnimation(int key, int num) {
   engine::Tweens::Move(t, to, 1.0f)->SetDelay(2.0f)->OnComplete([this, img, home] {
     img->transform().SetPosition(home);
     img->gameObject().SetActive(false);
-    if (MergePlayerData* d = Data()) {
+    if (MergePlayerData* d = MergeMainGame::PlayerData()) {
       d->SetKeynum(d->Keynum() + 1);
       RefreshAllKey(d->Keynum());
     }
@@ -107,7 +98,7 @@ void GameView::KeyAnimation(int key, int num) {
 }
 
 void GameView::CheckKey() {
-  MergePlayerData* d = Data();
+  MergePlayerData* d = MergeMainGame::PlayerData();
   if (!d || d->Keynum() <= 2) return;
   d->SetKeynum(0);
   RefreshAllKey(0);
@@ -131,7 +122,7 @@ void GameView::LotteryBtnClick() {
 
 void GameView::BoxBtnClick() {
   MergeMainGame* g = MergeMainGame::mThis;
-  MergePlayerData* d = Data();
+  MergePlayerData* d = MergeMainGame::PlayerData();
   if (!g || !d || !g->mMainView || !g->mMainView->mTaskView) return;
   if (d->Taskcomplect() >= ItemData::GetTaskTime(d->Taskid())) {
     g->mMainView->mTaskView->ShowView(ItemData::GetTaskReward(d->Taskid()));
@@ -151,7 +142,7 @@ void GameView::ShowBoomEffect(float pos) {
 }
 
 void GameView::RefreshTaskView() {
-  MergePlayerData* d = Data();
+  MergePlayerData* d = MergeMainGame::PlayerData();
   if (!d) return;
   engine::Log::Info("Taskcomplect:" + std::to_string(d->Taskcomplect()));
   engine::Log::Info("GetTaskTime:" + std::to_string(ItemData::GetTaskTime(d->Taskid())));

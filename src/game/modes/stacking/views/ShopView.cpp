@@ -20,10 +20,6 @@ namespace {
 constexpr float kRow = 200, kColumn = 210;
 constexpr float kCubeTop = 700, kSceneTop = 950;  // rows start here so that the chosen row scrolls to the top
 
-MergePlayerData* Data() {
-  MergeMainGame* g = MergeMainGame::mThis;
-  return g ? g->mMergePlayerData.get() : nullptr;
-}
 
 void Place(ShopItemView* item, int i, float top) {
   item->transform().SetLocalPosition({(static_cast<float>(i % 3) - 1) * kColumn, top - static_cast<float>(i / 3) * kRow, 0});
@@ -44,7 +40,7 @@ engine::Sprite* ShopView::SpriteAt(const std::vector<engine::Sprite*>& list, int
 void ShopView::InitView() {
   if (built) return;
   built = true;
-  MergePlayerData* d = Data();
+  MergePlayerData* d = MergeMainGame::PlayerData();
   if (!d) return;
   if (m_ItemCubeGo && mCubeLayout) {
     for (int id = 0; id < ItemData::kSkinCount; ++id) {
@@ -99,7 +95,7 @@ void ShopView::RefreshView() {
 }
 
 void ShopView::RefreshCubeLayout() {
-  MergePlayerData* d = Data();
+  MergePlayerData* d = MergeMainGame::PlayerData();
   if (!d) return;
   for (ShopItemView* it : mCubeItems) {
     it->isUnLock = d->Cubeskinlist()[static_cast<size_t>(it->mId)] == 1;
@@ -112,7 +108,7 @@ void ShopView::RefreshCubeLayout() {
 }
 
 void ShopView::RefreshSceneLayout() {
-  MergePlayerData* d = Data();
+  MergePlayerData* d = MergeMainGame::PlayerData();
   if (!d) return;
   for (ShopItemView* it : mSceneItems) {
     it->isUnLock = d->Level() >= 5 * it->mId;
@@ -126,7 +122,7 @@ void ShopView::RefreshSceneLayout() {
 }
 
 void ShopView::CheckRandomBtn() {
-  MergePlayerData* d = Data();
+  MergePlayerData* d = MergeMainGame::PlayerData();
   if (!d) return;
   for (engine::GameObject* b : {mRandomBtn, mRandomCoinBtn, mAdCoinBtn}) {
     if (b) b->SetActive(true);
@@ -158,7 +154,7 @@ void ShopView::CubeToggle() {
 }
 
 void ShopView::RandomBtn() {
-  MergePlayerData* d = Data();
+  MergePlayerData* d = MergeMainGame::PlayerData();
   if (!d) return;
   const double price = ItemData::UnLockCubeSprice();
   if (d->Coin() < price) return;
@@ -181,7 +177,7 @@ void ShopView::AdBtn() {
 }
 
 void ShopView::ChooseCube(int id) {
-  MergePlayerData* d = Data();
+  MergePlayerData* d = MergeMainGame::PlayerData();
   if (!d) return;
   d->SetCubeskinid(id);
   Mark(mCubeItems, id);
@@ -189,7 +185,7 @@ void ShopView::ChooseCube(int id) {
 }
 
 void ShopView::ChooseScene(int id) {
-  MergePlayerData* d = Data();
+  MergePlayerData* d = MergeMainGame::PlayerData();
   if (!d) return;
   d->SetScenesdkinid(id);
   Mark(mSceneItems, id);

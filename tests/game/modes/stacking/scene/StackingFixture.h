@@ -26,7 +26,7 @@ class StackingGame {
   }
 
   void Enter() {
-    game::UIManager::Instance()->HomePanel->DeiFangKuaiBtn(3);
+    game::UIManager::Get<game::HomePanel>()->DeiFangKuaiBtn(3);
     harness.Frames(3);
   }
 

@@ -39,7 +39,7 @@ class AdButtonsTest : public HudTest {
 };
 
 TEST_F(AdButtonsTest, LevelEndAdButtonFollowsTheLibrarysAnswer) {
-  game::OverPanel& over = *ui->OverPanel;
+  game::OverPanel& over = *game::UIManager::Get<game::OverPanel>();
   over.Show(false, false);
   game().Seconds(2.1f);
   ASSERT_TRUE(Shown("OverPanel/failure/adBtn"));
@@ -66,6 +66,6 @@ TEST_F(AdButtonsTest, LevelEndAdButtonFollowsTheLibrarysAnswer) {
 TEST_F(AdButtonsTest, HudReadinessIsTheLibrarysAnswer) {
   for (bool ready : {true, false}) {
     SetReady("jxyy_hdjb", ready);
-    EXPECT_EQ(ui->GamePanel->IsAdReady("jxyy_hdjb"), ready);
+    EXPECT_EQ(game::UIManager::Get<game::GamePanel>()->IsAdReady("jxyy_hdjb"), ready);
   }
 }

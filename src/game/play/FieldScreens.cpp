@@ -1,4 +1,4 @@
-#include "game/modes/field/FieldScreens.h"
+#include "game/play/FieldScreens.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -25,7 +25,7 @@ namespace game {
 void FieldScreens::ShowPropsSoon() {
   TimerSystem::Instance()->AddTimeTask(
       [] {
-        GamePanel* hud = UIManager::Instance()->GamePanel;
+        GamePanel* hud = UIManager::Get<GamePanel>();
         if (!hud) return;
         if (hud->leftProp) hud->leftProp->gameObject().SetActive(true);
         if (hud->rightProp) hud->rightProp->gameObject().SetActive(true);
@@ -34,80 +34,79 @@ void FieldScreens::ShowPropsSoon() {
 }
 
 void FieldScreens::ShowPropTip() {
-  GamePanel* hud = UIManager::Instance()->GamePanel;
+  GamePanel* hud = UIManager::Get<GamePanel>();
   if (!hud || !hud->leftProp) return;
   if (engine::Transform* tip = hud->leftProp->transform().Find("Tip")) tip->gameObject().SetActive(true);
 }
 
 void FieldScreens::ShowClassicScore(int score, int best) {
-  if (GamePanel* hud = UIManager::Instance()->GamePanel) hud->ShowClassicScore(score, best);
+  if (GamePanel* hud = UIManager::Get<GamePanel>()) hud->ShowClassicScore(score, best);
 }
 
 void FieldScreens::ShowModeOpened(int nowMode) {
-  if (GamePanel* hud = UIManager::Instance()->GamePanel) hud->ShowModeOpened(ToGameType(nowMode));
+  if (GamePanel* hud = UIManager::Get<GamePanel>()) hud->ShowModeOpened(ToGameType(nowMode));
 }
 
 void FieldScreens::ShowHud() {
-  if (GamePanel* hud = UIManager::Instance()->GamePanel) hud->Show();
+  if (GamePanel* hud = UIManager::Get<GamePanel>()) hud->Show();
 }
 
 void FieldScreens::ShowClassicHud() {
-  if (GamePanel* hud = UIManager::Instance()->GamePanel) hud->PanelGame();
+  if (GamePanel* hud = UIManager::Get<GamePanel>()) hud->PanelGame();
 }
 
 void FieldScreens::ShowUpgradeReward() {
-  if (UpgradePanel* panel = UIManager::Instance()->upgradePanel) panel->ShowRewad();
+  if (UpgradePanel* panel = UIManager::Get<UpgradePanel>()) panel->ShowRewad();
 }
 
 bool FieldScreens::ShowOver(bool isWin, bool isFinal) {
-  OverPanel* panel = UIManager::Instance()->OverPanel;
+  OverPanel* panel = UIManager::Get<OverPanel>();
   if (!panel) return false;
   panel->Show(isWin, isFinal);
   return true;
 }
 
 bool FieldScreens::IsOverOpen() {
-  OverPanel* panel = UIManager::Instance()->OverPanel;
+  OverPanel* panel = UIManager::Get<OverPanel>();
   return panel && panel->IsOpen();
 }
 
 bool FieldScreens::IsFrontTaken() {
-  UIManager* ui = UIManager::Instance();
-  return IsOverOpen() || (ui->hBPanel && ui->hBPanel->IsOpen()) || (ui->getColorPanel && ui->getColorPanel->IsOpen());
+  return IsOverOpen() || UIManager::IsPanelOpen<HBPanel>() || UIManager::IsPanelOpen<GetColorPanel>();
 }
 
 void FieldScreens::CloseOver() {
-  if (OverPanel* panel = UIManager::Instance()->OverPanel) panel->Close();
+  if (OverPanel* panel = UIManager::Get<OverPanel>()) panel->Close();
 }
 
 void FieldScreens::ShowHome() {
-  if (HomePanel* home = UIManager::Instance()->HomePanel) home->Show();
-  if (GamePanel* hud = UIManager::Instance()->GamePanel) hud->Close();
+  if (HomePanel* home = UIManager::Get<HomePanel>()) home->Show();
+  if (GamePanel* hud = UIManager::Get<GamePanel>()) hud->Close();
 }
 
 void FieldScreens::ShowGoalRedPacket() {
-  if (HBPanel* hb = UIManager::Instance()->hBPanel) {
+  if (HBPanel* hb = UIManager::Get<HBPanel>()) {
     hb->Show(
         "goal_hb_video", "", true, false, true, "level_up", [] { ShowHud(); }, nullptr, 0);
   }
 }
 
 void FieldScreens::CountTaskMerge(int level) {
-  if (TaskInGame* task = UIManager::Instance()->taskPanel) task->AddsiFinshNum(level);
+  if (TaskInGame* task = UIManager::Get<TaskInGame>()) task->AddsiFinshNum(level);
 }
 
 void FieldScreens::CloseTask() {
-  if (TaskInGame* task = UIManager::Instance()->taskPanel) task->Close();
+  if (TaskInGame* task = UIManager::Get<TaskInGame>()) task->Close();
 }
 
 void FieldScreens::ShowColorPanel() {
-  if (GetColorPanel* panel = UIManager::Instance()->getColorPanel) panel->Show();
+  if (GetColorPanel* panel = UIManager::Get<GetColorPanel>()) panel->Show();
 }
 
 // ---- the bounce mode ----
 
 void FieldScreens::ShowBounceGameInfo(bool shown) {
-  BounceGamePanel* hud = UIManager::Instance()->bounceGamePanel;
+  BounceGamePanel* hud = UIManager::Get<BounceGamePanel>();
   if (!hud) return;
   if (shown) {
     hud->OpenGameInfoUI();
@@ -117,11 +116,11 @@ void FieldScreens::ShowBounceGameInfo(bool shown) {
 }
 
 void FieldScreens::ShowBouncePropButtons(bool shown) {
-  if (BounceGamePanel* hud = UIManager::Instance()->bounceGamePanel) hud->ShowPropButtons(shown);
+  if (BounceGamePanel* hud = UIManager::Get<BounceGamePanel>()) hud->ShowPropButtons(shown);
 }
 
 void FieldScreens::ShowBounceNumber(Ball* ball) {
-  BounceGamePanel* hud = UIManager::Instance()->bounceGamePanel;
+  BounceGamePanel* hud = UIManager::Get<BounceGamePanel>();
   if (!hud) return;
   engine::GameObject* go = ObjectPool::Instance()->Spawn("numItem", "UI/", hud->numberParent);
   NumItem* item = go ? go->GetComponent<NumItem>() : nullptr;
@@ -133,23 +132,22 @@ void FieldScreens::ShowBounceNumber(Ball* ball) {
 }
 
 void FieldScreens::ShowBounceFailure() {
-  if (BounceFailurePanel* panel = UIManager::Instance()->bounceFailurePanel) panel->Show();
+  if (BounceFailurePanel* panel = UIManager::Get<BounceFailurePanel>()) panel->Show();
 }
 
 bool FieldScreens::IsBounceFailureShown() {
-  BounceFailurePanel* panel = UIManager::Instance()->bounceFailurePanel;
+  BounceFailurePanel* panel = UIManager::Get<BounceFailurePanel>();
   return panel && panel->isFailure;
 }
 
 void FieldScreens::ShowBounceUpgrade() {
-  if (BounceUpgradePanel* panel = UIManager::Instance()->bounceUpgradePanel) panel->Show();
+  if (BounceUpgradePanel* panel = UIManager::Get<BounceUpgradePanel>()) panel->Show();
 }
 
 void FieldScreens::ShowBounceHome() {
-  UIManager* ui = UIManager::Instance();
-  if (ui->HomePanel) ui->HomePanel->Show();
-  if (BounceGamePanel* hud = ui->bounceGamePanel) hud->Close();
-  if (BasePanel* task = GamePanel::FindPanel("TaskInGame")) task->Close();
+  if (UIManager::Get<HomePanel>()) UIManager::Get<HomePanel>()->Show();
+  if (BounceGamePanel* hud = UIManager::Get<BounceGamePanel>()) hud->Close();
+  if (TaskInGame* task = UIManager::Get<TaskInGame>()) task->Close();
 }
 
 }  // namespace game

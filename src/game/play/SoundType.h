@@ -2,7 +2,7 @@
 
 namespace game {
 
-// Index of a sound effect in BattleManager's clip list.
+// Index of a sound effect in the field's clip list; every mode plays them through PlayStage.
 enum class SoundType {
   Crash = 0,
   Guse = 1,
