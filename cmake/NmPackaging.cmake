@@ -48,7 +48,7 @@ if(NM_HELP2MAN)
   install(FILES ${NM_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/changelog.gz
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/numbermerge)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME numbermerge)
@@ -56,10 +56,10 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Number Merge authors")
 set(CPACK_PACKAGE_CONTACT "Number Merge developers <numbermerge@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "casual number-merging game")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "casual number-merging game
- Number Merge is a casual game of numbered balls: drop them on the field and
- equal numbers merge into the next. It also plays the classic 4 x 4 board and
- a cube-stacking mode.")
+# The synopsis is the summary above; this is the extended description only.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Number Merge is a casual game of numbered balls: drop them on the field and
+equal numbers merge into the next. It also plays the classic 4 x 4 board and
+a cube-stacking mode.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
@@ -70,4 +70,5 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, libgl1")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/DebGamesDir.cmake)
 include(CPack)

@@ -151,8 +151,9 @@ std::string UsageLines() {
 void PrintHelp() {
   std::printf("Usage: numbermerge [OPTION]...\n"
               "Number Merge, a casual number-merging game: drop numbered balls, merge equal ones, and play the\n"
-              "classic 4 x 4 board and the cube-stacking mode. Without options it opens its window.\n\n"
-              "Options (a value goes after a blank or an equals sign: --seed 3 or --seed=3):\n");
+              "classic 4 x 4 board and the cube-stacking mode. Without options it opens its window.\n"
+              "A value goes after a blank or an equals sign: --seed 3 or --seed=3.\n\n"
+              "Options:\n");
   for (const Option& o : kOptions) {
     std::string left = std::string("  ") + (o.shortName ? std::string(o.shortName) + ", " : "    ") + o.name;
     if (o.valueName) left += std::string(" ") + o.valueName;

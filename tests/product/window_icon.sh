@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The window shows the game's icon: the X window carries _NET_WM_ICON, 64 × 64.
+set -uo pipefail
+game=$1
+[ -n "${DISPLAY:-}" ] || { echo "no display"; exit 77; }
+command -v xprop >/dev/null || { echo "no xprop"; exit 77; }
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/numbermerge-icon.XXXXXX")
+printf 'wait 3\nquit\n' >"$tmp/stay.txt"
+"$game" --data-dir "$tmp/data" --script "$tmp/stay.txt" >"$tmp/out.txt" 2>&1 &
+pid=$!
+icon=""
+for _ in $(seq 1 100); do
+  icon=$(xprop -name "Number Merge" _NET_WM_ICON 2>/dev/null | head -c 200)
+  case "$icon" in *"= 64, 64,"*) break ;; esac
+  sleep 0.1
+done
+wait "$pid"
+status=$?
+rm -rf "$tmp"
+case "$icon" in *"_NET_WM_ICON(CARDINAL) = 64, 64,"*) ;; *) echo "FAIL: the window's icon: '${icon}'"; exit 1 ;; esac
+[ "$status" -eq 0 ] || { echo "FAIL: the windowed game ended with status $status"; exit 1; }
+echo "$icon"
