@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The window shows the game's icon: the X window carries _NET_WM_ICON, 64 × 64.
+# The window shows the game's icon: the X window carries _NET_WM_ICON, 64 × 64 (xprop draws it as
+# "Icon (64 x 64):", or lists its numbers).
 set -uo pipefail
 game=$1
 [ -n "${DISPLAY:-}" ] || { echo "no display"; exit 77; }
@@ -10,13 +11,13 @@ printf 'wait 3\nquit\n' >"$tmp/stay.txt"
 pid=$!
 icon=""
 for _ in $(seq 1 100); do
-  icon=$(xprop -name "Number Merge" _NET_WM_ICON 2>/dev/null | head -c 200)
-  case "$icon" in *"= 64, 64,"*) break ;; esac
+  icon=$(xprop -name "Number Merge" _NET_WM_ICON 2>/dev/null | head -c 400)
+  case "$icon" in *"Icon (64 x 64)"* | *"= 64, 64,"*) break ;; esac
   sleep 0.1
 done
 wait "$pid"
 status=$?
 rm -rf "$tmp"
-case "$icon" in *"_NET_WM_ICON(CARDINAL) = 64, 64,"*) ;; *) echo "FAIL: the window's icon: '${icon}'"; exit 1 ;; esac
+case "$icon" in *"Icon (64 x 64)"* | *"= 64, 64,"*) ;; *) echo "FAIL: the window's icon: '${icon}'"; exit 1 ;; esac
 [ "$status" -eq 0 ] || { echo "FAIL: the windowed game ended with status $status"; exit 1; }
 echo "$icon"
