@@ -242,8 +242,10 @@ int main(int argc, char** argv) {
     return inUse ? 4 : 1;
   }
   content::RegisterAll();
-  // The desktop's icon, from the same painter; painted only when a window opens.
+#if !defined(__EMSCRIPTEN__)
+  // The desktop's icon, from the same painter; painted only when a window opens (a page has its own).
   engine::WindowBackend::SetIcon(content::AppIconArt::Draw(64));
+#endif
   // The tables ship with the game: a broken one is a packaging fault, reported before anything is shown.
   try {
     game::StaticData::Instance().LoadInfo();

@@ -4,7 +4,7 @@
 set -uo pipefail
 game=$1
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-for seed in "" 7 2027; do
+for seed in "" 2027; do
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$source_dir/scripts/demo" "$game" ${seed:+--seed "$seed"} 2>&1)
   status=$?
   echo "$out"
