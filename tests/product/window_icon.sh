@@ -11,7 +11,12 @@ printf 'wait 3\nquit\n' >"$tmp/stay.txt"
 pid=$!
 icon=""
 for _ in $(seq 1 100); do
-  icon=$(xprop -name "Number Merge" _NET_WM_ICON 2>/dev/null | head -c 400)
+  # Other tests may have windows of the same title open on this display: ours is the one of our process.
+  for id in $(xwininfo -root -tree 2>/dev/null | grep '"Number Merge"' | awk '{print $1}'); do
+    if xprop -id "$id" _NET_WM_PID 2>/dev/null | grep -q "= $pid\$"; then
+      icon=$(xprop -id "$id" _NET_WM_ICON 2>/dev/null | head -c 400)
+    fi
+  done
   case "$icon" in *"Icon (64 x 64)"* | *"= 64, 64,"*) break ;; esac
   sleep 0.1
 done
