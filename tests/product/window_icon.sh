@@ -6,8 +6,10 @@ game=$1
 [ -n "${DISPLAY:-}" ] || { echo "no display"; exit 77; }
 command -v xprop >/dev/null || { echo "no xprop"; exit 77; }
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/numbermerge-icon.XXXXXX")
-printf 'wait 3\nquit\n' >"$tmp/stay.txt"
-"$game" --data-dir "$tmp/data" --script "$tmp/stay.txt" >"$tmp/out.txt" 2>&1 &
+printf 'wait 6\nquit\n' >"$tmp/stay.txt"
+# As in the other windowed tests, no leak check: the GL driver, unloaded at exit, leaves unnamed leaks.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$game" --data-dir "$tmp/data" --script "$tmp/stay.txt" \
+  >"$tmp/out.txt" 2>&1 &
 pid=$!
 icon=""
 for _ in $(seq 1 100); do
@@ -22,7 +24,8 @@ for _ in $(seq 1 100); do
 done
 wait "$pid"
 status=$?
+out=$(cat "$tmp/out.txt")
 rm -rf "$tmp"
 case "$icon" in *"Icon (64 x 64)"* | *"= 64, 64,"*) ;; *) echo "FAIL: the window's icon: '${icon}'"; exit 1 ;; esac
-[ "$status" -eq 0 ] || { echo "FAIL: the windowed game ended with status $status"; exit 1; }
+[ "$status" -eq 0 ] || { echo "FAIL: the windowed game ended with status $status: $out"; exit 1; }
 echo "$icon"
