@@ -67,7 +67,8 @@ bool SetWindow(CommandLine& cl, const std::string& v) {
 const Option kOptions[] = {
     {"--help", "-h", nullptr, "print this help and exit", "", nullptr},
     {"--version", "-v", nullptr, "print the name, version and commit and exit", "", nullptr},
-    {"--headless", nullptr, nullptr, "run without a window, GPU or sound (tests, demos); ends with --frames or the script, else after an hour", "",
+    {"--headless", nullptr, nullptr,
+     "run without a window, GPU or sound (tests, demos); ends with --frames or the script, else after an hour", "",
      [](CommandLine& cl, const std::string&) { return cl.config.headless = true; }},
     {"--data-dir", nullptr, "DIR", "keep the save, settings and log in DIR instead of the player's own folder",
      "--data-dir needs a folder",
