@@ -32,7 +32,7 @@ void RegisterAll() {
 }
 
 void StartGame() {
-  engine::Log::Notice("numbermerge: save and settings in " + engine::Application::persistentDataPath().string());
+  engine::Log::Info("numbermerge: save and settings in " + engine::Application::persistentDataPath().string());
   engine::AudioSystem::Get().Init(!engine::AppLoop::IsHeadless());
   engine::UIEventSystem::Get();  // pointer routing to the UI from the first frame
   // The start-up hooks that run before the first scene.

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Texture;
+
 // The windowed platform behind the main loop (SDL2 + OpenGL); the render layer installs the real one.
 class WindowBackend {
  public:
@@ -20,6 +22,9 @@ class WindowBackend {
 
   static std::unique_ptr<WindowBackend> Create();
   static void SetFactory(std::function<std::unique_ptr<WindowBackend>()> factory);
+  // The picture a window shows as its icon, painted when a window opens (never when headless).
+  static void SetIcon(std::shared_ptr<Texture> icon);
+  static const std::shared_ptr<Texture>& Icon();
 };
 
 }  // namespace engine

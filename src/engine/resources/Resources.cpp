@@ -97,6 +97,19 @@ const std::filesystem::path& Resources::AssetsDir() {
       s.assets = env;
       return s.assets;
     }
+    // An installed or moved game keeps its assets beside itself (bin/../share/numbermerge); a build
+    // uses the source tree it was built from.
+    std::error_code ec;
+#if !defined(__EMSCRIPTEN__)
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+      const std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "numbermerge";
+      if (std::filesystem::is_directory(installed / "config", ec)) {
+        s.assets = installed;
+        return s.assets;
+      }
+    }
+#endif
 #ifdef NM_ASSETS_DIR
     s.assets = NM_ASSETS_DIR;
 #else

@@ -82,7 +82,8 @@ void GameClock::CheckServerTime() { GetServerTime(&GameClock::OnServerTime); }
 void GameClock::GetServerTime(std::function<void(const std::string& text, bool ok)> callback) {
   std::string host = Endpoint();
   if (host.empty()) {
-    Log::Warn("no time-stamp endpoint is set");
+    // Normal on the desktop: the clock is trusted.
+    Log::Info("no time-stamp endpoint is set");
     if (callback) callback("", false);
     return;
   }

@@ -13,6 +13,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -108,6 +109,14 @@ bool SdlWindow::Open(const Options& options, std::string* error) {
   if (!options.vsync) SDL_GL_SetSwapInterval(0);
 
   if (!options.fontFile.empty()) FontLibrary::SetFontFile(options.fontFile);
+  if (const auto& icon = WindowBackend::Icon(); icon && icon->width() > 0) {
+    std::vector<uint8_t>& px = icon->pixels();
+    if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), icon->width(), icon->height(), 32,
+                                                             icon->width() * 4, SDL_PIXELFORMAT_RGBA32)) {
+      SDL_SetWindowIcon(window_, s);
+      SDL_FreeSurface(s);
+    }
+  }
   renderer_ = std::make_unique<Renderer>();
   std::string why;
   if (!renderer_->Init(&why)) return fail(why);

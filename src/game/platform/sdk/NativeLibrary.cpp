@@ -40,6 +40,8 @@ std::vector<std::string> Candidates(const std::string& chosen) {
   if (!ec) {
     out.push_back((exe.parent_path() / FileName()).string());
     out.push_back((exe.parent_path().parent_path() / FileName()).string());
+    // Installed: bin/numbermerge beside lib/numbermerge/.
+    out.push_back((exe.parent_path().parent_path() / "lib" / "numbermerge" / FileName()).string());
   }
   out.push_back(FileName());
   return out;

@@ -9,7 +9,7 @@ namespace game {
 
 void Wechat::Request(std::string_view method, std::initializer_list<HostArg> args, Callback complete,
                      Callback onfaild) {
-  engine::Log::Warn("提交申请");
+  engine::Log::Info("提交申请");
   WeChat_AndroidHelps& helps = WeChat_AndroidHelps::Get();
   helps.CompleteCallback = std::move(complete);
   helps.FaildCallback = std::move(onfaild);
