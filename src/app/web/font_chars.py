@@ -21,8 +21,8 @@ ESCAPE = re.compile(r'\\(u[0-9a-fA-F]{4}|U[0-9a-fA-F]{8}|x[0-9a-fA-F]+|[0-7]{1,3
 
 # Digits in both widths, the money signs and the signs of numbers and units, and the CJK punctuation a
 # text may use.
-EXTRA = ('0123456789０１２３４５６７８９¥￥$€£¢₩%％+-−×÷=.,，。·・:：;；!！?？、…—–~～'
-         '“”‘’「」『』《》〈〉【】（）()［］｛｝<>《》★☆●○■□▲△◆◇→←↑↓✓✔✗✘♪')
+EXTRA = ('0123456789０１２３４５６７８９¥￥$€£¢%％+-−×÷=.,，。·・:：;；!！?？、…—–~～'
+         '“”‘’「」『』《》〈〉【】（）()［］｛｝<>《》★☆●○■□▲△◆◇→←↑↓✓✔♪')
 
 
 def unescape(body):

@@ -154,9 +154,9 @@ int AppLoop::RunWindowed(const Config& config, const std::function<void()>& star
         r->window->Close();
         std::printf("numbermerge: game ended with status %d\n", r->status);
         // The page stays: it says so, in the player's language, instead of leaving a black canvas.
-        EM_ASM({
-          if (Module.nmGameEnded) Module.nmGameEnded($0);
-        }, r->status);
+        char tell[80];
+        std::snprintf(tell, sizeof tell, "if (Module.nmGameEnded) Module.nmGameEnded(%d);", r->status);
+        emscripten_run_script(tell);
       },
       run.release(), 0, true);
   return 0;
