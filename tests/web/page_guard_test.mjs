@@ -16,8 +16,9 @@ if (!webDir || !shotDir) {
   process.exit(2);
 }
 fs.mkdirSync(shotDir, { recursive: true });
-const sizes = [['390x844', { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true }],
-               ['540x960', { width: 540, height: 960, deviceScaleFactor: 1 }]];
+// The phone in English, the window in Chinese: the page speaks the browser's language.
+const sizes = [['390x844', { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true }, 'en-US'],
+               ['540x960', { width: 540, height: 960, deviceScaleFactor: 1 }, 'zh-CN']];
 const messageOf = (page) => page.evaluate(() => ({
   title: document.getElementById('message-title').textContent,
   text: document.getElementById('message-text').textContent,
@@ -104,6 +105,7 @@ try {
       const cdp = await page.target().createCDPSession();
       await cdp.send('Storage.clearDataForOrigin', { origin, storageTypes: 'indexeddb' });
       if (await storedSave(page)) fail('the storage was not cleared');
+      console.log('the site\'s storage cleared while playing');
       await toggleMusic(page, false);
       await waitFor('the save stored again', async () => (await storedSave(page))?.IsMucis === false, 10000, page);
       await page.reload({ waitUntil: 'load' });
@@ -145,8 +147,8 @@ try {
 
   // The page's own screens, in both sizes: loading (held at its start), bad arguments, a failed
   // download, the second tab.
-  for (const [name, vp] of sizes) {
-    const { browser, close } = await launch({ width: vp.width, height: vp.height });
+  for (const [name, vp, lang] of sizes) {
+    const { browser, close } = await launch({ width: vp.width, height: vp.height }, lang);
     try {
       const page = await openTab(browser, vp);
       const cdp = await page.target().createCDPSession();
@@ -154,6 +156,11 @@ try {
       await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8,
                                                            uploadThroughput: 1.6e6 / 8 });
       await page.goto(`${origin}/index.html`, { waitUntil: 'load' });
+      const spoken = await page.evaluate(() => [navigator.language, document.documentElement.lang, document.getElementById('tip').textContent]);
+      if (!spoken[1].startsWith(lang.slice(0, 2)) || (lang.startsWith('zh') ? !/正在加载/.test(spoken[2]) : !/Loading/.test(spoken[2]))) {
+        fail(`with the browser in ${lang} the page speaks ${JSON.stringify(spoken)}`);
+      }
+      console.log(`${name}: the browser in ${spoken[0]}, the page says "${spoken[2]}"`);
       await waitFor('a third of the bytes', () => page.evaluate(() => {
         const [n, t] = (document.body.dataset.bytes || '0/1').split('/').map(Number);
         return n > t / 3;
@@ -177,6 +184,8 @@ try {
       // The wasm's download fails; the button tries again.
       const broken = await nextTab(browser, vp, last);
       let refuse = true;
+      // Past the service worker's copy, which the tab before has made.
+      await broken.setBypassServiceWorker(true);
       await broken.setRequestInterception(true);
       broken.on('request', (req) => {
         if (refuse && req.url().endsWith('.wasm')) req.abort('connectionreset');
@@ -195,8 +204,10 @@ try {
       const second = await openTab(browser, vp);
       await second.goto(`${origin}/index.html`, { waitUntil: 'load' });
       await waitScreen(second, 'second-tab');
+      const m2 = await messageOf(second);
+      if (!/already open in another tab|已在另一个标签页中打开/.test(m2.title)) fail(`the second tab says ${JSON.stringify(m2)}`);
       await second.screenshot({ path: path.join(shotDir, `second-tab-${name}.png`) });
-      console.log(`${name}: the second tab's screen`);
+      console.log(`${name}: the second tab says "${m2.title}"`);
     } finally {
       await close();
     }

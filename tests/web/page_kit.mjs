@@ -50,13 +50,14 @@ export async function servePage(webDir, routes = {}) {
   return { server, origin, sent, stop };
 }
 
-export async function launch(viewport = { width: 540, height: 960 }) {
+export async function launch(viewport = { width: 540, height: 960 }, lang = 'en-US') {
   const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic',
                 '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                `--window-size=${viewport.width},${viewport.height}`];
+                `--window-size=${viewport.width},${viewport.height}`, `--lang=${lang}`];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const userDataDir = fs.mkdtempSync(path.join(process.env.TMPDIR || '/tmp', 'nm-chromium-'));
   const browser = await puppeteer.launch({ executablePath: findChromium(), args, userDataDir, headless: true,
+                                           env: { ...process.env, LANGUAGE: lang.replace('-', '_') },
                                            defaultViewport: viewport });
   const close = async () => {
     await browser.close();
@@ -114,7 +115,12 @@ export const readSave = (page) => page.evaluate((f) => {
 }, saveFile);
 
 // What IndexedDB holds of the save, read without the game (its own copy may be ahead).
-export const storedSave = (page) => page.evaluate((f) => new Promise((resolve) => {
+export const storedSave = (page) => page.evaluate((f) => indexedDB.databases().then((all) => new Promise((resolve) => {
+  // Opening a database that is not there would make an empty one.
+  if (!all.some((d) => d.name === '/libsdl')) {
+    resolve(null);
+    return;
+  }
   const req = indexedDB.open('/libsdl');
   req.onerror = () => resolve(null);
   req.onsuccess = () => {
@@ -132,7 +138,7 @@ export const storedSave = (page) => page.evaluate((f) => new Promise((resolve) =
     };
     get.onerror = () => resolve(null);
   };
-}), saveFile);
+})), saveFile);
 
 // Turns the music switch in the settings over and waits until the choice is in the browser's storage.
 export async function toggleMusic(page, want) {
@@ -140,9 +146,9 @@ export async function toggleMusic(page, want) {
   await sleep(1500);  // the panel's opening tween
   const before = await page.evaluate(() => Module.nmFlushes || 0);
   await tapControl(page, 'SetPanel/Box/music/soundToggle');
-  await waitFor('the music switch saved', async () => {
+  await waitFor(`the music switch (from ${before} copies) saved`, async () => {
     const save = await readSave(page);
     const flushes = await page.evaluate(() => Module.nmFlushes || 0);
     return save && save.IsMucis === want && flushes > before;
-  }, 10000, page);
+  }, 20000, page);
 }

@@ -42,7 +42,7 @@ Module.preRun.push(function () {
   var retry = null;
   var copy = function (secondTry) {
     busy = true;
-    FS.syncfs(false, function (err) {
+    var finish = function (err) {
       busy = false;
       if (err && !secondTry) {
         reopen();
@@ -64,7 +64,19 @@ Module.preRun.push(function () {
         again = false;
         Module.nmFlush();
       }
-    });
+    };
+    var answered = false;
+    // Emscripten's IndexedDB layer loses a failing transaction's error (and with it the answer) when the
+    // connection goes mid-copy: after a while without one, the copy counts as failed.
+    var watchdog = setTimeout(function () { done(new Error('no answer from the browser storage')); }, 4000);
+    var done = function (err) {
+      if (answered) return;
+      answered = true;
+      clearTimeout(watchdog);
+      if (err && FS.syncFSRequests > 0) FS.syncFSRequests = 0;
+      finish(err);
+    };
+    FS.syncfs(false, done);
   };
   Module.nmFlush = function () {
     if (busy) {
