@@ -17,7 +17,7 @@ if (!webDir || !shotDir) {
 }
 fs.mkdirSync(shotDir, { recursive: true });
 // The phone in English, the window in Chinese: the page speaks the browser's language.
-const sizes = [['390x844', { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true }, 'en-US'],
+const sizes = [['390x844', { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true }, 'en-GB'],
                ['540x960', { width: 540, height: 960, deviceScaleFactor: 1 }, 'zh-CN']];
 const messageOf = (page) => page.evaluate(() => ({
   title: document.getElementById('message-title').textContent,

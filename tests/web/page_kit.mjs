@@ -50,15 +50,16 @@ export async function servePage(webDir, routes = {}) {
   return { server, origin, sent, stop };
 }
 
-export async function launch(viewport = { width: 540, height: 960 }, lang = 'en-US') {
+export async function launch(viewport = { width: 540, height: 960 }, lang = '') {
   const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic',
                 '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                `--window-size=${viewport.width},${viewport.height}`, `--lang=${lang}`];
+                `--window-size=${viewport.width},${viewport.height}`];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const userDataDir = fs.mkdtempSync(path.join(process.env.TMPDIR || '/tmp', 'nm-chromium-'));
   const browser = await puppeteer.launch({ executablePath: findChromium(), args, userDataDir, headless: true,
-                                           env: { ...process.env, LANGUAGE: lang.replace('-', '_') },
                                            defaultViewport: viewport });
+  // The language the browser's tabs say they speak (headless Chromium says en-US whatever it is told).
+  browser.nmLang = lang;
   const close = async () => {
     await browser.close();
     fs.rmSync(userDataDir, { recursive: true, force: true });
@@ -70,6 +71,12 @@ export async function launch(viewport = { width: 540, height: 960 }, lang = 'en-
 export async function openTab(browser, viewport) {
   const page = await browser.newPage();
   if (viewport) await page.setViewport(viewport);
+  if (browser.nmLang) {
+    await page.evaluateOnNewDocument((l) => {
+      Object.defineProperty(Navigator.prototype, 'language', { get: () => l });
+      Object.defineProperty(Navigator.prototype, 'languages', { get: () => [l] });
+    }, browser.nmLang);
+  }
   const log = [];
   page.on('console', (m) => log.push(m.text()));
   page.on('pageerror', (e) => log.push('page error: ' + e.message));
