@@ -24,8 +24,9 @@ self.addEventListener('fetch', (event) => {
   if (req.method !== 'GET') return;
   const url = new URL(req.url);
   if (url.origin !== scope.origin) return;
-  const page = req.mode === 'navigate' || url.href === new URL('index.html', scope).href;
   url.search = '';
+  url.hash = '';
+  const page = url.href === scope.href || url.href === new URL('index.html', scope).href;
   if (page) {
     // The page with its arguments: the same file, whatever the query says.
     event.respondWith(fetch(req).then((res) => {
