@@ -107,6 +107,8 @@ files.set('manifest.webmanifest', Buffer.from(JSON.stringify(manifest, null, 1))
 const html = fs.readFileSync(path.join(here, 'shell.html'), 'utf8')
   .replace('{{{ NM_FILES }}}', JSON.stringify(named))
   .replace('{{{ NM_ICON }}}', icons[0].src);
+// A page whose script does not parse would show its loading screen for ever: that stops the build.
+for (const [, script] of html.matchAll(/<script>([\s\S]*?)<\/script>/g)) new Function(script);
 files.set('index.html', Buffer.from(html));
 // The worker's own text names every file it keeps, so a new build is a new worker.
 const kept = ['./', ...[...files.keys()].filter((n) => n !== 'manifest.webmanifest')];
