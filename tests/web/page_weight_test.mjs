@@ -60,14 +60,14 @@ try {
   }
 
   // The loading screen's first paint, in a browser past its own start-up (its first page pays for that),
-  // the best of three navigations.
+  // the best of five navigations (a loaded machine delays any page's paint).
   {
     const { browser, close } = await launch();
     try {
       const tab = await openTab(browser);
       await tab.goto(`${origin}/manifest.webmanifest`);
       let best = Infinity;
-      for (let i = 0; i < 3; ++i) {
+      for (let i = 0; i < 5; ++i) {
         await tab.goto(`${origin}/index.html`, { waitUntil: 'load' });
         best = Math.min(best, await tab.evaluate(() => new Promise((resolve) => {
           new PerformanceObserver((list) => {
@@ -97,6 +97,13 @@ try {
     // The worker is asked for once the game runs; its copies come from the browser's cache.
     await waitFor('the service worker', () => tab.evaluate(() => navigator.serviceWorker.ready.then((r) => !!r.active)), 20000, tab);
     await sleep(1000);
+    // Installable: the manifest, its icons and the worker pass the browser's own checks.
+    const cdp = await tab.target().createCDPSession();
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    if (installabilityErrors.length) fail('not installable: ' + JSON.stringify(installabilityErrors));
+    const { url: manifestUrl, errors } = await cdp.send('Page.getAppManifest');
+    if (!manifestUrl || errors.length) fail(`the manifest ${manifestUrl}: ${JSON.stringify(errors)}`);
+    console.log(`installable: ${manifestUrl}, no errors`);
     const first = site.sent() - start;
     console.log(`first visit: ${(first / MB).toFixed(3)} MB sent`);
     if (first > 2.0 * MB) fail(`a first visit took ${first} bytes`);
