@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The page's font holds every character the game can show: the string literals of the sources, every
 string of every JSON file under assets (tables and string tables of each language), digits and money
-signs. Lists each missing character with where it was found.
+signs. Lists each missing character with where it was found. Anything else shows as the font's box.
 
     font_covers.py FONT.ttf SRC_DIR ASSETS_DIR
 """
@@ -17,7 +17,8 @@ import font_chars  # noqa: E402
 
 def main():
     font, src, assets = sys.argv[1:4]
-    cmap = TTFont(font, fontNumber=0).getBestCmap()
+    face = TTFont(font, fontNumber=0)
+    cmap = face.getBestCmap()
     where = {}
     for c in font_chars.EXTRA:
         where.setdefault(c, 'digits and signs')
@@ -44,7 +45,10 @@ def main():
     wide = sum(1 for c in shown if ord(c) > 0x7f)
     print(f'{len(shown)} characters ({wide} beyond ASCII) from the sources and {texts} strings under assets; '
           f'the font holds {len(cmap)}; {len(missing)} missing')
-    return 1 if missing else 0
+    # A character outside the font (a name arriving at run time) is drawn as the missing-glyph box.
+    box = face['glyf']['.notdef'].numberOfContours if 'glyf' in face else 0
+    print(f'the missing-glyph box has {box} contours')
+    return 1 if missing or box <= 0 else 0
 
 
 if __name__ == '__main__':
