@@ -153,10 +153,10 @@ int AppLoop::RunWindowed(const Config& config, const std::function<void()>& star
         emscripten_cancel_main_loop();
         r->window->Close();
         std::printf("numbermerge: game ended with status %d\n", r->status);
-        // The page stays: say so instead of leaving a black canvas.
-        EM_ASM({
-          if (Module.setStatus) Module.setStatus('The game has ended. Reload the page to play again.');
-        });
+        // The page stays: it says so, in the player's language, instead of leaving a black canvas.
+        char tell[80];
+        std::snprintf(tell, sizeof tell, "if (Module.nmGameEnded) Module.nmGameEnded(%d);", r->status);
+        emscripten_run_script(tell);
       },
       run.release(), 0, true);
   return 0;

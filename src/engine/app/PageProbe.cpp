@@ -3,7 +3,13 @@
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UIEventSystem.h"
 
 #if defined(__EMSCRIPTEN__)
@@ -12,11 +18,30 @@
 
 namespace engine {
 
+namespace {
+// Below this a control has faded out of a player's sight.
+constexpr float kSeenAlpha = 0.1f;
+}  // namespace
+
 std::string PageProbe::Center(const std::string& path) {
   GameObject* go = GameObject::FindPath(path);
-  if (!go || !go->activeInHierarchy()) return "";
-  // Game pixels from the bottom-left of the game area, to canvas pixels from the top-left.
+  if (!go || !go->activeInHierarchy() || !go->GetComponent<RectTransform>()) return "";
+  // Shown means what a player's tap would meet: seen (not faded out), inside the game area, on top at its
+  // centre, and taking the tap when it is a control.
+  if (CanvasGroup::EffectiveAlpha(*go) < kSeenAlpha || !CanvasGroup::BlocksRaycasts(*go)) return "";
+  for (Canvas* canvas : Canvas::RootCanvases()) canvas->RefreshSize();
   const Vec2 c = UIEventSystem::ScreenCenterOf(*go);
+  if (c.x < 0 || c.y < 0 || c.x > static_cast<float>(Screen::width()) || c.y > static_cast<float>(Screen::height())) {
+    return "";
+  }
+  if (auto* control = go->GetComponent<Selectable>()) {
+    const Graphic* hit = UIEventSystem::RaycastAt(c);
+    if (!hit) return "";
+    const Transform& ht = hit->transform();
+    if (!ht.IsChildOf(&go->transform()) && !go->transform().IsChildOf(&ht)) return "";
+    if (!control->IsInteractable() || !CanvasGroup::AllowsInteraction(*go)) return "";
+  }
+  // Game pixels from the bottom-left of the game area, to canvas pixels from the top-left.
   const float x = c.x + static_cast<float>(Screen::x());
   const float y = static_cast<float>(Screen::drawableHeight()) - (c.y + static_cast<float>(Screen::y()));
   char buf[64];

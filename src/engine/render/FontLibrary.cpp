@@ -20,7 +20,7 @@ namespace engine {
 
 namespace {
 // Where the web page's data package puts the font.
-constexpr const char* kPackagedFont = "/fonts/wqy-microhei.ttc";
+constexpr const char* kPackagedFont = "/fonts/game.ttf";
 
 struct FontState {
   std::string requested;

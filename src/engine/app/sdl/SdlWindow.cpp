@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/app/sdl/CanvasFit.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -93,6 +94,10 @@ bool SdlWindow::Open(const Options& options, std::string* error) {
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#if defined(__EMSCRIPTEN__)
+  // The page's CSS sizes the canvas and CanvasFit its drawing buffer; SDL's own resizing would undo that.
+  flags &= ~static_cast<Uint32>(SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+#endif
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   int width = options.width, height = options.height;
   if (width <= 0 || height <= 0) FitDefaultSize(&width, &height);
@@ -120,6 +125,9 @@ bool SdlWindow::Open(const Options& options, std::string* error) {
   renderer_ = std::make_unique<Renderer>();
   std::string why;
   if (!renderer_->Init(&why)) return fail(why);
+#if defined(__EMSCRIPTEN__)
+  CanvasFit::Follow(window_);
+#endif
   UpdateScreenSize();
   EnsureRendererInWorld();
   lastPresentTicks_ = SDL_GetPerformanceCounter();
@@ -168,6 +176,9 @@ void SdlWindow::EnsureRendererInWorld() {
 bool SdlWindow::PumpEvents() {
   if (!window_) return false;
   EnsureRendererInWorld();
+#if defined(__EMSCRIPTEN__)
+  if (CanvasFit::Follow(window_)) UpdateScreenSize();
+#endif
   // Window points → drawable pixels, origin moved to the bottom-left once here.
   auto toPixels = [this](int x, int y) {
     const float sx = windowW_ > 0 ? static_cast<float>(drawW_) / windowW_ : 1;

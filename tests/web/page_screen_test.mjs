@@ -1,0 +1,126 @@
+// The canvas follows the view: a phone in portrait, turned to landscape and a short window each show the
+// whole 9:16 game with bars, from the next frame on; the drawing buffer is at most twice the CSS size;
+// and the frame time at a device pixel ratio of 3 against the same scene at 1.
+//   node page_screen_test.mjs WEB_DIR SHOT_DIR
+import fs from 'node:fs';
+import path from 'node:path';
+
+import { center, fail, hud, launch, openTab, servePage, sleep, waitForGame } from './page_kit.mjs';
+
+const [webDir, shotDir] = process.argv.slice(2);
+if (!webDir || !shotDir) {
+  console.error('usage: node page_screen_test.mjs WEB_DIR SHOT_DIR');
+  process.exit(2);
+}
+fs.mkdirSync(shotDir, { recursive: true });
+
+const nextFrames = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+const frameMs = (page, frames = 120) => page.evaluate((n) => new Promise((resolve) => {
+  const times = [];
+  const tick = (t) => {
+    times.push(t);
+    if (times.length <= n) requestAnimationFrame(tick);
+    else {
+      const d = times.slice(1).map((v, i) => v - times[i]).sort((a, b) => a - b);
+      resolve({ mean: (times[n] - times[0]) / n, median: d[Math.floor(d.length / 2)] });
+    }
+  };
+  requestAnimationFrame(tick);
+}), frames);
+
+// The canvas against the view, and where the HUD's control sits in CSS pixels.
+async function fit(page) {
+  const c = await page.evaluate(() => {
+    const el = document.getElementById('canvas');
+    const r = el.getBoundingClientRect();
+    return { w: el.width, h: el.height, cssW: r.width, cssH: r.height, viewW: innerWidth, viewH: innerHeight,
+             dpr: devicePixelRatio };
+  });
+  const at = await center(page, hud);
+  const [x, y] = at ? at.split(' ').map(Number) : [NaN, NaN];
+  return { ...c, hudX: x * c.cssW / c.w, hudY: y * c.cssH / c.h };
+}
+
+function checkFit(f, what) {
+  if (Math.abs(f.cssW - f.viewW) > 1 || Math.abs(f.cssH - f.viewH) > 1) fail(`${what}: the canvas is ${f.cssW}x${f.cssH} in a ${f.viewW}x${f.viewH} view`);
+  const ratio = Math.min(f.dpr, 2);
+  if (f.w > Math.round(f.cssW * 2) || f.h > Math.round(f.cssH * 2) || f.w < f.cssW - 1 || f.h < f.cssH - 1 ||
+      Math.abs(f.w / f.cssW - f.h / f.cssH) > 0.02) {
+    fail(`${what}: a ${f.w}x${f.h} drawing buffer for ${f.cssW}x${f.cssH} CSS pixels (ratio up to ${ratio})`);
+  }
+  // The 9:16 game area inside the view: its width and where the HUD's button must then lie.
+  const gameW = Math.min(f.viewW, f.viewH * 9 / 16);
+  const gameH = gameW * 16 / 9;
+  const left = (f.viewW - gameW) / 2;
+  const top = (f.viewH - gameH) / 2;
+  if (!(f.hudX > left && f.hudX < left + gameW && f.hudY > top && f.hudY < top + gameH)) {
+    fail(`${what}: the HUD's button is at ${f.hudX},${f.hudY}, outside the game area ${left},${top} ${gameW}x${gameH}`);
+  }
+  console.log(`${what}: view ${f.viewW}x${f.viewH} at DPR ${f.dpr}, buffer ${f.w}x${f.h}, ` +
+              `game area ${gameW.toFixed(0)}x${gameH.toFixed(0)} at ${left.toFixed(0)},${top.toFixed(0)}, HUD button inside`);
+  return { left, top, gameW, gameH };
+}
+
+// Bars are the clear colour; the game area is the game's picture.
+async function checkBars(page, area, file, what) {
+  await page.screenshot({ path: file });
+  const view = await page.evaluate(() => [innerWidth, innerHeight]);
+  const probe = await page.evaluate(async (b64, pts) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + b64;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const s = img.width / innerWidth;
+    return pts.map(([x, y]) => Array.from(g.getImageData(Math.floor(x * s), Math.floor(y * s), 1, 1).data.slice(0, 3)));
+  }, fs.readFileSync(file).toString('base64'), [
+    [area.left / 2, view[1] / 2], [area.left + area.gameW / 2, area.top + area.gameH * 0.6],
+  ]);
+  const [bar, inside] = probe;
+  const dark = (p) => p[0] + p[1] + p[2] < 30;
+  if (area.left >= 2 && !dark(bar)) fail(`${what}: the side bar is ${bar}`);
+  if (dark(inside)) fail(`${what}: the game area is black at its middle`);
+  console.log(`${what}: bars ${area.left >= 2 ? bar.join(',') : '(none)'}, game ${inside.join(',')}; ${file}`);
+}
+
+const site = await servePage(webDir);
+const { browser, close } = await launch({ width: 390, height: 844 });
+try {
+  const page = await openTab(browser, { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await page.goto(`${site.origin}/index.html`, { waitUntil: 'load' });
+  await waitForGame(page);
+  await sleep(1000);
+  const views = [
+    ['portrait 390x844', { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: false }],
+    ['landscape 844x390', { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true }],
+    ['short 390x600', { width: 390, height: 600, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: false }],
+    // (Puppeteer reloads the page when the touch and mobile settings change: they stay.)
+    ['wide 1280x720', { width: 1280, height: 720, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true }],
+  ];
+  for (const [what, vp] of views) {
+    await page.setViewport(vp);
+    await nextFrames(page);
+    const area = checkFit(await fit(page), what);
+    await checkBars(page, area, path.join(shotDir, `fit-${what.split(' ')[0]}.png`), what);
+  }
+
+  // Frame time: the same scene at DPR 1 and at DPR 3 (where the buffer stops at twice the CSS size).
+  const phone = { width: 390, height: 844, isMobile: true, hasTouch: true };
+  await page.setViewport({ ...phone, deviceScaleFactor: 1 });
+  await sleep(2500);
+  const one = await frameMs(page);
+  await page.setViewport({ ...phone, deviceScaleFactor: 3 });
+  await sleep(8000);  // the buffer's size settles
+  const three = await frameMs(page);
+  const f3 = await fit(page);
+  checkFit(f3, 'DPR 3 after settling');
+  console.log(`frame time: DPR 1 ${one.mean.toFixed(1)} ms (median ${one.median.toFixed(1)}), DPR 3 ${three.mean.toFixed(1)} ms ` +
+              `(median ${three.median.toFixed(1)}), ratio ${(three.mean / one.mean).toFixed(2)}; DPR 3 buffer ${f3.w}x${f3.h} ` +
+              `(${(f3.w / f3.cssW).toFixed(2)} per CSS pixel)`);
+} finally {
+  await close();
+  await site.stop();
+}
