@@ -13,6 +13,7 @@
 #include "game/data/GameData.h"
 #include "game/panels/HudField.h"
 #include "game/panels/GamePanel.h"
+#include "game/panels/HomePanel.h"
 #include "game/panels/UpgradePanel.h"
 #include "game/panels/rewards/CashPanel.h"
 #include "game/platform/android/AdControl.h"
@@ -204,7 +205,9 @@ void HBPanel::Back() {
   callBack = nullptr;
   if (action) action();
   Close();
-  if (GamePanel* hud = UIManager::Instance()->GamePanel) hud->Show();
+  // A packet claimed from the home screen has no field to go back to.
+  UIManager* ui = UIManager::Instance();
+  if (ui->GamePanel && !PanelOpen(ui->HomePanel)) ui->GamePanel->Show();
 }
 
 void HBPanel::CashBtn() {
