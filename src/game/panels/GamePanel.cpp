@@ -16,6 +16,7 @@
 #include "game/data/StaticData.h"
 #include "game/panels/HomePanel.h"
 #include "game/panels/HudField.h"
+#include "game/panels/bounce/BounceGamePanel.h"
 #include "game/panels/treasure/FenHongBtn.h"
 #include "game/panels/rewards/CashBtn.h"
 #include "game/panels/rewards/SignPanel.h"
@@ -25,6 +26,7 @@
 #include "game/shell/ADPanel.h"
 #include "game/shell/EventDefine.h"
 #include "game/shell/EventSystem.h"
+#include "game/shell/ModeNotice.h"
 #include "game/shell/UIManager.h"
 #include "game/panels/SetShown.h"
 #include "game/panels/task/TaskInGame.h"
@@ -301,16 +303,13 @@ void GamePanel::ShowClassicScore(int score, int best) {
 void GamePanel::ShowModeOpened(GameType mode) {
   const std::string line = "新模式开启：" + HomePanel::ModeName(mode);
   engine::Log::Info(line);
-  if (!modeNotice) return;
-  if (auto* text = modeNotice->gameObject().GetComponentInChildren<engine::Text>(true)) text->text = line;
-  modeNotice->gameObject().SetActive(true);
-  engine::Tweens::Kill(&modeNotice->gameObject());
-  modeNotice->SetLocalScale({0, 0, 0});
-  auto seq = engine::Tweens::NewSequence();
-  seq->Append(engine::Tweens::Scale(*modeNotice, engine::Vec3(1, 1, 1), 0.3f));
-  seq->AppendInterval(2.5f);
-  seq->Append(engine::Tweens::Scale(*modeNotice, engine::Vec3(0, 0, 0), 0.3f));
-  seq->SetTarget(&modeNotice->gameObject());
+  // The bounce table hides this HUD behind its own screen: the notice goes where the player looks.
+  BounceGamePanel* bounce = UIManager::Instance()->bounceGamePanel;
+  if (!IsOpen() && bounce && bounce->IsOpen() && bounce->modeNotice) {
+    ModeNotice::Pop(bounce->modeNotice, line);
+    return;
+  }
+  ModeNotice::Pop(modeNotice, line);
 }
 
 void GamePanel::OpenPropsPanel() { ShowPanelNamed("PropsPanel"); }

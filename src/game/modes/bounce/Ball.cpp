@@ -322,6 +322,7 @@ void Ball::Upgrade() {
       data.RunningMode() == GameType::Bounce) {
     engine::Log::Info("模式++");
     data.AddMode();
+    FieldScreens::ShowModeOpened(p.nowMode);
   }
 
   bounce->IsMaxLevel(levelNum);

@@ -15,6 +15,7 @@
 #include "game/panels/GamePanel.h"
 #include "game/panels/HudField.h"
 #include "game/panels/SetShown.h"
+#include "game/panels/dividend/GetColorPanel.h"
 #include "game/platform/android/AdControl.h"
 #include "game/platform/android/Statistics.h"
 #include "game/shell/UIManager.h"
@@ -196,8 +197,9 @@ void TurntablePanel::Stopped() {
       if (self) self->UpdataUI();
     });
     engine::Log::Info("抽中编号" + std::to_string(p.TurntableNum));
-  } else if (BasePanel* colorBall = GamePanel::FindPanel("GetColorBallPanel")) {
-    colorBall->Show();
+  } else if (GetColorPanel* dividend = UIManager::Instance()->getColorPanel) {
+    // The dividend-ball screen, which adds its own ball on top of the one credited before the turn.
+    dividend->Show();
   }
   turning = false;
   if (group) group->interactable = true;
