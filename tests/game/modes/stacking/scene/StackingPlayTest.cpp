@@ -5,6 +5,8 @@
 
 #include "StackingFixture.h"
 #include "engine/core/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/modes/stacking/views/ComboView.h"
 #include "game/modes/stacking/views/MainView.h"
 #include "game/modes/stacking/ScrollBehaviour.h"
@@ -86,6 +88,15 @@ TEST(StackingPlay, ChainsTriplesAndTaps) {
   EXPECT_TRUE(g->mItemList.empty());
   EXPECT_EQ(game::GameData::Instance().PlayerInfo().nowMode, 4);
   EXPECT_TRUE(engine::Log::Contains("模式++"));
+  // The main screens are hidden in this mode: the notice shows in the mode's own view.
+  engine::GameObject* notice = engine::GameObject::FindPath("GameView/mModeNotice");
+  ASSERT_NE(notice, nullptr);
+  s.harness.Seconds(0.5f);
+  EXPECT_TRUE(notice->activeInHierarchy());
+  EXPECT_GT(notice->transform().localScale().x, 0.9f);
+  auto* text = notice->GetComponentInChildren<engine::Text>(true);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text, "新模式开启：经典模式");
 }
 
 // Dragged below the bottom limit the cube goes back and the column is as it was; dragged just under
