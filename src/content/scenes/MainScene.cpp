@@ -33,6 +33,7 @@
 #include "game/shell/ADPanel.h"
 #include "game/shell/CameraAuto.h"
 #include "game/shell/ObjectPool.h"
+#include "game/shell/ReckonTime.h"
 #include "game/shell/TimerSystem.h"
 #include "game/shell/UIManager.h"
 
@@ -64,6 +65,8 @@ void BuildMainScene() {
   game::TimerSystem::Create();
   game::ObjectPool::Create();
   GameObject::Create("Main")->AddComponent<game::Main>();
+  // Play time of the day is counted while the main scene runs.
+  GameObject::Create("ReckonTime")->AddComponent<game::ReckonTime>();
 
   GameObject* camGo = GameObject::Create("Main Camera");
   camGo->tag = "MainCamera";
