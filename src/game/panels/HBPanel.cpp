@@ -23,6 +23,7 @@
 #include "game/shell/TimerSystem.h"
 #include "game/shell/UIManager.h"
 #include "game/panels/SetShown.h"
+#include "game/shell/UiSounds.h"
 
 namespace game {
 
@@ -142,6 +143,7 @@ void HBPanel::ShowBalance() {
 }
 
 void HBPanel::UpdataUI() {
+  UiSounds::Play(UiSounds::kPacket);
   SetShown(closePanel, false);
   SetShown(openPanel, true);
   if (doublePoint == "fhhb_double_video") {

@@ -19,6 +19,7 @@
 #include "game/platform/android/AdControl.h"
 #include "game/platform/android/Statistics.h"
 #include "game/shell/UIManager.h"
+#include "game/shell/UiSounds.h"
 
 namespace game {
 
@@ -181,6 +182,7 @@ void TurntablePanel::StartTurntable(int kind) {
   }
   engine::Tweens::Kill(&turntable->gameObject());
   engine::Ref<TurntablePanel> self(this);
+  UiSounds::SpinTicks(kSpinSeconds, 36);
   engine::Tweens::LocalRotate(*turntable, {0, 0, selectNum * 60.0f + kSpinExtraDegrees}, kSpinSeconds,
                               engine::RotateMode::FastBeyond360)
       ->SetEase(engine::Ease::OutCubic)
@@ -191,6 +193,7 @@ void TurntablePanel::StartTurntable(int kind) {
 
 void TurntablePanel::Stopped() {
   const PlayerInfo& p = GameData::Instance().PlayerInfo();
+  if (PaysRedPacket(selectNum) || PaysColorBall(selectNum)) UiSounds::Play(UiSounds::kWin);
   if (PaysRedPacket(selectNum)) {
     engine::Ref<TurntablePanel> self(this);
     HudField::ShowRedPacket("", "", false, false, false, "", [self] {
