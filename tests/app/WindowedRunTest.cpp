@@ -318,3 +318,82 @@ TEST(WindowedRun, RecordedPlayNeverClips) {
   EXPECT_EQ(atFullScale, 0);
   EXPECT_GT(loudest, 2000);  // the merges and drops were heard
 }
+
+namespace {
+
+// One windowed run recorded through SDL's disk audio driver: the samples (signed 16-bit, both channels
+// interleaved), or none when the run could not open a window (exit status in *rc).
+std::vector<int16_t> RecordRun(const fs::path& dir, const std::string& name, const std::string& script, const fs::path& save,
+                               int* rc) {
+  const fs::path file = dir / (name + ".txt"), raw = dir / (name + ".raw"), data = dir / ("data_" + name);
+  std::ofstream(file) << script;
+  fs::create_directories(data);
+  if (!save.empty()) fs::copy_file(save, data / "persistentInfo.json", fs::copy_options::overwrite_existing);
+  const std::string cmd = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + raw.string() + " ASAN_OPTIONS=detect_leaks=0 " +
+                          std::string(NM_NUMBERMERGE_EXE) + " --seed 4 --window 360x640 --data-dir " + data.string() +
+                          " --script " + file.string() + " > /dev/null 2>&1";
+  const int status = std::system(cmd.c_str());
+  *rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(raw, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<int16_t> samples(bytes.size() / 2);
+  if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+  return samples;
+}
+
+int Loudest(const std::vector<int16_t>& s) {
+  int m = 0;
+  for (int16_t v : s) m = std::max(m, std::abs(static_cast<int>(v)));
+  return m;
+}
+
+long AtFullScale(const std::vector<int16_t>& s) {
+  return std::count_if(s.begin(), s.end(), [](int16_t v) { return v == 32767 || v == -32768; });
+}
+
+}  // namespace
+
+// Every reward screen and the stacking mode are heard over the music: each recorded run reaches well
+// above the loudest moment of a run with the music alone, and nothing reaches full scale. (Which clip
+// each screen plays is checked headless by the screens' sound test.)
+TEST(WindowedRun, RecordedRewardsAndStackingRiseAboveTheMusic) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run (scripts/test does)";
+  const testing_support::TempDir dir{"nm-audio-rewards"};
+  const fs::path e2e = fs::path(NM_SOURCE_DIR) / "tests" / "e2e";
+  int rc = 0;
+  // The music alone, as long as the longest case below.
+  const std::vector<int16_t> music = RecordRun(dir.path(), "music", "wait 11\nquit\n", {}, &rc);
+  if (rc == 3) GTEST_SKIP() << "no GL 3.3 window here";
+  ASSERT_EQ(rc, 0);
+  ASSERT_GT(music.size(), 44100u * 2 * 4) << "the disk driver wrote no sound";
+  const int musicPeak = Loudest(music);
+  EXPECT_GT(musicPeak, 1000) << "the music was not heard";
+  EXPECT_EQ(AtFullScale(music), 0);
+  std::printf("music alone: loudest sample %d of 32767\n", musicPeak);
+
+  struct Case {
+    const char* name;
+    const char* steps;  // after the field has started
+    const char* save;   // under tests/e2e, or empty
+  };
+  const Case cases[] = {
+      {"wheel", "click GamePanel/TurntableBtn\nclick TurntablePanel/begainBtn\nwait 3.5\n", "wheel_five.save.json"},
+      {"dial", "click GamePanel/dialBtn\nclick DialPanel/turn\nwait 3\n", "dial_spin.save.json"},
+      {"sign_packet", "click GamePanel/signBtn\nclick SignPanel/Box/groups/day0\nwait 2\n", "sign_packet.save.json"},
+      {"treasure_chest", "click GamePanel/treasureBtn\nwait 2.5\nclick TreasurePage/Box/chests/chest0\nwait 2\n", ""},
+      {"stacking",
+       "click GamePanel/homeBtn\nclick BackHomePanel/Box/sureBtn\nwait 0.5\nclick HomePanel/dieCubeBtn\nwait 1\n"
+       "drag 360 190 360 600 0.6\nwait 3\n",
+       "stacking_play.save.json"},
+  };
+  for (const Case& c : cases) {
+    const std::string script = std::string("wait 4.5\n") + c.steps + "quit\n";
+    const fs::path save = *c.save ? e2e / c.save : fs::path();
+    const std::vector<int16_t> rec = RecordRun(dir.path(), c.name, script, save, &rc);
+    ASSERT_EQ(rc, 0) << c.name;
+    const int peak = Loudest(rec);
+    std::printf("%s: loudest sample %d of 32767\n", c.name, peak);
+    EXPECT_GT(peak, musicPeak * 5 / 4) << c.name << ": its effects are not heard over the music";
+    EXPECT_EQ(AtFullScale(rec), 0) << c.name << " clips";
+  }
+}
