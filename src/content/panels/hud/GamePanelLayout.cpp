@@ -108,8 +108,8 @@ void BuildGuide(GameObject* panelGo, game::GamePanel* panel) {
   engine::Image* bubble = UI::CreateImage("Bubble", guide, {0, 150}, {460, 90}, Color::White(),
                                           W::Rounded(460, 90, 30, Color::FromBytes(0, 0, 0, 150)));
   bubble->raycastTarget = false;
-  W::Label("Text", guide, {0, 150}, {440, 80}, "左右拖动，松手掉落", 34, Color::White());
-  W::Picture("Hand", guide, {0, 40}, 100, Icon::Star);
+  W::Label("Text", guide, {0, 150}, {440, 80}, "左右拖动，松手掉落", 34, Color::White())->raycastTarget = false;
+  W::Picture("Hand", guide, {0, 40}, 100, Icon::Star)->raycastTarget = false;
   guide->SetActive(false);
   panel->guide = &guide->transform();
 }
