@@ -17,6 +17,7 @@
 #include "game/modes/field/BattleManager.h"
 #include "game/modes/field/FieldScreens.h"
 #include "game/shell/ObjectPool.h"
+#include "game/modes/field/MergePunch.h"
 
 namespace game {
 
@@ -39,9 +40,11 @@ bool Tagged(engine::Collider& other, std::string_view tag) {
   return rb && rb->gameObject().CompareTag(tag);
 }
 
-void SpawnEffect(const char* name, engine::Vec3 at) {
+// level > 0: a merge's burst, sized to the level it makes.
+void SpawnEffect(const char* name, engine::Vec3 at, int level = 0) {
   if (engine::GameObject* fx = ObjectPool::Instance()->Spawn(name, "Effect/")) {
     fx->transform().SetPosition(at);
+    if (level > 0) MergePunch::SizeBurst(fx, level);
   } else {
     engine::Log::Info(std::string("没有找到特效 ") + name);
   }
@@ -241,7 +244,7 @@ void Ball::Merge() {
   if (FieldScreens::IsBounceFailureShown()) return;
   Ball* target = targetCube.Get();
   if (!target) return;
-  SpawnEffect("effect_baoyan", target->transform().position());
+  SpawnEffect("effect_baoyan", target->transform().position(), levelNum + 1);
   engine::Transform& t = transform();
   const engine::Vec3 size = t.localScale();
   growTween_ = engine::Tweens::Scale(t, size * 1.5f, 0.2f);
@@ -309,6 +312,7 @@ void Ball::Upgrade() {
   FieldScreens::CountTaskMerge(oldLevel);
   // A merge scores its old level, as the drop-and-merge pieces do: grades and their rewards follow.
   data.AddScore(oldLevel);
+  MergePunch::ScoreFloat(transform().position(), oldLevel, 0.5f * transform().localScale().x);
   if (!gameObject().activeInHierarchy()) return;
 
   isCollision = false;
