@@ -19,7 +19,8 @@ void MergePunch::SizeBurst(engine::GameObject* fx, int level) {
   if (!punch) {
     punch = fx->AddComponent<MergePunch>();
     for (engine::ParticleSystem* ps : systems) {
-      punch->base_.push_back({ps->startSizeMin, ps->startSizeMax, ps->startSpeedMin, ps->startSpeedMax, ps->shapeRadius});
+      punch->base_.push_back(
+          {ps->startSizeMin, ps->startSizeMax, ps->startSpeedMin, ps->startSpeedMax, ps->shapeRadius});
     }
   }
   // Small merges pop, a 2048 bursts: the burst as made for a 4, twice it for a 2048.
