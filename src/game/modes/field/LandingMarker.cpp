@@ -31,8 +31,10 @@ void LandingMarker::LateUpdate() {
     return;
   }
   if (!mark->activeSelf()) mark->SetActive(true);
-  mark->transform().SetPosition({at.x, hit.point.y + 0.02f, -0.6f});
-  mark->transform().SetLocalScale({2 * radius, 2 * radius * 0.35f, 1});
+  // Resting on the surface, not across it: the floor's plank stays whole under it.
+  const float height = 2 * radius * 0.35f;
+  mark->transform().SetPosition({at.x, hit.point.y + height / 2 + 0.02f, hit.point.z - 0.05f});
+  mark->transform().SetLocalScale({2 * radius, height, 1});
 }
 
 }  // namespace game
