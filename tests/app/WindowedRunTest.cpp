@@ -5,6 +5,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -317,4 +318,181 @@ TEST(WindowedRun, RecordedPlayNeverClips) {
   std::printf("loudest sample %d of 32767\n", loudest);
   EXPECT_EQ(atFullScale, 0);
   EXPECT_GT(loudest, 2000);  // the merges and drops were heard
+}
+
+namespace {
+
+// One windowed run recorded through SDL's disk audio driver: the samples (signed 16-bit, both channels
+// interleaved), or none when the run could not open a window (exit status in *rc).
+std::vector<int16_t> RecordRun(const fs::path& dir, const std::string& name, const std::string& script, const fs::path& save,
+                               int* rc) {
+  const fs::path file = dir / (name + ".txt"), raw = dir / (name + ".raw"), data = dir / ("data_" + name);
+  std::ofstream(file) << script;
+  fs::create_directories(data);
+  if (!save.empty()) fs::copy_file(save, data / "persistentInfo.json", fs::copy_options::overwrite_existing);
+  const std::string cmd = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + raw.string() + " ASAN_OPTIONS=detect_leaks=0 " +
+                          std::string(NM_NUMBERMERGE_EXE) + " --seed 4 --window 360x640 --data-dir " + data.string() +
+                          " --script " + file.string() + " > /dev/null 2>&1";
+  const int status = std::system(cmd.c_str());
+  *rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(raw, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<int16_t> samples(bytes.size() / 2);
+  if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+  return samples;
+}
+
+int Loudest(const std::vector<int16_t>& s) {
+  int m = 0;
+  for (int16_t v : s) m = std::max(m, std::abs(static_cast<int>(v)));
+  return m;
+}
+
+long AtFullScale(const std::vector<int16_t>& s) {
+  return std::count_if(s.begin(), s.end(), [](int16_t v) { return v == 32767 || v == -32768; });
+}
+
+}  // namespace
+
+// Every reward screen and the stacking mode are heard over the music: each recorded run reaches well
+// above the loudest moment of a run with the music alone, and nothing reaches full scale. (Which clip
+// each screen plays is checked headless by the screens' sound test.)
+TEST(WindowedRun, RecordedRewardsAndStackingRiseAboveTheMusic) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run (scripts/test does)";
+  const testing_support::TempDir dir{"nm-audio-rewards"};
+  const fs::path e2e = fs::path(NM_SOURCE_DIR) / "tests" / "e2e";
+  int rc = 0;
+  // The music alone, as long as the longest case below.
+  const std::vector<int16_t> music = RecordRun(dir.path(), "music", "wait 11\nquit\n", {}, &rc);
+  if (rc == 3) GTEST_SKIP() << "no GL 3.3 window here";
+  ASSERT_EQ(rc, 0);
+  ASSERT_GT(music.size(), 44100u * 2 * 4) << "the disk driver wrote no sound";
+  const int musicPeak = Loudest(music);
+  EXPECT_GT(musicPeak, 1000) << "the music was not heard";
+  EXPECT_EQ(AtFullScale(music), 0);
+  std::printf("music alone: loudest sample %d of 32767\n", musicPeak);
+
+  struct Case {
+    const char* name;
+    const char* steps;  // after the field has started
+    const char* save;   // under tests/e2e, or empty
+  };
+  const Case cases[] = {
+      {"wheel", "click GamePanel/TurntableBtn\nclick TurntablePanel/begainBtn\nwait 3.5\n", "wheel_five.save.json"},
+      {"dial", "click GamePanel/dialBtn\nclick DialPanel/turn\nwait 3\n", "dial_spin.save.json"},
+      {"sign_packet", "click GamePanel/signBtn\nclick SignPanel/Box/groups/day0\nwait 2\n", "sign_packet.save.json"},
+      {"treasure_chest", "click GamePanel/treasureBtn\nwait 2.5\nclick TreasurePage/Box/chests/chest0\nwait 2\n", ""},
+      {"stacking",
+       "click GamePanel/homeBtn\nclick BackHomePanel/Box/sureBtn\nwait 0.5\nclick HomePanel/dieCubeBtn\nwait 1\n"
+       "drag 360 190 360 600 0.6\nwait 3\n",
+       "stacking_play.save.json"},
+  };
+  for (const Case& c : cases) {
+    const std::string script = std::string("wait 4.5\n") + c.steps + "quit\n";
+    const fs::path save = *c.save ? e2e / c.save : fs::path();
+    const std::vector<int16_t> rec = RecordRun(dir.path(), c.name, script, save, &rc);
+    ASSERT_EQ(rc, 0) << c.name;
+    const int peak = Loudest(rec);
+    std::printf("%s: loudest sample %d of 32767\n", c.name, peak);
+    EXPECT_GT(peak, musicPeak * 5 / 4) << c.name << ": its effects are not heard over the music";
+    EXPECT_EQ(AtFullScale(rec), 0) << c.name << " clips";
+  }
+}
+
+namespace {
+
+struct PieceSize {
+  int diameter = 0;     // across the piece, pixels
+  int digitHeight = 0;  // the number's ink (its outline included), pixels
+  float digitOffset = 1;  // the number's middle from the piece's middle, in piece diameters
+};
+
+// The held piece at the top of the field in a screenshot: everything in the band under the top bar that
+// is not sky is the piece (the sky is a blue gradient; the piece has a white rim and an outlined number).
+PieceSize MeasureHeldPiece(const fs::path& png) {
+  PieceSize out;
+  SDL_Surface* raw = IMG_Load(png.string().c_str());
+  if (!raw) return out;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(raw);
+  const float k = static_cast<float>(s->h) / 960.0f;  // the band below is measured at 540 × 960
+  const int bx0 = static_cast<int>(s->w / 2 - 100 * k), bx1 = static_cast<int>(s->w / 2 + 100 * k);
+  const int by0 = static_cast<int>(100 * k), by1 = static_cast<int>(185 * k);
+  const auto* px = static_cast<const uint8_t*>(s->pixels);
+  auto at = [&](int x, int y) { return px + y * s->pitch + x * 4; };
+  auto sky = [&](int x, int y) {
+    const uint8_t* p = at(x, y);
+    return p[2] > 190 && p[2] - p[0] > 55;
+  };
+  // The piece starts in the middle: the first non-sky pixel down the middle column, and all that joins it
+  // (a cloud further off stays out).
+  int x0 = s->w, x1 = -1, y0 = s->h, y1 = -1, dy0 = s->h, dy1 = -1;
+  const int cx = s->w / 2;
+  int seed = -1;
+  for (int y = by0; y < by1 && seed < 0; ++y) {
+    if (!sky(cx, y)) seed = y;
+  }
+  std::vector<char> seen(static_cast<size_t>(s->w) * s->h, 0);
+  std::vector<std::pair<int, int>> todo;
+  if (seed >= 0) todo.emplace_back(cx, seed);
+  while (!todo.empty()) {
+    const auto [x, y] = todo.back();
+    todo.pop_back();
+    if (x < bx0 || x >= bx1 || y < by0 || y >= by1) continue;
+    char& v = seen[static_cast<size_t>(y) * s->w + x];
+    if (v || sky(x, y)) continue;
+    v = 1;
+    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+  }
+  if (x1 >= x0) {
+    out.diameter = std::max(x1 - x0 + 1, y1 - y0 + 1);
+    // The number's ink inside the piece, away from its rim: white digits, or the dark outline and dark
+    // digits of light pieces.
+    const float mx = (x0 + x1) / 2.0f, my = (y0 + y1) / 2.0f, inner = out.diameter * 0.4f;
+    for (int y = y0; y <= y1; ++y) {
+      for (int x = x0; x <= x1; ++x) {
+        if (std::hypot(x - mx, y - my) > inner) continue;
+        const uint8_t* p = at(x, y);
+        const float lum = 0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2];
+        if (std::min({p[0], p[1], p[2]}) > 225 || lum < 80) dy0 = std::min(dy0, y), dy1 = std::max(dy1, y);
+      }
+    }
+    if (dy1 >= dy0) {
+      out.digitHeight = dy1 - dy0 + 1;
+      out.digitOffset = std::fabs((dy0 + dy1) / 2.0f - (y0 + y1) / 2.0f) / static_cast<float>(out.diameter);
+    }
+  }
+  SDL_FreeSurface(s);
+  return out;
+}
+
+}  // namespace
+
+// The held piece read from the pixels at the phone's window sizes: its size, how tall its number stands
+// and that the number sits in its middle. The field's width and the pieces' sizes are the game's own
+// (the held 2 is 0.42 wide in a field 6.6 wide), so these floors are what the readable art and the camera's
+// fit reach within them.
+TEST(WindowedRun, HeldPieceAndItsNumberAreReadable) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run (scripts/test does)";
+  const testing_support::TempDir dir{"nm-piece"};
+  for (const auto& [w, h] : {std::pair{540, 960}, std::pair{720, 1280}}) {
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    const fs::path shot = dir / ("held_" + size + ".png"), script = dir / ("held_" + size + ".txt");
+    std::ofstream(script) << "wait 4\nshot " << shot.string() << "\nquit\n";
+    const int rc = RunGame("--seed 4 --window " + size + " --data-dir " + (dir / ("data_" + size)).string() +
+                               " --script " + script.string(),
+                           true);
+    if (rc == 3) GTEST_SKIP() << "no GL 3.3 window here";
+    ASSERT_EQ(rc, 0) << size;
+    const PieceSize p = MeasureHeldPiece(shot);
+    if (const char* keep = std::getenv("NM_KEEP_SHOTS")) fs::copy_file(shot, fs::path(keep) / shot.filename(), fs::copy_options::overwrite_existing);
+    const float k = static_cast<float>(h) / 960.0f;
+    std::printf("%s: held piece %d px across, its number %d px tall, %.2f of a diameter off its middle\n", size.c_str(),
+                p.diameter, p.digitHeight, p.digitOffset);
+    EXPECT_GE(p.diameter, static_cast<int>(30 * k)) << size;
+    EXPECT_GE(p.digitHeight, static_cast<int>(18 * k)) << size;
+    EXPECT_GE(p.digitHeight * 2, p.diameter) << size << ": the number stands at least half the piece's height";
+    EXPECT_LT(p.digitOffset, 0.08f) << size << ": the number sits in the piece's middle";
+  }
 }

@@ -7,6 +7,10 @@ get_filename_component(dir ${SCRIPT} DIRECTORY)
 if(EXISTS ${dir}/${NAME}.save.json)
   file(COPY_FILE ${dir}/${NAME}.save.json ${DATA}/persistentInfo.json)
 endif()
+# … and a stacking record of its own: NAME.merge.json.
+if(EXISTS ${dir}/${NAME}.merge.json)
+  file(COPY_FILE ${dir}/${NAME}.merge.json ${DATA}/MergePlayerData.json)
+endif()
 # … and extra options of its own: NAME.args beside it, on one line (e.g. --host-sim videos-fail).
 set(extra "")
 if(EXISTS ${dir}/${NAME}.args)

@@ -62,22 +62,26 @@ std::shared_ptr<engine::Texture> NumberArt::FaceTexture(int level, int size) {
   const engine::Color base = game::PieceColors::ForLevel(level, false);
   tex->PaintLater([level, size, base](engine::Texture& t) {
     Painter p(t);
-    const float c = size / 2.0f, r = size * 0.48f;
+    const float c = size / 2.0f, r = size * 0.49f;
     // A lit disc: darker rim, brighter upper-left.
     p.FillShadedCircle({c, c}, r, [=](engine::Vec2 q) {
       const float d = glm::length(q - engine::Vec2(c * 0.75f)) / (r * 1.6f);
       return Painter::Shade(base, 1.25f - std::min(1.0f, d) * 0.45f);
     });
     p.FillRing({c, c}, r * 0.92f, size * 0.025f, engine::Color(1, 1, 1, 0.55f));
+    // The number as large as the disc allows: a short one stands three quarters of the piece's height, so
+    // the small pieces at the top of a tall field still read.
     engine::TextStyle s;
-    s.fontSize = size * 3 / 5;
-    s.outline = std::max(3, size / 24);
+    s.fontSize = size * 4 / 5;
+    s.outline = std::max(3, size / 22);
     s.outlineColor = Painter::Shade(base, 0.35f);
     if (IsLightPiece(level)) {
       s.color = engine::Color::FromBytes(70, 40, 20);
       s.outlineColor = engine::Color(1, 1, 1, 0.95f);
     }
-    p.DrawTextFit(LevelText(level), {c, c}, r * 1.6f, r * 1.1f, s);
+    // Short numbers stand two thirds of the disc's height; long ones are as wide as the disc allows.
+    const std::string label = LevelText(level);
+    p.DrawTextInkCentred(label, {c, c}, r * (label.size() <= 2 ? 1.3f : 1.62f), r * 1.36f, s);
   });
   return tex;
 }

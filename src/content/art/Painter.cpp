@@ -284,4 +284,24 @@ void Painter::DrawTextFit(std::string_view text, Vec2 centre, float maxWidth, fl
   DrawImage(*tex, centre.x - w / 2, centre.y - h / 2, w, h);
 }
 
+void Painter::DrawTextInkCentred(std::string_view text, Vec2 centre, float maxWidth, float maxHeight,
+                                 const engine::TextStyle& style) {
+  auto tex = engine::TextRasterizer::Rasterize(text, style);
+  if (!tex) return;
+  const int w = tex->width(), h = tex->height();
+  const std::vector<uint8_t>& px = tex->pixels();
+  int x0 = w, y0 = h, x1 = -1, y1 = -1;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (px[(static_cast<size_t>(y) * w + x) * 4 + 3] < 24) continue;
+      x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+  }
+  if (x1 < x0) return;
+  const float inkW = static_cast<float>(x1 - x0 + 1), inkH = static_cast<float>(y1 - y0 + 1);
+  const float k = std::min(maxWidth / inkW, maxHeight / inkH);
+  const float inkMidX = (static_cast<float>(x0) + inkW / 2) * k, inkMidY = (static_cast<float>(y0) + inkH / 2) * k;
+  DrawImage(*tex, centre.x - inkMidX, centre.y - inkMidY, static_cast<float>(w) * k, static_cast<float>(h) * k);
+}
+
 }  // namespace content

@@ -38,6 +38,10 @@ class Painter {
   // A text centred on centre, shrunk to fit maxWidth × maxHeight.
   void DrawTextFit(std::string_view text, engine::Vec2 centre, float maxWidth, float maxHeight,
                    const engine::TextStyle& style);
+  // The same, but placed by the drawn glyphs rather than by the line box: the ink's own middle lands on
+  // centre and the ink fits maxWidth × maxHeight (digits have no descenders, so a line box sits them high).
+  void DrawTextInkCentred(std::string_view text, engine::Vec2 centre, float maxWidth, float maxHeight,
+                          const engine::TextStyle& style);
   // Source image over dst rect, bilinear.
   void DrawImage(const engine::Texture& src, float x, float y, float w, float h, engine::Color tint = engine::Color::White());
 

@@ -134,6 +134,14 @@ game::BounceGamePanel* BuildGame(GameObject* uiRoot, game::UIManager* ui) {
   panel->leftProp = BuildProp(info, "leftProp", {-270, -555}, Icon::SmokeBall, "万能球", &panel->leftText, &panel->leftAd);
   panel->rightProp = BuildProp(info, "rightProp", {270, -555}, Icon::Bomb, "炸弹", &panel->rightText, &panel->rightAd);
   W::Label("hint", info, {0, -600}, {360, 40}, "拖动瞄准，松手发射", 26, Color::White())->raycastTarget = false;
+
+  // A newly opened mode is named here as on the HUD; outside the info group, which a passed level hides.
+  engine::Image* notice = UI::CreateImage("modeNotice", go, {0, 260}, {560, 110}, Color::White(),
+                                          W::Rounded(560, 110, 40, Color::FromBytes(60, 40, 30, 235), W::kGold, 5));
+  notice->raycastTarget = false;
+  W::Label("Text", Go(notice), {0, 0}, {520, 80}, "", 40, Color::White())->raycastTarget = false;
+  notice->transform().SetLocalScale({0, 0, 0});
+  panel->modeNotice = &notice->transform();
   return panel;
 }
 

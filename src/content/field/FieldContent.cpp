@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/art/IconArt.h"
+#include "content/art/Painter.h"
 #include "content/art/PanelArt.h"
 #include "content/field/EffectLifetime.h"
 #include "content/sound/Sounds.h"
@@ -27,6 +28,7 @@
 #include "engine/resources/Resources.h"
 #include "game/data/GameData.h"
 #include "game/modes/field/BattleManager.h"
+#include "game/modes/field/LandingMarker.h"
 #include "game/modes/field/Cube.h"
 #include "game/modes/field/Planks.h"
 #include "game/modes/field/PlanksItem.h"
@@ -87,6 +89,19 @@ std::shared_ptr<engine::Sprite> DashedLine(int w, int h, Color color, int dash, 
   return s;
 }
 
+std::shared_ptr<engine::Sprite> LandingSprite() {
+  // A soft white ring with a faint fill, seen from the side as a flat ellipse by its object's scale.
+  auto tex = std::make_shared<engine::Texture>(128, 128, Color::Clear());
+  Painter p(*tex);
+  p.FillCircle({64, 64}, 62, Color(0.1f, 0.1f, 0.2f, 0.35f));
+  p.FillCircle({64, 64}, 54, Color(1, 1, 1, 0.45f));
+  p.FillRing({64, 64}, 50, 10, Color(1, 1, 1, 1));
+  tex->MarkChanged();
+  auto s = engine::Sprite::FromOwnedTexture(tex);
+  s->pixelsPerUnit = 128;
+  return s;
+}
+
 engine::Sprite* CachedSprite(const std::string& path, std::shared_ptr<engine::Sprite> (*make)()) {
   if (!engine::Resources::Has<engine::Sprite>(path)) engine::Resources::Register<engine::Sprite>(path, make());
   return engine::Resources::Load<engine::Sprite>(path);
@@ -119,10 +134,11 @@ engine::MeshFilter* PieceBody(GameObject* root, const char* mesh, int materials,
   return filter;
 }
 
-// The number face, towards the camera (−z), 85 % of the piece's width.
+// The number face, towards the camera (−z), almost the piece's whole width: a narrow white rim lit on one
+// side only made the disc look off-centre.
 void PieceFace(GameObject* root) {
   GameObject* face = Child("Face", root, Vec3(0, 0, -kPieceBase * 0.53f));
-  face->transform().SetLocalScale(Vec3(kPieceBase * 0.85f));
+  face->transform().SetLocalScale(Vec3(kPieceBase * 0.97f));
   face->AddComponent<engine::SpriteRenderer>()->sortingOrder = 1;
 }
 
@@ -381,6 +397,17 @@ void BuildField(Transform* sceneRoot) {
   }
   bm->light = engine::Ref<GameObject>(lightGo);
   if (GameObject* classic = GameObject::Find("classicBg")) bm->classicBg = engine::Ref<GameObject>(classic);
+
+  // Where the held piece would land: a flat ring on the pile under it.
+  GameObject* landing = Child("landingMarker", go);
+  auto* marker = landing->AddComponent<game::LandingMarker>();
+  marker->manager = bm;
+  GameObject* mark = Child("mark", landing);
+  auto* markSr = mark->AddComponent<engine::SpriteRenderer>();
+  markSr->sprite = CachedSprite("Textures/field/landing", LandingSprite);
+  markSr->sortingOrder = 2;
+  mark->SetActive(false);
+  marker->mark = mark;
 
   bm->speed = 0.4f;
   bm->numMin = 1;

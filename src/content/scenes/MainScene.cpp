@@ -17,6 +17,7 @@
 #include "content/sound/Sounds.h"
 #include "content/stacking/StackingContent.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -33,6 +34,8 @@
 #include "game/shell/ADPanel.h"
 #include "game/shell/CameraAuto.h"
 #include "game/shell/ObjectPool.h"
+#include "game/shell/ReckonTime.h"
+#include "game/shell/UiSounds.h"
 #include "game/shell/TimerSystem.h"
 #include "game/shell/UIManager.h"
 
@@ -64,6 +67,14 @@ void BuildMainScene() {
   game::TimerSystem::Create();
   game::ObjectPool::Create();
   GameObject::Create("Main")->AddComponent<game::Main>();
+  // Play time of the day is counted while the main scene runs.
+  GameObject::Create("ReckonTime")->AddComponent<game::ReckonTime>();
+  // The screens' one-shot effects, outside the UI root so the stacking mode (which hides it) is heard.
+  GameObject* uiSoundsGo = GameObject::Create("UiSounds");
+  auto* uiSounds = uiSoundsGo->AddComponent<game::UiSounds>();
+  uiSounds->source = uiSoundsGo->AddComponent<engine::AudioSource>();
+  uiSounds->source->playOnAwake = false;
+  engine::Button::onAnyClick = [] { game::UiSounds::Play(game::UiSounds::kClick, 0.7f); };
 
   GameObject* camGo = GameObject::Create("Main Camera");
   camGo->tag = "MainCamera";
@@ -121,6 +132,7 @@ std::vector<std::function<void()>> MainScenePreparation() {
   return {
       [] {
         for (std::string_view path : kSoundEffectPaths) PrepareSound(path);
+        for (std::string_view path : kUiSoundPaths) PrepareSound(path);
       },
       [] { PrepareSound(kBackgroundMusicPath); },
       [] {

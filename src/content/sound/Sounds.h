@@ -16,6 +16,11 @@ inline constexpr std::array<std::string_view, 12> kSoundEffectPaths = {
     "Music/CheckPoint",  "Music/FFD",       "Music/Failed",       "Music/Bomb",
     "Music/GoToLock",    "Music/Nuclear",   "Music/excellent",    "Music/good"};
 
+// The screens' and the stacking mode's effects, played through the game's one-shot player (UiSounds).
+inline constexpr std::array<std::string_view, 10> kUiSoundPaths = {
+    "Music/ui_click",  "Music/wheel_tick", "Music/win_jingle", "Music/coin",       "Music/packet_open",
+    "Music/chest_open", "Music/rain_catch", "Music/stack_drop", "Music/stack_merge", "Music/stack_clear"};
+
 // The looping background music the play field's music source carries.
 inline constexpr std::string_view kBackgroundMusicPath = "Music/bg";
 

@@ -132,6 +132,12 @@ game::GameView* BuildGameView(GameObject* views, game::MainView* main) {
   }
   view->mAddKeyTip = &W::Label("mAddKeyTip", go, {-230, 390}, {240, 50}, "获得一把钥匙!", 30, W::kGold)->transform();
   view->mAddKeyTip->gameObject().SetActive(false);
+  engine::Image* notice = UI::CreateImage("mModeNotice", go, {0, 300}, {560, 110}, Color::White(),
+                                          W::Rounded(560, 110, 40, Color::FromBytes(60, 40, 30, 235), W::kGold, 5));
+  notice->raycastTarget = false;
+  W::Label("Text", &notice->gameObject(), {0, 0}, {520, 80}, "", 40, Color::White())->raycastTarget = false;
+  notice->transform().SetLocalScale({0, 0, 0});
+  view->mModeNotice = &notice->transform();
 
   // The line the column must stay under.
   GameObject* line = Group("mDeathLine", go, {0, kDeathLineY}, {720, 8});

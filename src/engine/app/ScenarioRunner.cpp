@@ -161,6 +161,12 @@ ScenarioRunner::Status ScenarioRunner::BeforeFrame() {
       Input::PointerUp(RefToPixels(dragX2_, dragY2_));
       break;
     }
+    case WaitKind::TapRelease:
+      // The press has had its frame; the release gets one of its own before the next step reads anything.
+      Input::PointerUp(Vec2(Input::mousePosition()));
+      wait_ = WaitKind::Frames;
+      framesLeft_ = 1;
+      return Status::Running;
     case WaitKind::None: break;
   }
   wait_ = WaitKind::None;
@@ -276,6 +282,17 @@ bool ScenarioRunner::Execute(const Line& line, bool* quit) {
     }
     wait_ = WaitKind::Frames;
     framesLeft_ = 1;
+    return true;
+  }
+  if (cmd == "tap") {
+    if (!need(1)) return false;
+    GameObject* go = GameObject::FindPath(a[1]);
+    if (!go) return Fail(line, "no object at " + a[1]), false;
+    Vec2 px;
+    std::string err;
+    if (!ScenarioUi::TapPoint(*go, &px, &err)) return Fail(line, err), false;
+    Input::PointerDown(px);
+    wait_ = WaitKind::TapRelease;
     return true;
   }
   if (cmd == "shot") {

@@ -41,7 +41,7 @@ class ScenarioRunner {
     int number;
     std::string text;
   };
-  enum class WaitKind { None, Frames, GameTime, Drag };
+  enum class WaitKind { None, Frames, GameTime, Drag, TapRelease };
   Status Fail(const Line& line, const std::string& why);
   // Returns false (with failure set) on a failing command; sets waits for ones that take time.
   bool Execute(const Line& line, bool* quit);

@@ -3,7 +3,9 @@
 namespace engine {
 
 void Button::OnPointerClick(const PointerEventData&) {
-  if (IsInteractable()) onClick.Invoke();
+  if (!IsInteractable()) return;
+  if (onAnyClick) onAnyClick();
+  onClick.Invoke();
 }
 
 }  // namespace engine

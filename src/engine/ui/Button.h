@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 
@@ -11,6 +13,8 @@ class Button : public Selectable {
   NM_COMPONENT_CLONE(Button)
 
   UIEvent<> onClick;
+  // Runs before onClick on every click of every button: the game's click sound.
+  static inline std::function<void()> onAnyClick;
 
   void OnPointerClick(const PointerEventData&) override;
 };

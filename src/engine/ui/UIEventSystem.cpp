@@ -82,6 +82,8 @@ void UIEventSystem::Reset() {
   mouse_ = {};
   synthetic_ = {};
   overFrame_ = -1;
+  pressOnUI_ = false;
+  pressOnUIUntilFrame_ = -1;
   registered_ = false;  // the next world gets this system again on first use
 }
 
@@ -97,6 +99,7 @@ Graphic* UIEventSystem::RaycastAt(Vec2 screenPx) {
 
 bool UIEventSystem::IsPointerOverUI() {
   UIEventSystem& es = Get();
+  if (es.pressOnUI_ && (es.pressOnUIUntilFrame_ < 0 || es.pressOnUIUntilFrame_ == Time::frameCount())) return true;
   const Vec2 pos(Input::mousePosition());
   if (es.overFrame_ != Time::frameCount() || es.overPos_ != pos) {
     es.overFrame_ = Time::frameCount();
@@ -155,6 +158,8 @@ void UIEventSystem::AfterInput() {
   const Vec2 pos(Input::mousePosition());
   if (Input::GetMouseButtonDown(0)) {
     Press(mouse_, pos);
+    pressOnUI_ = RaycastAt(pos) != nullptr;
+    pressOnUIUntilFrame_ = -1;
   } else if (mouse_.pressed && pos != mouse_.lastPosition) {
     Move(mouse_, pos);
   }
@@ -162,6 +167,7 @@ void UIEventSystem::AfterInput() {
     if (pos != mouse_.lastPosition) Move(mouse_, pos);
     Release(mouse_, pos);
   }
+  if (Input::GetMouseButtonUp(0)) pressOnUIUntilFrame_ = Time::frameCount();
 }
 
 void UIEventSystem::Press(PointerState& s, Vec2 px) {

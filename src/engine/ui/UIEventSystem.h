@@ -27,7 +27,9 @@ class UIEventSystem : public WorldSystem {
 
   // The topmost raycast target at a screen position (pixels, origin bottom-left), or null.
   static Graphic* RaycastAt(Vec2 screenPx);
-  // Whether the pointer is over a raycast target that blocks it.
+  // Whether the pointer is over a raycast target that blocks it. A press that landed on the UI keeps the
+  // answer true until the end of the frame of its release, so a screen that closes on the release never
+  // hands that release to the play field behind it.
   static bool IsPointerOverUI();
   // Centre of a UI object's rect in screen pixels.
   static Vec2 ScreenCenterOf(const GameObject& go);
@@ -61,6 +63,8 @@ class UIEventSystem : public WorldSystem {
   int overFrame_ = -1;
   Vec2 overPos_{0, 0};
   bool overResult_ = false;
+  bool pressOnUI_ = false;
+  int pressOnUIUntilFrame_ = -1;  // the release frame of a press on the UI (-1: still held or none)
 };
 
 // The question the play controllers ask before taking a press as a move in the game.

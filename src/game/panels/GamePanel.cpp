@@ -30,6 +30,7 @@
 #include "game/play/PlayModes.h"
 #include "game/play/PlayMode.h"
 #include "game/panels/HBPanel.h"
+#include "game/panels/bounce/BounceGamePanel.h"
 #include "game/panels/treasure/FenHongBtn.h"
 #include "game/panels/rewards/CashBtn.h"
 #include "game/panels/rewards/SignPanel.h"
@@ -39,6 +40,7 @@
 #include "game/shell/ADPanel.h"
 #include "game/shell/EventDefine.h"
 #include "game/shell/EventSystem.h"
+#include "game/shell/ModeNotice.h"
 #include "game/shell/UIManager.h"
 #include "game/panels/SetShown.h"
 #include "game/panels/task/TaskInGame.h"
@@ -303,16 +305,13 @@ void GamePanel::ShowClassicScore(int score, int best) {
 void GamePanel::ShowModeOpened(GameType mode) {
   const std::string line = "新模式开启：" + HomePanel::ModeName(mode);
   engine::Log::Info(line);
-  if (!modeNotice) return;
-  if (auto* text = modeNotice->gameObject().GetComponentInChildren<engine::Text>(true)) text->text = line;
-  modeNotice->gameObject().SetActive(true);
-  engine::Tweens::Kill(&modeNotice->gameObject());
-  modeNotice->SetLocalScale({0, 0, 0});
-  auto seq = engine::Tweens::NewSequence();
-  seq->Append(engine::Tweens::Scale(*modeNotice, engine::Vec3(1, 1, 1), 0.3f));
-  seq->AppendInterval(2.5f);
-  seq->Append(engine::Tweens::Scale(*modeNotice, engine::Vec3(0, 0, 0), 0.3f));
-  seq->SetTarget(&modeNotice->gameObject());
+  // The bounce table hides this HUD behind its own screen: the notice goes where the player looks.
+  BounceGamePanel* bounce = UIManager::Get<BounceGamePanel>();
+  if (!IsOpen() && bounce && bounce->IsOpen() && bounce->modeNotice) {
+    ModeNotice::Pop(bounce->modeNotice, line);
+    return;
+  }
+  ModeNotice::Pop(modeNotice, line);
 }
 
 void GamePanel::OpenPropsPanel() { ShowPanelOf<PropsPanel>(); }

@@ -14,6 +14,7 @@
 #include "game/play/PlayModes.h"
 #include "game/play/PlayStage.h"
 #include "game/panels/GamePanel.h"
+#include "game/panels/HomePanel.h"
 #include "game/panels/UpgradePanel.h"
 #include "game/panels/rewards/CashPanel.h"
 #include "game/platform/android/AdControl.h"
@@ -24,6 +25,7 @@
 #include "game/shell/UIManager.h"
 #include "game/panels/SetShown.h"
 #include "game/panels/treasure/TreasurePage.h"
+#include "game/shell/UiSounds.h"
 
 namespace game {
 
@@ -146,6 +148,7 @@ void HBPanel::ShowBalance() {
 }
 
 void HBPanel::UpdataUI() {
+  UiSounds::Play(UiSounds::kPacket);
   SetShown(closePanel, false);
   SetShown(openPanel, true);
   if (doublePoint == "fhhb_double_video") {
@@ -209,7 +212,9 @@ void HBPanel::Back() {
   callBack = nullptr;
   if (action) action();
   Close();
-  if (GamePanel* hud = UIManager::Get<GamePanel>()) hud->Show();
+  // A packet claimed from the home screen has no field to go back to.
+  GamePanel* hud = UIManager::Get<GamePanel>();
+  if (hud && !UIManager::IsPanelOpen<HomePanel>()) hud->Show();
 }
 
 void HBPanel::CashBtn() {

@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UITweens.h"
 #include "game/panels/HBRedPanel.h"
+#include "game/shell/UiSounds.h"
 
 namespace game {
 
@@ -35,6 +36,7 @@ void RainHB::Start() {
 
 void RainHB::Stop() {
   if (hbTween) hbTween->Kill();
+  UiSounds::Play(UiSounds::kRain);
   if (auto* img = gameObject().GetComponent<engine::Image>()) img->SetEnabled(false);
   if (auto* burst = gameObject().GetComponentInChildren<engine::ParticleSystem>()) burst->Play();
   // A flat burst picture pops where the packet was caught.

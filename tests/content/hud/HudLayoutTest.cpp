@@ -5,11 +5,18 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/render/TextStyle.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
+#include "game/modes/field/BattleManager.h"
+#include "game/modes/field/SceneObjItem.h"
+#include "game/panels/task/TaskInGame.h"
 #include "game/panels/GamePanel.h"
 #include "game/shell/UIManager.h"
 #include "support/GameHarness.h"
@@ -173,4 +180,73 @@ TEST(HudLayout, NothingOverlapsInAnyMode) {
              {{"BounceGamePanel//upPanel/gold", "BounceGamePanel//upPanel/gold", "99999"},
               {"BounceGamePanel//upPanel/score", "BounceGamePanel//upPanel/score", "99999"},
               {"BounceGamePanel//upPanel/score_Max", "BounceGamePanel//upPanel/score_Max", "99999"}});
+}
+
+namespace {
+
+// A world point of the play field as the canvas sees it, in reference units (canvas centre at 0, 0).
+engine::Vec2 FieldPointOnCanvas(const engine::Vec3& world) {
+  engine::Camera* cam = engine::Camera::main();
+  const engine::Vec3 px = cam->WorldToScreenPoint(world);
+  return engine::Canvas::ScreenToCanvas({px.x, px.y});
+}
+
+Box CanvasBox(const testing_support::GameHarness& h, const std::string& path) {
+  engine::GameObject* go = h.Find(path);
+  EXPECT_NE(go, nullptr) << path;
+  if (!go) return {};
+  auto* rt = go->GetComponent<engine::RectTransform>();
+  engine::Vec3 c[4];
+  rt->GetWorldCorners(c);
+  auto* canvas = engine::Canvas::RootCanvases().front();
+  Box b{1e9f, 1e9f, -1e9f, -1e9f};
+  for (const engine::Vec3& w : c) {
+    const engine::Vec3 p = canvas->transform().InverseTransformPoint(w);
+    b.x0 = std::min(b.x0, p.x);
+    b.y0 = std::min(b.y0, p.y);
+    b.x1 = std::max(b.x1, p.x);
+    b.y1 = std::max(b.y1, p.y);
+  }
+  return b;
+}
+
+}  // namespace
+
+// What lies over the field and the screens stays clear of what the player must see, at the phone's
+// 9:16 window: the task banner (open or folded) above the red lose line, the props' hint bubbles off the
+// field's walls, and the drop reward's 说明 tip inside its box and off the close cross.
+TEST(HudLayout, OverlaysLeaveTheLoseLineWallsAndCloseButtonsInSight) {
+  for (const auto& [w, hgt] : {std::pair{540, 960}, std::pair{720, 1280}}) {
+    testing_support::GameHarness h;
+    engine::Screen::SetSize(w, hgt);
+    h.LoadMain();
+    h.Frames(3);
+    game::PlayerInfo& p = testing_support::EditRecord();
+    p.isFristJoin = false;
+    p.BallInfo.Grade = 3;
+    game::UIManager::Get<game::GamePanel>()->Show();
+    game::UIManager::Get<game::TaskInGame>()->Show();
+    h.Seconds(1);
+    const std::string at = std::to_string(w) + "x" + std::to_string(hgt);
+
+    game::BattleManager* bm = game::BattleManager::Instance();
+    ASSERT_TRUE(bm->map1 && bm->map1->loseLine) << at;
+    const engine::Vec3 line = bm->map1->loseLine->transform().position();
+    const float lineY = FieldPointOnCanvas(line).y;
+    for (const char* part : {"TaskInGame/Parent/tab", "TaskInGame/Parent/taskBG"}) {
+      EXPECT_GT(CanvasBox(h, part).y0, lineY + 4) << at << ": " << part << " reaches down to the lose line";
+    }
+
+    const float wallOuterL = FieldPointOnCanvas(line + engine::Vec3(-3.3f, 0, 0)).x;
+    const float wallOuterR = FieldPointOnCanvas(line + engine::Vec3(3.3f, 0, 0)).x;
+    EXPECT_LT(CanvasBox(h, "GamePanel/leftProp/Tip").x1, wallOuterL) << at << ": the left hint covers the wall";
+    EXPECT_GT(CanvasBox(h, "GamePanel/rightProp/Tip").x0, wallOuterR) << at << ": the right hint covers the wall";
+
+    const Box box = CanvasBox(h, "UpgradePanel/Box");
+    const Box tip = CanvasBox(h, "UpgradePanel/Box/getPanel/giftBtn/tip");
+    const Box cross = CanvasBox(h, "UpgradePanel/Box/closeBtn");
+    EXPECT_LE(tip.x1, box.x1) << at << ": the 说明 tip runs off the box " << Describe(tip) << " " << Describe(box);
+    EXPECT_GE(tip.x0, box.x0) << at;
+    EXPECT_FALSE(Overlap(tip, cross)) << at << ": the 说明 tip covers the close cross";
+  }
 }

@@ -83,7 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipCase{"Music/Failed", 0.8f, 1.3f}, ClipCase{"Music/Bomb", 0.4f, 1.2f},
                       ClipCase{"Music/GoToLock", 1.0f, 1.5f}, ClipCase{"Music/Nuclear", 1.5f, 3.5f},
                       ClipCase{"Music/excellent", 0.6f, 1.3f}, ClipCase{"Music/good", 0.25f, 0.6f},
-                      ClipCase{content::kBackgroundMusicPath, 15.0f, 17.0f}),
+                      ClipCase{"Music/ui_click", 0.03f, 0.1f}, ClipCase{"Music/wheel_tick", 0.02f, 0.06f},
+                      ClipCase{"Music/win_jingle", 0.8f, 1.3f}, ClipCase{"Music/coin", 0.2f, 0.5f},
+                      ClipCase{"Music/packet_open", 0.5f, 0.9f}, ClipCase{"Music/chest_open", 0.7f, 1.1f},
+                      ClipCase{"Music/rain_catch", 0.1f, 0.3f}, ClipCase{"Music/stack_drop", 0.1f, 0.25f},
+                      ClipCase{"Music/stack_merge", 0.15f, 0.35f}, ClipCase{"Music/stack_clear", 0.9f, 1.5f},
+                      // At least a minute of music before it repeats.
+                      ClipCase{content::kBackgroundMusicPath, 60.0f, 70.0f}),
     [](const auto& p) { return std::string(p.param.path.substr(6)); });
 
 TEST(Sounds, EverySoundTypeHasItsOwnClipAndUnknownPathsHaveNone) {
@@ -95,6 +101,13 @@ TEST(Sounds, EverySoundTypeHasItsOwnClipAndUnknownPathsHaveNone) {
       EXPECT_NE(Load(content::kSoundEffectPaths[i])->data(), Load(content::kSoundEffectPaths[j])->data())
           << content::kSoundEffectPaths[i] << " sounds like " << content::kSoundEffectPaths[j];
     }
+  }
+  // The screens' effects differ from each other and from the field's.
+  std::vector<std::string_view> all(content::kSoundEffectPaths.begin(), content::kSoundEffectPaths.end());
+  all.insert(all.end(), content::kUiSoundPaths.begin(), content::kUiSoundPaths.end());
+  for (size_t i = content::kSoundEffectPaths.size(); i < all.size(); ++i) {
+    ASSERT_NE(Load(all[i]), nullptr) << all[i];
+    for (size_t j = 0; j < i; ++j) EXPECT_NE(Load(all[i])->data(), Load(all[j])->data()) << all[i] << " sounds like " << all[j];
   }
   EXPECT_EQ(Load("Music/ball_merge")->name, "ball_merge");
   EXPECT_EQ(Load("Music/nope"), nullptr);

@@ -225,3 +225,36 @@ TEST(PointerRouting, ScriptedClickRoutesLikeATapAndRefusesWhatAPlayerCouldNotTap
     EXPECT_EQ(o.backClicks, 0) << c.name;
   }
 }
+
+namespace {
+// A play field behind the screens: asks, each frame the pointer goes up, whether the UI has the pointer.
+struct FieldProbe : engine::Component {
+  std::vector<bool> answersOnRelease;
+  void Update() override {
+    if (engine::Input::GetMouseButtonUp(0)) answersOnRelease.push_back(engine::IsPointerOverUI());
+  }
+};
+}  // namespace
+
+TEST(PointerRouting, AReleaseOfAPressTheUITookStaysWithTheUIEvenWhenItsScreenCloses) {
+  engine::World::ResetForTests();
+  uitest::FreshInput();
+  GameObject* canvas = UI::CreateCanvas();
+  CanvasGroup* screen = UI::AddGroup(UI::CreateRect("screen", canvas, {0, 0}, {720, 1280}), true);
+  Button* back = UI::CreateButton("back", &screen->gameObject(), {0, -300}, {280, 96});
+  back->onClick.AddListener([screen] { UI::SetShown(screen, false); });
+  auto* field = GameObject::Create("field")->AddComponent<FieldProbe>();
+
+  uitest::Tap({0, -300});
+  EXPECT_EQ(CanvasGroup::EffectiveAlpha(screen->gameObject()), 0.0f) << "the click closed the screen";
+  uitest::Tap({0, -300});  // the screen is gone: this one is the field's
+  uitest::Down({0, 100});
+  uitest::MoveTo({0, 120});
+  uitest::Up({0, 120});
+  ASSERT_EQ(field->answersOnRelease.size(), 3u);
+  EXPECT_TRUE(field->answersOnRelease[0]) << "the release that closed the screen is not the field's";
+  EXPECT_FALSE(field->answersOnRelease[1]);
+  EXPECT_FALSE(field->answersOnRelease[2]);
+  uitest::Frame();
+  EXPECT_FALSE(engine::IsPointerOverUI());
+}

@@ -73,12 +73,13 @@ engine::Button* BuildProp(GameObject* panelGo, const char* name, Vec2 pos, Icon 
 
   // The bubble stands in the screen's outer strip above the bottom row, beside the field's wall, so it
   // never covers the pile: left of the field for the left prop, right of it for the right one.
-  const Vec2 tipAt{(pos.x < 0 ? -294.0f : 294.0f) - pos.x, -300.0f - pos.y};
-  GameObject* tipGo = &UI::CreateImage("Tip", go, tipAt, {124, 230}, Color::White(),
-                                       W::Rounded(124, 230, 26, Color::FromBytes(90, 60, 40, 235)))
+  // The strip is about 100 units wide at a 9:16 window; the bubble keeps inside it, off the wall.
+  const Vec2 tipAt{(pos.x < 0 ? -310.0f : 310.0f) - pos.x, -300.0f - pos.y};
+  GameObject* tipGo = &UI::CreateImage("Tip", go, tipAt, {96, 230}, Color::White(),
+                                       W::Rounded(96, 230, 24, Color::FromBytes(90, 60, 40, 235)))
                            ->gameObject();
-  W::Label("Text", tipGo, {0, 48}, {116, 110}, hint, 26, Color::White());
-  engine::Button* use = W::MainButton("useBtn", tipGo, {0, -70}, {104, 60}, "使用", W::kGreen);
+  W::Label("Text", tipGo, {0, 48}, {92, 110}, hint, 22, Color::White());
+  engine::Button* use = W::MainButton("useBtn", tipGo, {0, -70}, {88, 60}, "使用", W::kGreen);
   // Using the prop also puts the hint away.
   use->onClick.AddListener([tipGo] { tipGo->SetActive(false); });
   tipGo->SetActive(false);
@@ -107,8 +108,8 @@ void BuildGuide(GameObject* panelGo, game::GamePanel* panel) {
   engine::Image* bubble = UI::CreateImage("Bubble", guide, {0, 150}, {460, 90}, Color::White(),
                                           W::Rounded(460, 90, 30, Color::FromBytes(0, 0, 0, 150)));
   bubble->raycastTarget = false;
-  W::Label("Text", guide, {0, 150}, {440, 80}, "左右拖动，松手掉落", 34, Color::White());
-  W::Picture("Hand", guide, {0, 40}, 100, Icon::Star);
+  W::Label("Text", guide, {0, 150}, {440, 80}, "左右拖动，松手掉落", 34, Color::White())->raycastTarget = false;
+  W::Picture("Hand", guide, {0, 40}, 100, Icon::Star)->raycastTarget = false;
   guide->SetActive(false);
   panel->guide = &guide->transform();
 }

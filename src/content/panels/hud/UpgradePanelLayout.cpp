@@ -44,7 +44,10 @@ game::UpgradePanel* BuildUpgradePanel(GameObject* uiRoot, game::UIManager* ui) {
   panel->noViedo = W::ButtonSprite(400, 104, "免费开红包", W::kRed, false);
   panel->giftBtn = W::IconButton("giftBtn", get, {230, 250}, "说明", Icon::Gift);
   GameObject* giftGo = &panel->giftBtn->gameObject();
+  // Hung by its right end from the button's middle, so it floats up inside the box: centred on the button
+  // it would run off the right edge over the close cross.
   panel->tip = UI::CreateImage("tip", giftGo, {0, 65}, {260, 70}, Color::White(), W::Rounded(260, 70, 20, Color::FromBytes(90, 60, 40, 230)));
+  UI::SetPivot(&panel->tip->gameObject(), {1, 0.5f});
   W::Label("Text", &panel->tip->gameObject(), {0, 0}, {250, 60}, "多掉球，奖励更多!", 24, Color::White());
   panel->tip->gameObject().SetActive(false);
   panel->tomorrwBtn = W::MainButton("tomorrwBtn", get, {0, -300}, {300, 80}, "明日再领", W::kOrange);

@@ -80,8 +80,9 @@ void BuildShopScene(game::ShopPanel* panel, engine::RectTransform* window) {
   cam->backgroundColor = Color::FromBytes(255, 244, 224);
   cam->cullingMask = 1 << layer;
   camGo->AddComponent<PreviewViewport>()->window = engine::Ref<engine::RectTransform>(window);
-  // The UI is drawn after every camera: the task banner under the panel would lie over the preview.
-  camGo->AddComponent<CoverWhileShown>()->covered = {"TaskInGame/Parent"};
+  // The UI is drawn after every camera: the task banner and the drag hint under the panel would lie over
+  // the preview.
+  camGo->AddComponent<CoverWhileShown>()->covered = {"TaskInGame/Parent", "GamePanel/guide"};
 
   SetLayerDeep(plank, layer);
   scene->SetActive(false);

@@ -17,6 +17,10 @@ using engine::GameObject;
 using engine::UI;
 using W = HudWidgets;
 
+// The mode places "Parent" at its own anchored position; the banner and its tab sit this much above it,
+// so that in the drop modes they end above the field's red lose line instead of on it.
+constexpr float kAboveLoseLine = 43;
+
 // Only the banner takes taps: the panel itself has no picture, so the field below stays playable.
 game::TaskInGame* BuildTaskInGame(GameObject* uiRoot, game::UIManager* ui) {
   engine::World::Get().BeginBatch();
@@ -29,7 +33,7 @@ game::TaskInGame* BuildTaskInGame(GameObject* uiRoot, game::UIManager* ui) {
   UI::SetPivot(parent, {0, 1});
 
   // The banner folds towards the tab at its left end, so the time stays in sight when folded.
-  engine::Image* bg = UI::CreateImage("taskBG", parent, {-180, 0}, {400, 100}, Color::White(),
+  engine::Image* bg = UI::CreateImage("taskBG", parent, {-180, kAboveLoseLine}, {400, 100}, Color::White(),
                                       W::Rounded(400, 100, 30, Color::FromBytes(255, 255, 255, 235), W::kOrange, 4));
   UI::SetPivot(&bg->gameObject(), {0, 0.5f});
   UI::AddButton(&bg->gameObject())->transition = engine::Selectable::Transition::None;
@@ -43,7 +47,7 @@ game::TaskInGame* BuildTaskInGame(GameObject* uiRoot, game::UIManager* ui) {
   panel->giftBtn = W::MainButton("giftBtn", &bg->gameObject(), {120, 0}, {130, 70}, "收集", W::kGreen);
 
   // The tab: a ring filled by the share of time left, and the seconds.
-  engine::Image* tab = UI::CreateImage("tab", parent, {-194, 0}, {108, 108}, Color::White(),
+  engine::Image* tab = UI::CreateImage("tab", parent, {-194, kAboveLoseLine}, {108, 108}, Color::White(),
                                        W::Rounded(108, 108, 54, W::kOrange, Color::White(), 5));
   UI::AddButton(&tab->gameObject())->onClick.AddListener([panel] { panel->TextBtn(); });
   engine::Image* ringBg = UI::CreateImage("ringBg", &tab->gameObject(), {0, 0}, {92, 92}, Color::White(),

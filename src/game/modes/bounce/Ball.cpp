@@ -18,6 +18,7 @@
 #include "game/play/PlayStage.h"
 #include "game/play/FieldScreens.h"
 #include "game/shell/ObjectPool.h"
+#include "game/play/MergePunch.h"
 
 namespace game {
 
@@ -40,9 +41,11 @@ bool Tagged(engine::Collider& other, std::string_view tag) {
   return rb && rb->gameObject().CompareTag(tag);
 }
 
-void SpawnEffect(const char* name, engine::Vec3 at) {
+// level > 0: a merge's burst, sized to the level it makes.
+void SpawnEffect(const char* name, engine::Vec3 at, int level = 0) {
   if (engine::GameObject* fx = ObjectPool::Instance()->Spawn(name, "Effect/")) {
     fx->transform().SetPosition(at);
+    if (level > 0) MergePunch::SizeBurst(fx, level);
   } else {
     engine::Log::Info(std::string("没有找到特效 ") + name);
   }
@@ -242,7 +245,7 @@ void Ball::Merge() {
   if (FieldScreens::IsBounceFailureShown()) return;
   Ball* target = targetCube.Get();
   if (!target) return;
-  SpawnEffect("effect_baoyan", target->transform().position());
+  SpawnEffect("effect_baoyan", target->transform().position(), levelNum + 1);
   engine::Transform& t = transform();
   const engine::Vec3 size = t.localScale();
   growTween_ = engine::Tweens::Scale(t, size * 1.5f, 0.2f);
@@ -310,6 +313,7 @@ void Ball::Upgrade() {
   FieldScreens::CountTaskMerge(oldLevel);
   // A merge scores its old level, as the drop-and-merge pieces do: grades and their rewards follow.
   data.AddScore(oldLevel);
+  MergePunch::ScoreFloat(transform().position(), oldLevel, 0.5f * transform().localScale().x);
   if (!gameObject().activeInHierarchy()) return;
 
   isCollision = false;
@@ -323,6 +327,7 @@ void Ball::Upgrade() {
       data.RunningMode() == GameType::Bounce) {
     engine::Log::Info("模式++");
     data.AddMode();
+    FieldScreens::ShowModeOpened(p.nowMode);
   }
 
   bounce->IsMaxLevel(levelNum);

@@ -20,6 +20,7 @@
 #include "game/platform/android/AdControl.h"
 #include "game/shell/ObjectPool.h"
 #include "game/shell/TimerSystem.h"
+#include "game/play/MergePunch.h"
 
 namespace game {
 
@@ -328,10 +329,12 @@ void Cube::Upgrade() {
   bm->noUpgrade = 0;
   bm->AddBatter();
   data.AddScore(result.score);
+  MergePunch::ScoreFloat(transform().position(), result.score, 0.21f * transform().localScale().x);
   bm->PlaySoundEffect(SoundType::Guse);
 
   if (engine::GameObject* fx = ObjectPool::Instance()->Spawn(EffectName(levelNum), "Effect/")) {
     fx->transform().SetPosition(transform().position());
+    MergePunch::SizeBurst(fx, levelNum + 1);
   } else {
     engine::Log::Info(std::string("没有找到特效 ") + EffectName(levelNum));
   }

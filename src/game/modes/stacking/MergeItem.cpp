@@ -13,6 +13,8 @@
 #include "game/modes/stacking/MergeColumn.h"
 #include "game/modes/stacking/MergeMainGame.h"
 #include "game/modes/stacking/ScrollBehaviour.h"
+#include "game/modes/stacking/views/GameView.h"
+#include "game/modes/stacking/views/MainView.h"
 #include "game/shell/Utils.h"
 
 namespace game {
@@ -134,6 +136,7 @@ bool MergeItem::ClickCube() {
     if (GameData::Instance().PlayerInfo().nowMode <= 3) {
       engine::Log::Info("模式++");
       GameData::Instance().AddMode();
+      if (game && game->mMainView && game->mMainView->mGameView) game->mMainView->mGameView->ShowModeOpened();
     }
     return true;
   }

@@ -26,6 +26,7 @@
 #include "game/modes/stacking/views/MainView.h"
 #include "game/modes/stacking/views/WinView.h"
 #include "game/shell/Utils.h"
+#include "game/shell/UiSounds.h"
 
 namespace game {
 
@@ -423,6 +424,7 @@ void MergeMainGame::MergeList() {
   mChooseItem = nullptr;
   mItemList.insert(mItemList.begin() + mInsertId, item);
   item->InsertAction(mInsertId);
+  UiSounds::Play(UiSounds::kStackDrop);
   mComboTime = 0;
   mIsMove = CheckInsert();
   if (mIsMove) CreateChooseItem(-1);
@@ -460,6 +462,8 @@ void MergeMainGame::MergeListAction(int one, int two, int three) {
   MergeItem* made = CreateItem(r.made.num, one, true, r.made.status == ItemStatus::One);
   mItemList.insert(mItemList.begin() + one, made);
   ++mComboTime;
+  // Each link of a chain a little higher, as the combo count climbs.
+  UiSounds::Play(UiSounds::kStackMerge, std::min(1.0f, 0.7f + 0.1f * static_cast<float>(mComboTime)));
   CreateMergeEffect(made->transform());
   if (mMergePlayerData->IsFirst() == 6 && r.made.num == MergeColumn::kTopValue) {
     mMergePlayerData->SetIsFirst(7);
@@ -563,6 +567,7 @@ void MergeMainGame::ListRemove(MergeItem* item, bool isAll) {
   if (isAll) {
     float sum = 0;
     for (MergeItem* it : mItemList) sum += static_cast<float>(it->mMergeNum);
+    UiSounds::Play(UiSounds::kStackClear);
     DestroyColumn(true);
     AddScore(sum * 8);
   } else {
@@ -570,6 +575,7 @@ void MergeMainGame::ListRemove(MergeItem* item, bool isAll) {
     if (at == mItemList.end()) return;
     mItemList.erase(at);
     AddScore(static_cast<float>(item->mMergeNum) * 4);
+    UiSounds::Play(UiSounds::kStackClear, 0.7f);
     if (g) g->ShowBoomEffect(item->mYCenter);
     engine::GameObject::Destroy(&item->gameObject());
     for (size_t k = 0; k < mItemList.size(); ++k) mItemList[k]->RefreshPos(static_cast<int>(k));

@@ -44,6 +44,7 @@ class BounceGamePanel : public BasePanel {
   engine::Transform* numberParent = nullptr;
   engine::GameObject* gameInfoParent = nullptr;
   engine::TextMesh* count = nullptr;
+  engine::Transform* modeNotice = nullptr;  // names a mode a merge on the table has just opened
   std::vector<engine::Image*> keys;
   bool isFrist = false;
 

@@ -21,6 +21,7 @@
 #include "game/shell/EventSystem.h"
 #include "game/shell/ObjectPool.h"
 #include "game/shell/UIManager.h"
+#include "game/shell/UiSounds.h"
 
 namespace game {
 
@@ -66,6 +67,7 @@ void DialPanel::StartSpin(int drawn) {
     return;
   }
   engine::Ref<DialPanel> self(this);
+  UiSounds::SpinTicks(SpinSeconds(index), 28);
   engine::Tweens::Rotate(*pointer, {0, 0, -(60.0f * static_cast<float>(index) + 1440.0f)}, SpinSeconds(index),
                          engine::RotateMode::WorldAxisAdd)
       ->SetEase(engine::Ease::OutCubic)
@@ -76,6 +78,7 @@ void DialPanel::StartSpin(int drawn) {
 
 void DialPanel::Pay() {
   spinning = false;
+  UiSounds::Play(UiSounds::kWin);
   const std::vector<DialInfo> rows = StaticData::Instance().GetDialInfoList();
   if (index >= 0 && index < static_cast<int>(rows.size())) {
     const DialInfo& row = rows[static_cast<size_t>(index)];
@@ -84,6 +87,7 @@ void DialPanel::Pay() {
     switch (row.AwardType) {
       case AwardType::Gold:
         data.AddGold(row.Num);
+        UiSounds::Play(UiSounds::kCoin);
         iconPath = "Textures/coin";
         break;
       case AwardType::SmokeBall:

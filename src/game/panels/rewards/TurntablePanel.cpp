@@ -16,10 +16,11 @@
 #include "game/play/PlayModes.h"
 #include "game/panels/HBPanel.h"
 #include "game/panels/SetShown.h"
+#include "game/panels/dividend/GetColorPanel.h"
 #include "game/platform/android/AdControl.h"
 #include "game/platform/android/Statistics.h"
 #include "game/shell/UIManager.h"
-#include "game/panels/dividend/GetColorBallPanel.h"
+#include "game/shell/UiSounds.h"
 
 namespace game {
 
@@ -181,6 +182,7 @@ void TurntablePanel::StartTurntable(int kind) {
   }
   engine::Tweens::Kill(&turntable->gameObject());
   engine::Ref<TurntablePanel> self(this);
+  UiSounds::SpinTicks(kSpinSeconds, 36);
   engine::Tweens::LocalRotate(*turntable, {0, 0, selectNum * 60.0f + kSpinExtraDegrees}, kSpinSeconds,
                               engine::RotateMode::FastBeyond360)
       ->SetEase(engine::Ease::OutCubic)
@@ -191,14 +193,16 @@ void TurntablePanel::StartTurntable(int kind) {
 
 void TurntablePanel::Stopped() {
   const PlayerInfo& p = GameData::Instance().PlayerInfo();
+  if (PaysRedPacket(selectNum) || PaysColorBall(selectNum)) UiSounds::Play(UiSounds::kWin);
   if (PaysRedPacket(selectNum)) {
     engine::Ref<TurntablePanel> self(this);
     HBPanel::Open("", "", false, false, false, "", [self] {
       if (self) self->UpdataUI();
     });
     engine::Log::Info("抽中编号" + std::to_string(p.TurntableNum));
-  } else if (BasePanel* colorBall = UIManager::Get<GetColorBallPanel>()) {
-    colorBall->Show();
+  } else if (GetColorPanel* dividend = UIManager::Get<GetColorPanel>()) {
+    // The dividend-ball screen, which adds its own ball on top of the one credited before the turn.
+    dividend->Show();
   }
   turning = false;
   if (group) group->interactable = true;

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/panels/SetShown.h"
 #include "game/panels/task/GiftPanel.h"
+#include "game/shell/UiSounds.h"
 
 namespace game {
 
@@ -43,6 +44,7 @@ void GiftItem::Open() {
         t->SetRotation(engine::Quat(1, 0, 0, 0));
         SetShown(g->box, false);
         SetShown(g->effect, true);
+        UiSounds::Play(UiSounds::kChest);
         SetShown(g->coinBox, true);
         if (g->coinBox) {
           g->coinBox->transform().SetLocalScale(engine::Vec3(0.3f));
@@ -56,6 +58,7 @@ void GiftItem::Open() {
 // A few coins leave the chest for the top of the screen, where the gold is counted.
 void GiftItem::FlyCoins() {
   if (!coin || !giftPanel) return;
+  UiSounds::Play(UiSounds::kCoin);
   engine::Transform& root = giftPanel->transform();
   for (int i = 0; i < 4; ++i) {
     engine::GameObject* copy = engine::GameObject::Instantiate(*coin, &root);

@@ -25,6 +25,7 @@
 #include "game/shell/ADPanel.h"
 #include "game/shell/TimerSystem.h"
 #include "game/shell/UIManager.h"
+#include "game/shell/UiSounds.h"
 
 namespace game {
 
@@ -213,6 +214,7 @@ void TreasurePage::OpenChest(int id) {
   engine::Transform* face = FaceOf(chest);
   SetShown(face, true);
   // The lid bursts open: the prize face pops out of the chest.
+  UiSounds::Play(UiSounds::kChest);
   if (face) {
     face->SetLocalScale({0.3f, 0.3f, 1});
     engine::Tweens::Scale(*face, 1.0f, 0.35f)->SetEase(engine::Ease::OutBack);

@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Toggle.h"
 #include "game/panels/dividend/GetColorBallPanel.h"
+#include "game/panels/dividend/GetColorPanel.h"
 #include "game/panels/GamePanel.h"
 #include "game/panels/HBPanel.h"
 #include "game/panels/rewards/RewardsFixture.h"
@@ -132,10 +133,14 @@ TEST_F(TurntablePanelTest, EachTurnStopsWithItsSectorUnderThePointerAndARichPlay
   LetItStop();
   ExpectUnderPointer(1);
   EXPECT_FALSE(game::UIManager::Get<game::HBPanel>()->IsOpen());
-  // It shows the new dividend ball; the player closes that screen to turn again.
+  // It opens the dividend-ball screen, which adds a second ball (both are paid: one before the turn, one
+  // by the screen); the colour-piece screen stays shut. The player closes it to turn again.
+  ASSERT_NE(game::UIManager::Get<game::GetColorPanel>(), nullptr);
+  EXPECT_TRUE(game::UIManager::Get<game::GetColorPanel>()->IsOpen());
+  EXPECT_EQ(Player().colorBall, balls + 2);
   ASSERT_NE(game::UIManager::Get<game::GetColorBallPanel>(), nullptr);
-  EXPECT_TRUE(game::UIManager::Get<game::GetColorBallPanel>()->IsOpen());
-  game::UIManager::Get<game::GetColorBallPanel>()->Close();
+  EXPECT_FALSE(game::UIManager::Get<game::GetColorBallPanel>()->IsOpen());
+  game::UIManager::Get<game::GetColorPanel>()->Close();
 
   // A video that does not complete turns nothing.
   const int left = Player().TurntableNum;

@@ -7,12 +7,14 @@
 #include "game/modes/stacking/MergeMainGame.h"
 #include "game/modes/stacking/views/CoinView.h"
 #include "game/modes/stacking/views/MainView.h"
+#include "game/shell/UiSounds.h"
 
 namespace game {
 
 using engine::Vec3;
 
 void CoinEffect::ShowEffect(float num, Vec3 pos) {
+  UiSounds::Play(UiSounds::kCoin);
   transform().SetPosition(pos);
   for (engine::GameObject* c : mCoinEffect) {
     engine::Tweens::Kill(c);

@@ -14,6 +14,7 @@
 #include "game/modes/stacking/views/MainView.h"
 #include "game/platform/android/AdControl.h"
 #include "game/shell/SetShown.h"
+#include "game/shell/UiSounds.h"
 
 namespace game {
 
@@ -98,6 +99,7 @@ void DialView::StartPlay(float angle) {
         ->SetEase(engine::Ease::InOutCubic);
   }
   SetShown(mBegin, false);
+  UiSounds::SpinTicks(8.0f, 60);
   ShowCloseLater(10);
   Invoke([this] {
     SetShown(mBegin, true);
@@ -107,6 +109,7 @@ void DialView::StartPlay(float angle) {
 
 void DialView::GetView() {
   engine::Log::Info("!!!!!!!!!!!!!!!!!" + std::to_string(id));
+  UiSounds::Play(UiSounds::kWin);
   const int prize = PrizeOf(id);
   if (prize >= 0 && mCoinText) mCoinText->text = "+" + ItemData::ScoreToString(ItemData::GetLottery(Level(), prize));
   for (engine::GameObject* go : {Bg0, Bg1, mBegin}) SetShown(go, false);

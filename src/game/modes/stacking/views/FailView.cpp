@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/modes/stacking/MergeMainGame.h"
 #include "game/platform/android/AdControl.h"
+#include "game/shell/UiSounds.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ bool FailView::IsShown() const { return gameObject().activeSelf(); }
 void FailView::ShowView() {
   AdControl::Instance().ShowMessageAdWithDP("msg", nullptr, -1, -1);
   gameObject().SetActive(true);
+  UiSounds::Play("Music/Failed");
   if (mReviveGo) mReviveGo->SetActive(true);
   if (mContinueBtn) mContinueBtn->SetActive(false);
   if (mNoBtn) mNoBtn->SetActive(false);

@@ -15,6 +15,7 @@
 #include "game/modes/stacking/views/MainView.h"
 #include "game/modes/stacking/views/ShopView.h"
 #include "game/modes/stacking/views/TaskView.h"
+#include "game/shell/ModeNotice.h"
 
 namespace game {
 
@@ -110,6 +111,13 @@ void GameView::BackBtnClick() {
   engine::Transform* root = &transform();
   for (int i = 0; i < 4 && root->parent(); ++i) root = root->parent();
   root->gameObject().SetActive(false);
+}
+
+void GameView::ShowModeOpened() {
+  // Stacking is the third mode, so the one a 4096 opens is always the fourth, the classic mode.
+  const std::string line = "新模式开启：经典模式";
+  engine::Log::Info(line);
+  ModeNotice::Pop(mModeNotice, line);
 }
 
 void GameView::ShopBtnClick() {

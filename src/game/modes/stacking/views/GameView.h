@@ -36,6 +36,7 @@ class GameView : public engine::Component {
   std::function<engine::GameObject*(engine::Transform*)> mSanJiaoEffect;
   engine::Transform* mGuild1 = nullptr;
   engine::Transform* mAddKeyTip = nullptr;
+  engine::Transform* mModeNotice = nullptr;  // names the mode a 4096 has just opened
   std::vector<engine::Vec3> mGiftPosition;
 
   void Start() override;
@@ -44,6 +45,8 @@ class GameView : public engine::Component {
   void InitGiftView(int one, int two);
   void RefreshAllKey(int num);
   void ShowKeyTip();
+  // The main screens are hidden while this mode runs, so its unlock is told here.
+  void ShowModeOpened();
   void KeyAnimation(int key, int num);
   void CheckKey();
   void BackBtnClick();

@@ -13,6 +13,7 @@
 #include "game/modes/stacking/MergeMainGame.h"
 #include "game/modes/stacking/MergePlayerData.h"
 #include "game/shell/SetShown.h"
+#include "game/shell/UiSounds.h"
 
 namespace game {
 
@@ -113,6 +114,7 @@ void TreasureChest::OnChestOpen() {
     }
     const int number = std::stoi(chest->name.substr(chest->name.rfind('t') + 1));
     SetShown(ChestChild(number, "effect_baoxiangjinbi"), true);
+    UiSounds::Play(UiSounds::kChest);
     SetShown(ChestChild(number, "CoinBox"), true);
     if (number == isSpecial) return;
     const double coin = number >= 1 && number <= static_cast<int>(wins.size()) ? wins[static_cast<size_t>(number - 1)] : 0;

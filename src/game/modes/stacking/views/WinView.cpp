@@ -14,6 +14,7 @@
 #include "game/modes/stacking/views/MainView.h"
 #include "game/modes/stacking/views/ShopView.h"
 #include "game/platform/android/AdControl.h"
+#include "game/shell/UiSounds.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ std::string LevelName(int n) { return "第" + std::to_string(n) + "关"; }
 void WinView::ShowView() {
   MergeMainGame* g = MergeMainGame::mThis;
   if (!g || !g->mMergePlayerData) return;
+  UiSounds::Play("Music/CheckPoint");
   level = g->mMergePlayerData->Level();
   AdControl::Instance().ShowBanner();
   AdControl::Instance().ShowIntAd("level_win");

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "StackingFixture.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/modes/stacking/views/ComboView.h"
 #include "game/modes/stacking/views/MainView.h"
 #include "game/modes/stacking/ScrollBehaviour.h"
@@ -24,8 +27,11 @@ TEST(StackingPlay, ChainsTriplesAndTaps) {
   EXPECT_TRUE(s.Shown("GameView/mGuild1"));
 
   // 8, 4, 2 and a 2 on top: three merges in one chain, and the combo banner for the next cube.
+  engine::AudioSystem::Get().ClearPlayLog();
   s.DropAt(3);
   EXPECT_EQ(s.Values(), (std::vector<int>{16}));
+  EXPECT_EQ(engine::AudioSystem::Get().PlayCount("stack_drop"), 1);  // each cube lands and each link snaps
+  EXPECT_EQ(engine::AudioSystem::Get().PlayCount("stack_merge"), 3);
   EXPECT_EQ(g->mComboTime, 3);
   EXPECT_FLOAT_EQ(StackingGame::Data().Score(), 28);
   EXPECT_TRUE(s.Shown("ComboView"));
@@ -87,6 +93,16 @@ TEST(StackingPlay, ChainsTriplesAndTaps) {
   EXPECT_TRUE(g->mItemList.empty());
   EXPECT_EQ(game::GameData::Instance().PlayerInfo().nowMode, 4);
   EXPECT_TRUE(engine::Log::Contains("模式++"));
+  EXPECT_GE(engine::AudioSystem::Get().PlayCount("stack_clear"), 2);  // the tapped special cube and the 4096
+  // The main screens are hidden in this mode: the notice shows in the mode's own view.
+  engine::GameObject* notice = engine::GameObject::FindPath("GameView/mModeNotice");
+  ASSERT_NE(notice, nullptr);
+  s.harness.Seconds(0.5f);
+  EXPECT_TRUE(notice->activeInHierarchy());
+  EXPECT_GT(notice->transform().localScale().x, 0.9f);
+  auto* text = notice->GetComponentInChildren<engine::Text>(true);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text, "新模式开启：经典模式");
 }
 
 // Dragged below the bottom limit the cube goes back and the column is as it was; dragged just under
