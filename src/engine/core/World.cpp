@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Time.h"
+#include "engine/storage/SaveWriter.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ World& World::Get() {
 }
 
 void World::ResetForTests() {
+  SaveWriter::Flush();  // a test that reads the folder next, or removes it, sees the last frame's save
   auto& w = Instance();
   if (w) {
     // Systems outlive the objects; let them drop what they hold first.
@@ -269,6 +271,7 @@ void World::RunLateUpdate() {
 }
 
 void World::Frame(float dt) {
+  SaveWriter::BeginFrame();
   Time::BeginFrame(dt);
   MainThreadQueue::Drain();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterInput();
@@ -285,6 +288,7 @@ void World::Frame(float dt) {
     switchPending_ = false;
     SwitchScene(std::move(switchName_), std::move(switchBuild_));
   }
+  SaveWriter::EndFrame();
 }
 
 }  // namespace engine
