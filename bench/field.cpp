@@ -227,6 +227,6 @@ void BM_PlainBullet(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FieldFrame)->Name("field_frame/ours")->Arg(50)->Arg(100)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainBullet)->Name("field_frame/peer")->Arg(50)->Arg(100)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FieldFrame)->Name("field_frame/ours")->Arg(0)->Arg(50)->Arg(100)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainBullet)->Name("field_frame/peer")->Arg(0)->Arg(50)->Arg(100)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -20,6 +20,7 @@ void Component::SetEnabled(bool e) {
     World::Get().ComponentBecameLive(this);
   } else if (enableNotified_) {
     enableNotified_ = false;
+    World::Get().LeftLive(this);
     OnDisable();
   }
 }

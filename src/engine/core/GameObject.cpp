@@ -187,6 +187,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   raw->awoken_ = raw->started_ = raw->enableNotified_ = raw->destroyed_ = false;
   raw->methods_.clear();  // bound handlers point at their own component; copies bind again in Awake
   components_.push_back(std::move(c));
+  kinds_ |= raw->Kinds();
   World& w = World::Get();
   w.Register(raw);
   if (activeInHierarchy_ && !destroying_) w.ComponentBecameLive(raw);

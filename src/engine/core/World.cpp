@@ -53,6 +53,8 @@ void World::Teardown() {
     if (c->awoken_) c->OnDestroy();
   }
   components_.clear();
+  live_.clear();
+  ++liveVersion_;
   roots_.clear();
   objects_.clear();
 }
@@ -101,7 +103,26 @@ void World::DontDestroyOnLoad(GameObject* go) {
   root.scene_ = persistent_.get();
 }
 
-void World::Register(Component* c) { components_.push_back(c); }
+void World::Register(Component* c) {
+  c->serial_ = nextSerial_++;
+  components_.push_back(c);
+}
+
+void World::EnteredLive(Component* c) {
+  auto it = std::lower_bound(live_.begin(), live_.end(), c->serial_,
+                             [](const Component* a, uint64_t s) { return a->serial_ < s; });
+  if (it != live_.end() && *it == c) return;
+  live_.insert(it, c);
+  ++liveVersion_;
+}
+
+void World::LeftLive(Component* c) {
+  auto it = std::lower_bound(live_.begin(), live_.end(), c->serial_,
+                             [](const Component* a, uint64_t s) { return a->serial_ < s; });
+  if (it == live_.end() || *it != c) return;
+  live_.erase(it);
+  ++liveVersion_;
+}
 
 void World::ComponentBecameLive(Component* c) {
   if (batch_ > 0) {
@@ -119,6 +140,7 @@ void World::DoAwakeEnable(Component* c) {
   }
   if (c->enabled_ && !c->enableNotified_ && !c->destroyed_ && c->gameObject_->activeInHierarchy()) {
     c->enableNotified_ = true;
+    EnteredLive(c);
     c->OnEnable();
   }
 }
@@ -143,6 +165,7 @@ void World::NotifyActiveChanged(GameObject& go, bool nowActive) {
       routines_.StopAll(c);
       if (c->enableNotified_) {
         c->enableNotified_ = false;
+        LeftLive(c);
         c->OnDisable();
       }
     }
@@ -172,6 +195,7 @@ void World::DestroyComponentNow(Component* c) {
   delayed_.Cancel(c);
   if (c->enableNotified_) {
     c->enableNotified_ = false;
+    LeftLive(c);
     c->OnDisable();
   }
   c->destroyed_ = true;
@@ -205,7 +229,10 @@ void World::FlushDestroys() {
   if (!anyDead && pendingComponentDestroy_.empty()) return;
   std::erase_if(components_, [](Component* c) { return c->destroyed_; });
   for (auto& o : objects_) {
-    std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
+    if (std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; }) > 0) {
+      o->kinds_ = 0;
+      for (const auto& c : o->components_) o->kinds_ |= c->Kinds();
+    }
   }
   pendingComponentDestroy_.clear();
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->IsAlive(); });
@@ -244,30 +271,47 @@ void World::RunFixedSteps(float dt) {
   if (steps == kMaxSteps && fixedAccumulator_ > Time::fixedDeltaTime) fixedAccumulator_ = 0;
 }
 
+template <class Visit>
+void World::ForEachLive(Visit visit) {
+  const uint64_t limit = nextSerial_;
+  uint64_t version = liveVersion_;
+  for (size_t i = 0; i < live_.size();) {
+    Component* c = live_[i];
+    const uint64_t serial = c->serial_;
+    if (serial >= limit) break;  // registered during the walk: next time
+    visit(c);
+    if (liveVersion_ == version) {
+      ++i;
+      continue;
+    }
+    // A hook enabled or disabled something: carry on after this one's place in the new list.
+    version = liveVersion_;
+    i = static_cast<size_t>(std::upper_bound(live_.begin(), live_.end(), serial,
+                                             [](uint64_t s, const Component* a) { return s < a->serial_; }) -
+                            live_.begin());
+  }
+}
+
 // Components added during the walk wait for the next one; Start runs once, just before the first hook.
 void World::ForEachStarted(void (Component::*hook)()) {
-  const size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!c->awoken_ || !c->isActiveAndEnabled() || c->gameObject_->destroying_) continue;
+  ForEachLive([hook](Component* c) {
+    if (!c->awoken_ || !c->isActiveAndEnabled() || c->gameObject_->destroying_) return;
     if (!c->started_) {
       c->started_ = true;
       c->Start();
-      if (!c->isActiveAndEnabled()) continue;
+      if (!c->isActiveAndEnabled()) return;
     }
     (c->*hook)();
-  }
+  });
 }
 
 void World::RunUpdate() { ForEachStarted(&Component::Update); }
 
 void World::RunLateUpdate() {
-  const size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!c->started_ || !c->isActiveAndEnabled() || c->gameObject_->destroying_) continue;
+  ForEachLive([](Component* c) {
+    if (!c->started_ || !c->isActiveAndEnabled() || c->gameObject_->destroying_) return;
     c->LateUpdate();
-  }
+  });
 }
 
 void World::Frame(float dt) {

@@ -9,6 +9,7 @@ namespace {
 template <class Fn>
 void WalkGroups(const GameObject& go, Fn fn) {
   for (const Transform* t = &go.transform(); t; t = t->parent()) {
+    if (!t->gameObject().HasKind(Component::kCanvasGroupKind)) continue;
     for (const auto& c : t->gameObject().components()) {
       auto* g = dynamic_cast<const CanvasGroup*>(c.get());
       if (!g || !g->enabled() || !g->IsAlive()) continue;

@@ -18,6 +18,8 @@ class CanvasGroup : public Component {
   bool interactable = true;
   bool ignoreParentGroups = false;  // stops the walk up: groups above do not apply
 
+  uint32_t Kinds() const override { return kCanvasGroupKind; }
+
   // Over go and its ancestors (enabled groups only).
   static float EffectiveAlpha(const GameObject& go);
   static bool BlocksRaycasts(const GameObject& go);
