@@ -37,9 +37,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // A class that does not override one of these is found out the first time the world calls it here,
+  // and the world stops calling it (see World's hook lists).
+  virtual void Update() { plainHooks_ |= kPlainUpdate; }
+  virtual void LateUpdate() { plainHooks_ |= kPlainLateUpdate; }
+  virtual void FixedUpdate() { plainHooks_ |= kPlainFixedUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -96,6 +98,8 @@ class Component : public Object {
   bool enableNotified_ = false;  // OnEnable delivered and OnDisable not yet
   bool destroyed_ = false;
   uint64_t serial_ = 0;  // registration order: the order the world runs hooks in
+  enum : uint8_t { kPlainUpdate = 1, kPlainLateUpdate = 2, kPlainFixedUpdate = 4 };
+  uint8_t plainHooks_ = 0;  // the frame hooks this class leaves as they are: nothing to run
   std::unordered_map<std::string, std::function<void(std::string_view)>> methods_;
 };
 

@@ -53,7 +53,7 @@ void World::Teardown() {
     if (c->awoken_) c->OnDestroy();
   }
   components_.clear();
-  live_.clear();
+  for (auto& list : live_) list.clear();
   ++liveVersion_;
   roots_.clear();
   objects_.clear();
@@ -108,19 +108,31 @@ void World::Register(Component* c) {
   components_.push_back(c);
 }
 
+namespace {
+constexpr uint8_t kPlainBit[] = {4, 1, 2};  // Component's plain-hook bits, by World::Hook
+
+}  // namespace
+
+std::vector<Component*>::iterator World::Place(std::vector<Component*>& list, uint64_t serial) {
+  return std::lower_bound(list.begin(), list.end(), serial, [](const Component* a, uint64_t s) { return a->serial_ < s; });
+}
+
 void World::EnteredLive(Component* c) {
-  auto it = std::lower_bound(live_.begin(), live_.end(), c->serial_,
-                             [](const Component* a, uint64_t s) { return a->serial_ < s; });
-  if (it != live_.end() && *it == c) return;
-  live_.insert(it, c);
+  for (int h = 0; h < kHooks; ++h) {
+    if (c->started_ && (c->plainHooks_ & kPlainBit[h])) continue;
+    std::vector<Component*>& list = live_[h];
+    auto it = Place(list, c->serial_);
+    if (it != list.end() && *it == c) continue;
+    list.insert(it, c);
+  }
   ++liveVersion_;
 }
 
 void World::LeftLive(Component* c) {
-  auto it = std::lower_bound(live_.begin(), live_.end(), c->serial_,
-                             [](const Component* a, uint64_t s) { return a->serial_ < s; });
-  if (it == live_.end() || *it != c) return;
-  live_.erase(it);
+  for (std::vector<Component*>& list : live_) {
+    auto it = Place(list, c->serial_);
+    if (it != list.end() && *it == c) list.erase(it);
+  }
   ++liveVersion_;
 }
 
@@ -199,6 +211,7 @@ void World::DestroyComponentNow(Component* c) {
     c->OnDisable();
   }
   c->destroyed_ = true;
+  deadComponents_ = true;
   if (c->awoken_) c->OnDestroy();
   c->MarkDead();
 }
@@ -224,9 +237,8 @@ void World::FlushDestroys() {
       if (go->IsAlive()) DestroyNow(go);
     }
   }
-  const bool anyDead = std::any_of(components_.begin(), components_.end(),
-                                   [](Component* c) { return c->destroyed_; });
-  if (!anyDead && pendingComponentDestroy_.empty()) return;
+  if (!deadComponents_ && pendingComponentDestroy_.empty()) return;
+  deadComponents_ = false;
   std::erase_if(components_, [](Component* c) { return c->destroyed_; });
   for (auto& o : objects_) {
     if (std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; }) > 0) {
@@ -264,7 +276,7 @@ void World::RunFixedSteps(float dt) {
   while (fixedAccumulator_ + 1e-7 >= Time::fixedDeltaTime && steps < kMaxSteps) {
     fixedAccumulator_ -= Time::fixedDeltaTime;
     ++steps;
-    ForEachStarted(&Component::FixedUpdate);
+    ForEachHook(&Component::FixedUpdate, kFixedHook);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsStep(Time::fixedDeltaTime);
   }
   // A long stall is not made up for; the game simply runs slower for that frame.
@@ -272,30 +284,36 @@ void World::RunFixedSteps(float dt) {
 }
 
 template <class Visit>
-void World::ForEachLive(Visit visit) {
+void World::ForEachLive(Hook hook, Visit visit) {
+  std::vector<Component*>& list = live_[hook];
   const uint64_t limit = nextSerial_;
   uint64_t version = liveVersion_;
-  for (size_t i = 0; i < live_.size();) {
-    Component* c = live_[i];
+  for (size_t i = 0; i < list.size();) {
+    Component* c = list[i];
     const uint64_t serial = c->serial_;
     if (serial >= limit) break;  // registered during the walk: next time
     visit(c);
-    if (liveVersion_ == version) {
-      ++i;
+    if (liveVersion_ != version) {
+      // A hook enabled or disabled something: carry on after this one's place in the new list.
+      version = liveVersion_;
+      i = static_cast<size_t>(std::upper_bound(list.begin(), list.end(), serial,
+                                               [](uint64_t s, const Component* a) { return s < a->serial_; }) -
+                              list.begin());
       continue;
     }
-    // A hook enabled or disabled something: carry on after this one's place in the new list.
-    version = liveVersion_;
-    i = static_cast<size_t>(std::upper_bound(live_.begin(), live_.end(), serial,
-                                             [](uint64_t s, const Component* a) { return s < a->serial_; }) -
-                            live_.begin());
+    if (c->started_ && (c->plainHooks_ & kPlainBit[hook])) {
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));  // it does nothing here: never again
+      continue;
+    }
+    ++i;
   }
 }
 
 // Components added during the walk wait for the next one; Start runs once, just before the first hook.
-void World::ForEachStarted(void (Component::*hook)()) {
-  ForEachLive([hook](Component* c) {
-    if (!c->awoken_ || !c->isActiveAndEnabled() || c->gameObject_->destroying_) return;
+void World::ForEachHook(void (Component::*hook)(), Hook which) {
+  // On the live lists a component is awake, enabled and active; only a coming destroy is left to check.
+  ForEachLive(which, [hook](Component* c) {
+    if (c->gameObject_->destroying_) return;
     if (!c->started_) {
       c->started_ = true;
       c->Start();
@@ -305,11 +323,11 @@ void World::ForEachStarted(void (Component::*hook)()) {
   });
 }
 
-void World::RunUpdate() { ForEachStarted(&Component::Update); }
+void World::RunUpdate() { ForEachHook(&Component::Update, kUpdateHook); }
 
 void World::RunLateUpdate() {
-  ForEachLive([](Component* c) {
-    if (!c->started_ || !c->isActiveAndEnabled() || c->gameObject_->destroying_) return;
+  ForEachLive(kLateHook, [](Component* c) {
+    if (!c->started_ || c->gameObject_->destroying_) return;
     c->LateUpdate();
   });
 }

@@ -24,8 +24,9 @@ Graphic* HitIn(Transform& t, const Vec3& world) {
   if (!go.activeSelf() || go.IsDestroying()) return nullptr;
   if (go.HasKind(Component::kCanvasGroupKind)) {
     for (const auto& c : go.components()) {
-      auto* g = dynamic_cast<const CanvasGroup*>(c.get());
-      if (g && g->enabled() && !g->blocksRaycasts) return nullptr;
+      if (!(c->Kinds() & Component::kCanvasGroupKind)) continue;
+      auto* g = static_cast<const CanvasGroup*>(c.get());
+      if (g->enabled() && !g->blocksRaycasts) return nullptr;
     }
   }
   if (go.HasKind(Component::kRectMaskKind)) {
@@ -38,8 +39,9 @@ Graphic* HitIn(Transform& t, const Vec3& world) {
   if (!go.HasKind(Component::kGraphicKind)) return nullptr;
   const auto& comps = go.components();
   for (auto it = comps.rbegin(); it != comps.rend(); ++it) {
-    auto* g = dynamic_cast<Graphic*>(it->get());
-    if (g && g->enabled() && g->IsAlive() && g->raycastTarget && g->Raycast(world)) return g;
+    if (!((*it)->Kinds() & Component::kGraphicKind)) continue;
+    auto* g = static_cast<Graphic*>(it->get());
+    if (g->enabled() && g->IsAlive() && g->raycastTarget && g->Raycast(world)) return g;
   }
   return nullptr;
 }
