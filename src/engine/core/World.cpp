@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ChangeEpoch.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Time.h"
@@ -212,6 +213,7 @@ void World::DestroyComponentNow(Component* c) {
   }
   c->destroyed_ = true;
   deadComponents_ = true;
+  ChangeEpoch::Bump();
   if (c->awoken_) c->OnDestroy();
   c->MarkDead();
 }
