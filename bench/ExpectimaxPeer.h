@@ -25,7 +25,9 @@ class ExpectimaxPeer {
  public:
   using Direction = game::ClassicBoard::Direction;
 
-  explicit ExpectimaxPeer(double budgetMs, int maxDepth = 8) : budgetMs_(budgetMs), maxDepth_(maxDepth) {}
+  // depthRule false: always maxDepth (for timing both searches at one depth).
+  explicit ExpectimaxPeer(double budgetMs, int maxDepth = 8, bool depthRule = true)
+      : budgetMs_(budgetMs), maxDepth_(maxDepth), depthRule_(depthRule) {}
 
   std::optional<Direction> Choose(uint64_t board) {
     using Clock = std::chrono::steady_clock;
@@ -33,7 +35,7 @@ class ExpectimaxPeer {
     const auto start = Clock::now();
     deadline_ = start + std::chrono::microseconds(static_cast<int64_t>(budgetMs_ * 3000));
     aborted_ = false;
-    const int limit = std::min(maxDepth_, std::max(3, DistinctTiles(board) - 2));
+    const int limit = depthRule_ ? std::min(maxDepth_, std::max(3, DistinctTiles(board) - 2)) : maxDepth_;
     std::optional<Direction> best;
     double lastMs = 0;
     for (int depth = budgetMs_ > 0 ? 1 : limit; depth <= limit; ++depth) {
@@ -214,6 +216,7 @@ class ExpectimaxPeer {
   };
   double budgetMs_;
   int maxDepth_;
+  bool depthRule_;
   std::chrono::steady_clock::time_point deadline_{};
   bool aborted_ = false;
   uint32_t checks_ = 0;
