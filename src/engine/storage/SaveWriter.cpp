@@ -1,7 +1,5 @@
 #include "engine/storage/SaveWriter.h"
 
-#include <pthread.h>
-
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
@@ -15,6 +13,8 @@
 
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
 #define NM_SAVE_WRITER_INLINE 1  // a page without threads writes at the frame's end instead
+#else
+#include <pthread.h>
 #endif
 
 namespace engine {
@@ -58,6 +58,7 @@ bool WriteNow(const std::filesystem::path& path, const SaveWriter::Bytes& bytes,
   return true;
 }
 
+#if !defined(NM_SAVE_WRITER_INLINE)
 void WriterLoop(Shared* s) {
   std::unique_lock<std::mutex> l(s->lock);
   for (;;) {
@@ -101,6 +102,8 @@ Shared& Writer() {
   }
   return *gShared;
 }
+
+#endif
 
 void Report(std::vector<std::pair<SaveWriter::Failed, std::string>> failures) {
   for (auto& [failed, error] : failures) {
