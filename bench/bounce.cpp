@@ -158,7 +158,9 @@ void BM_PlainBulletAwake(benchmark::State& state) { PlainBullet(state, true); }
 }  // namespace
 
 // Arg 0: the rest of the main scene (HUD, panels, the goal and the waiting ball) for reference.
-BENCHMARK(BM_BounceFrame)->Arg(0)->Arg(30)->Arg(80)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainBullet)->Arg(30)->Arg(80)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainBulletAwake)->Arg(30)->Arg(80)->Unit(benchmark::kMicrosecond);
+// The table keeps its balls awake, so its peer is Bullet with the balls kept awake; the sleeping form is
+// shown beside it for reference.
+BENCHMARK(BM_BounceFrame)->Name("bounce_frame/ours")->Arg(0)->Arg(30)->Arg(80)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainBulletAwake)->Name("bounce_frame/peer")->Arg(30)->Arg(80)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainBullet)->Name("bounce_bullet_sleeping")->Arg(30)->Arg(80)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

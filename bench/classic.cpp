@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ExpectimaxPeer.h"
 #include "content/classic/ClassicContent.h"
 #include "content/Content.h"
 #include "content/panels/hud/HudPanels.h"
@@ -15,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/resources/SceneLoader.h"
+#include "engine/storage/SaveWriter.h"
 #include "game/boot/GameOptions.h"
 #include "game/data/GameData.h"
 #include "game/modes/classic/ClassicBattleManager.h"
@@ -139,36 +141,41 @@ const Positions& ThePositions() {
   return p;
 }
 
-// One move of ClassicBoard on each position in turn.
+// One move of ClassicBoard on every one of the 1 M positions per iteration, so the loop around a move
+// (a few nanoseconds itself) is spread over a million of them; the reference does the same positions.
 void BM_BoardMoveOurs(benchmark::State& state) {
   const Positions& p = ThePositions();
   const size_t n = p.boards.size();
-  size_t i = 0;
   for (auto _ : state) {
-    game::ClassicBoard b = p.boards[i];
-    benchmark::DoNotOptimize(b.Move(static_cast<game::ClassicBoard::Direction>(p.dirs[i])));
-    benchmark::DoNotOptimize(b);
-    if (++i == n) i = 0;
+    uint64_t seen = 0;
+    for (size_t i = 0; i < n; ++i) {
+      game::ClassicBoard b = p.boards[i];
+      seen += b.Move(static_cast<game::ClassicBoard::Direction>(p.dirs[i]));
+      seen ^= b.Bits();
+    }
+    benchmark::DoNotOptimize(seen);
   }
-  state.SetItemsProcessed(state.iterations());
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n));
 }
-BENCHMARK(BM_BoardMoveOurs)->Name("board_move/ours");
+BENCHMARK(BM_BoardMoveOurs)->Name("board_move_1M/ours")->Unit(benchmark::kMillisecond);
 
 void BM_BoardMoveReference(benchmark::State& state) {
   const Positions& p = ThePositions();
   static const ReferenceMove ref;
   const size_t n = p.words.size();
-  size_t i = 0;
   for (auto _ : state) {
-    const uint64_t before = p.words[i];
-    const uint64_t after = ref.Move(before, p.dirs[i]);
-    benchmark::DoNotOptimize(after != before);
-    benchmark::DoNotOptimize(after);
-    if (++i == n) i = 0;
+    uint64_t seen = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const uint64_t before = p.words[i];
+      const uint64_t after = ref.Move(before, p.dirs[i]);
+      seen += after != before;
+      seen ^= after;
+    }
+    benchmark::DoNotOptimize(seen);
   }
-  state.SetItemsProcessed(state.iterations());
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n));
 }
-BENCHMARK(BM_BoardMoveReference)->Name("board_move/peer");
+BENCHMARK(BM_BoardMoveReference)->Name("board_move_1M/peer")->Unit(benchmark::kMillisecond);
 
 #ifdef NM_HAVE_EXPECTIMAX
 // The expectimax player's choice on positions from its own games (a few milliseconds each by design).
@@ -191,6 +198,40 @@ void BM_ExpectimaxChoose(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ExpectimaxChoose)->Name("expectimax_move/ours")->Unit(benchmark::kMillisecond);
+
+// The same search depth on both sides (no time budget, no depth rule): 16 positions from random play
+// with 8 to 12 tiles, each searched once per iteration.
+std::vector<uint64_t> SearchPositions() {
+  std::vector<uint64_t> out;
+  for (const uint64_t w : ThePositions().words) {
+    int tiles = 0;
+    for (int i = 0; i < 16; ++i) tiles += ((w >> (4 * i)) & 0xF) != 0;
+    if (tiles >= 8 && tiles <= 12 && (w * 0x9E3779B97F4A7C15ull) >> 60 == 0) out.push_back(w);
+    if (out.size() == 16) break;
+  }
+  return out;
+}
+
+void BM_ExpectimaxDepthOurs(benchmark::State& state) {
+  game::ClassicExpectimax::Settings settings;
+  settings.budgetMs = 0;
+  settings.maxDepth = static_cast<int>(state.range(0));
+  game::ClassicExpectimax player(settings);
+  const std::vector<uint64_t> positions = SearchPositions();
+  for (auto _ : state) {
+    for (uint64_t w : positions) benchmark::DoNotOptimize(player.Choose(game::ClassicBoard::FromBits(w)));
+  }
+}
+BENCHMARK(BM_ExpectimaxDepthOurs)->Name("expectimax_depth/ours")->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
+
+void BM_ExpectimaxDepthPeer(benchmark::State& state) {
+  bench_peer::ExpectimaxPeer player(0, static_cast<int>(state.range(0)), false);
+  const std::vector<uint64_t> positions = SearchPositions();
+  for (auto _ : state) {
+    for (uint64_t w : positions) benchmark::DoNotOptimize(player.Choose(w));
+  }
+}
+BENCHMARK(BM_ExpectimaxDepthPeer)->Name("expectimax_depth/peer")->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
 #endif
 
 // The headless main scene in classic mode, over a throw-away data folder.
@@ -257,17 +298,20 @@ class ClassicScene {
 };
 
 // The controller's own work for one swipe with its tiles: the move rule, replaying it on the tiles,
-// starting their slide, merge and pop animations, and the judging and whole-file save (with its fsyncs)
-// that every move ends with. The 0.2 s of animation frames are not timed; wall time is the figure.
+// starting their slide, merge and pop animations, and the judging and save that every move ends with,
+// inside a frame's brackets as a swipe is in the game (the save's snapshot at the frame's end is timed,
+// its write is the writer thread's). The 0.2 s of animation frames are not timed; wall time is the figure.
 void BM_ClassicControllerMove(benchmark::State& state) {
   ClassicScene scene;
   XorShift rng;
   game::ClassicBattleManager* c = game::ClassicBattleManager::Instance();
   int64_t moved = 0;
   for (auto _ : state) {
+    engine::SaveWriter::BeginFrame();
     c->Merge(static_cast<int>(rng.Next() & 3));
     benchmark::DoNotOptimize(c->JudgeFailure());
     c->SaveCubeInfo(true);
+    engine::SaveWriter::EndFrame();
     state.PauseTiming();
     if (c->isPause) ++moved;
     ClassicScene::FinishMove();
@@ -278,8 +322,25 @@ void BM_ClassicControllerMove(benchmark::State& state) {
 }
 BENCHMARK(BM_ClassicControllerMove)->Name("classic_controller_move_with_save/ours")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// What a move costs once its tile is in: judging the board and saving it (the whole save file).
+// What a move costs the main thread once its tile is in: judging the board and saving it, in a frame.
+// Each iteration waits (untimed) for the writer, so every one hands a whole write over.
 void BM_ClassicControllerJudgeAndSave(benchmark::State& state) {
+  ClassicScene scene;
+  game::ClassicBattleManager* c = game::ClassicBattleManager::Instance();
+  for (auto _ : state) {
+    engine::SaveWriter::BeginFrame();
+    benchmark::DoNotOptimize(c->JudgeFailure());
+    c->SaveCubeInfo(true);
+    engine::SaveWriter::EndFrame();
+    state.PauseTiming();
+    engine::SaveWriter::Flush();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ClassicControllerJudgeAndSave)->Name("classic_judge_and_save/ours")->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The same outside any frame, where the save is written before it returns: the whole file with its fsyncs.
+void BM_ClassicControllerJudgeAndSaveAtOnce(benchmark::State& state) {
   ClassicScene scene;
   game::ClassicBattleManager* c = game::ClassicBattleManager::Instance();
   for (auto _ : state) {
@@ -287,7 +348,7 @@ void BM_ClassicControllerJudgeAndSave(benchmark::State& state) {
     c->SaveCubeInfo(true);
   }
 }
-BENCHMARK(BM_ClassicControllerJudgeAndSave)->Name("classic_judge_and_save/ours")->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_ClassicControllerJudgeAndSaveAtOnce)->Name("classic_judge_and_save_written_at_once")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // A whole move as the player sees it: the swipe and every frame of its animations until input opens.
 void BM_ClassicMoveWithFrames(benchmark::State& state) {

@@ -1,8 +1,8 @@
 // Frame cost of the drop-and-merge field (update, physics, contact handling; no rendering) with 50 to 300
 // pieces dropped into the first map and left to settle, against plain Bullet stepping a mirror of the
 // same scene: every collider's shape, pose, friction and bounce, every body's mass, drag, axis locks and
-// sleep thresholds, the same averaging of materials and the same fixed step. Both report how many
-// pieces sleep once settled.
+// sleep thresholds, the engine's settle rule, the same averaging of materials and the same fixed step.
+// Both report how many pieces sleep once settled.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -34,8 +34,12 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kFixedStep = 0.02f;
 constexpr int kSettleFrames = 900;
-// The engine's sleep thresholds (low, so a sliding piece never reads zero velocity).
+// The engine's sleep thresholds (low, so a sliding piece never reads zero velocity), and its settle rule:
+// a body that stayed within a small drift of one spot for half a second takes Bullet's usual thresholds
+// (and so can sleep); moving on takes the low ones back.
 constexpr float kSleepLinear = 0.1f, kSleepAngular = 0.1f;
+constexpr float kSettledLinear = 0.8f, kSettledAngular = 1.0f;
+constexpr float kSettleDrift = 0.05f, kSettleTime = 0.5f;
 
 struct Spot {
   float x, y;
@@ -81,6 +85,7 @@ class Mirror {
     gCalculateCombinedFrictionCallback = &AverageFriction;
     gCalculateCombinedRestitutionCallback = &AverageRestitution;
     world_.setGravity({0, -9.81f, 0});
+    world_.setInternalTickCallback(&Mirror::AfterStep, this);
     for (engine::Collider* c : engine::World::Get().FindObjectsOfType<engine::Collider>()) {
       if (!c->isActiveAndEnabled()) continue;
       Add(*c);
@@ -98,6 +103,39 @@ class Mirror {
   }
 
  private:
+  struct Settling {
+    btVector3 anchor;
+    float time = 0;
+    bool settled = false;
+  };
+  static void AfterStep(btDynamicsWorld* world, btScalar dt) {
+    auto* self = static_cast<Mirror*>(world->getWorldUserInfo());
+    for (size_t i = 0; i < self->bodies_.size(); ++i) {
+      btRigidBody* body = self->bodies_[i];
+      Settling& s = self->settling_[i];
+      const btVector3 at = body->getWorldTransform().getOrigin();
+      if (!body->isActive()) {
+        s.anchor = at;
+        s.time = 0;
+        continue;
+      }
+      if ((at - s.anchor).length2() > kSettleDrift * kSettleDrift) {
+        s.anchor = at;
+        s.time = 0;
+        if (s.settled) {
+          s.settled = false;
+          body->setSleepingThresholds(kSleepLinear, kSleepAngular);
+        }
+        continue;
+      }
+      s.time += float(dt);
+      if (!s.settled && s.time >= kSettleTime) {
+        s.settled = true;
+        body->setSleepingThresholds(kSettledLinear, kSettledAngular);
+      }
+    }
+  }
+
   void Add(const engine::Collider& c) {
     const engine::Transform& t = c.transform();
     const engine::Vec3 s = t.lossyScale();
@@ -132,6 +170,7 @@ class Mirror {
       world_.addRigidBody(body.get());
       if (!rb->useGravity) body->setGravity({0, 0, 0});
       bodies_.push_back(body.get());
+      settling_.push_back({pose.getOrigin(), 0, false});
       objects_.push_back(std::move(body));
       return;
     }
@@ -156,6 +195,7 @@ class Mirror {
   std::vector<std::unique_ptr<btCollisionShape>> shapes_;
   std::vector<std::unique_ptr<btCollisionObject>> objects_;
   std::vector<btRigidBody*> bodies_;
+  std::vector<Settling> settling_;
   decltype(gCalculateCombinedFrictionCallback) oldFriction_ = nullptr;
   decltype(gCalculateCombinedRestitutionCallback) oldRestitution_ = nullptr;
 };
@@ -227,6 +267,6 @@ void BM_PlainBullet(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FieldFrame)->Name("field_frame/ours")->Arg(50)->Arg(100)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainBullet)->Name("field_frame/peer")->Arg(50)->Arg(100)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FieldFrame)->Name("field_frame/ours")->Arg(0)->Arg(50)->Arg(100)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainBullet)->Name("field_frame/peer")->Arg(0)->Arg(50)->Arg(100)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

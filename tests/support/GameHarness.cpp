@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/resources/SceneLoader.h"
+#include "engine/storage/SaveWriter.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UIEventSystem.h"
@@ -77,6 +78,7 @@ bool GameHarness::Click(const std::string& path, std::string* error) {
 }
 
 nlohmann::json GameHarness::ReadJson(const std::string& fileInDataDir) const {
+  engine::SaveWriter::Flush();
   std::ifstream in(dataDir_ / fileInDataDir);
   if (!in) return nlohmann::json();
   return nlohmann::json::parse(in, nullptr, false);

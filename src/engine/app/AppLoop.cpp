@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/storage/SaveWriter.h"
 
 namespace engine {
 
@@ -73,6 +74,7 @@ int AppLoop::Run(const Config& config, const std::function<void()>& startGame) {
   gQuit = false;
   MainThreadQueue::SetMainThread();
   const int status = config.headless ? RunHeadless(config, startGame) : RunWindowed(config, startGame);
+  SaveWriter::Flush();  // the last frame's changes are on disk before the process ends
   World::Shutdown();
   return status;
 }

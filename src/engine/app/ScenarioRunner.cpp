@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/JsonRead.h"
+#include "engine/storage/SaveWriter.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -333,6 +334,7 @@ bool ScenarioRunner::Expect(const Line& line, const std::vector<std::string>& a)
   }
   if (a.size() >= 5 && a[1] == "file") {
     const std::filesystem::path p = hooks_.dataFolder / a[2];
+    SaveWriter::Flush();  // the file as the frames so far left it, not as the writer has got to
     std::string text, readError;
     // Only a regular file of a sane size: "expect file /dev/zero …" must fail, not read for ever.
     if (AtomicFile::Read(p, &text, &readError) != AtomicFile::ReadStatus::Ok) {

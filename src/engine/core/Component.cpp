@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/ChangeEpoch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -15,11 +16,13 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool e) {
   if (enabled_ == e) return;
   enabled_ = e;
+  ChangeEpoch::Bump();
   if (!gameObject_ || destroyed_ || !gameObject_->activeInHierarchy()) return;
   if (e) {
     World::Get().ComponentBecameLive(this);
   } else if (enableNotified_) {
     enableNotified_ = false;
+    World::Get().LeftLive(this);
     OnDisable();
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,9 +37,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // A class that does not override one of these is found out the first time the world calls it here,
+  // and the world stops calling it (see World's hook lists).
+  virtual void Update() { plainHooks_ |= kPlainUpdate; }
+  virtual void LateUpdate() { plainHooks_ |= kPlainLateUpdate; }
+  virtual void FixedUpdate() { plainHooks_ |= kPlainFixedUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -75,6 +78,15 @@ class Component : public Object {
   virtual void RemapReferences(const CloneMap& map) {}
   virtual const char* TypeName() const { return "Component"; }
 
+  // Kinds a per-frame walk looks for (GameObject::HasKind), so it can pass objects without one by a bit
+  // test instead of a cast of every component. A component claims the kinds of the types it is.
+  enum Kind : uint32_t {
+    kCanvasGroupKind = 1u << 0,
+    kGraphicKind = 1u << 1,
+    kRectMaskKind = 1u << 2,
+  };
+  virtual uint32_t Kinds() const { return 0; }
+
  private:
   friend class GameObject;
   friend class World;
@@ -85,6 +97,9 @@ class Component : public Object {
   bool started_ = false;
   bool enableNotified_ = false;  // OnEnable delivered and OnDisable not yet
   bool destroyed_ = false;
+  uint64_t serial_ = 0;  // registration order: the order the world runs hooks in
+  enum : uint8_t { kPlainUpdate = 1, kPlainLateUpdate = 2, kPlainFixedUpdate = 4 };
+  uint8_t plainHooks_ = 0;  // the frame hooks this class leaves as they are: nothing to run
   std::unordered_map<std::string, std::function<void(std::string_view)>> methods_;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/core/ChangeEpoch.h"
 #include "engine/core/GameObject.h"
 
 #include <vector>
@@ -171,11 +172,13 @@ void GameObject::RefreshActive(bool notify) {
   const bool now = activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  ChangeEpoch::Bump();
   if (notify && !destroying_) World::Get().NotifyActiveChanged(*this, now);
   for (Transform* ch : transform_.children()) ch->gameObject().RefreshActive(notify);
 }
 
 void GameObject::OnParentChanged(bool wasActiveInHierarchy) {
+  ChangeEpoch::Bump();
   World::Get().SetRootOrderChanged(this, transform_.parent() == nullptr);
   (void)wasActiveInHierarchy;
   RefreshActive(true);
@@ -187,6 +190,8 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   raw->awoken_ = raw->started_ = raw->enableNotified_ = raw->destroyed_ = false;
   raw->methods_.clear();  // bound handlers point at their own component; copies bind again in Awake
   components_.push_back(std::move(c));
+  kinds_ |= raw->Kinds();
+  ChangeEpoch::Bump();
   World& w = World::Get();
   w.Register(raw);
   if (activeInHierarchy_ && !destroying_) w.ComponentBecameLive(raw);

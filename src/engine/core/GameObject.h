@@ -101,6 +101,8 @@ class GameObject : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Some component here (perhaps one being destroyed) is of one of these kinds; false means none is.
+  bool HasKind(uint32_t kinds) const { return (kinds_ & kinds) != 0; }
 
   // Sends a named message to every component of this object; no receiver is required.
   bool SendMessage(std::string_view method, std::string_view arg = {});
@@ -131,6 +133,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroying_ = false;
+  uint32_t kinds_ = 0;  // the union of the components' Kinds()
 };
 
 // Original → copy, for RemapReferences after Instantiate.

@@ -9,6 +9,7 @@ namespace engine {
 
 void Transform::MarkDirty() {
   dirty_ = true;
+  inverseKept_ = false;
   ++version_;
   for (Transform* c : children_) c->MarkDirty();
 }
@@ -36,6 +37,15 @@ const Mat4& Transform::localToWorldMatrix() const {
     dirty_ = false;
   }
   return world_;
+}
+
+const Mat4& Transform::worldToLocalMatrix() const {
+  const Mat4& world = localToWorldMatrix();
+  if (!inverseKept_) {
+    inverse_ = glm::inverse(world);
+    inverseKept_ = true;
+  }
+  return inverse_;
 }
 
 Vec3 Transform::position() const { return Vec3(localToWorldMatrix()[3]); }
@@ -70,7 +80,7 @@ Vec3 Transform::TransformPoint(const Vec3& local) const {
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-  return Vec3(glm::inverse(localToWorldMatrix()) * Vec4(world, 1));
+  return Vec3(worldToLocalMatrix() * Vec4(world, 1));
 }
 
 void Transform::DetachFromParent() {

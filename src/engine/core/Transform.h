@@ -44,7 +44,8 @@ class Transform {
   Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
 
   const Mat4& localToWorldMatrix() const;
-  Mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+  // Kept until the transform or a parent changes: hit tests ask for it every frame.
+  const Mat4& worldToLocalMatrix() const;
   Vec3 TransformPoint(const Vec3& local) const;
   Vec3 InverseTransformPoint(const Vec3& world) const;
 
@@ -81,6 +82,8 @@ class Transform {
   std::vector<Transform*> children_;
   mutable Mat4 world_{1.0f};
   mutable bool dirty_ = true;
+  mutable Mat4 inverse_{1.0f};
+  mutable bool inverseKept_ = false;
   unsigned version_ = 0;
 };
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/ChangeEpoch.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Time.h"
+#include "engine/storage/SaveWriter.h"
 
 namespace engine {
 
@@ -22,6 +24,7 @@ World& World::Get() {
 }
 
 void World::ResetForTests() {
+  SaveWriter::Flush();  // a test that reads the folder next, or removes it, sees the last frame's save
   auto& w = Instance();
   if (w) {
     // Systems outlive the objects; let them drop what they hold first.
@@ -51,6 +54,8 @@ void World::Teardown() {
     if (c->awoken_) c->OnDestroy();
   }
   components_.clear();
+  for (auto& list : live_) list.clear();
+  ++liveVersion_;
   roots_.clear();
   objects_.clear();
 }
@@ -99,7 +104,38 @@ void World::DontDestroyOnLoad(GameObject* go) {
   root.scene_ = persistent_.get();
 }
 
-void World::Register(Component* c) { components_.push_back(c); }
+void World::Register(Component* c) {
+  c->serial_ = nextSerial_++;
+  components_.push_back(c);
+}
+
+namespace {
+constexpr uint8_t kPlainBit[] = {4, 1, 2};  // Component's plain-hook bits, by World::Hook
+
+}  // namespace
+
+std::vector<Component*>::iterator World::Place(std::vector<Component*>& list, uint64_t serial) {
+  return std::lower_bound(list.begin(), list.end(), serial, [](const Component* a, uint64_t s) { return a->serial_ < s; });
+}
+
+void World::EnteredLive(Component* c) {
+  for (int h = 0; h < kHooks; ++h) {
+    if (c->started_ && (c->plainHooks_ & kPlainBit[h])) continue;
+    std::vector<Component*>& list = live_[h];
+    auto it = Place(list, c->serial_);
+    if (it != list.end() && *it == c) continue;
+    list.insert(it, c);
+  }
+  ++liveVersion_;
+}
+
+void World::LeftLive(Component* c) {
+  for (std::vector<Component*>& list : live_) {
+    auto it = Place(list, c->serial_);
+    if (it != list.end() && *it == c) list.erase(it);
+  }
+  ++liveVersion_;
+}
 
 void World::ComponentBecameLive(Component* c) {
   if (batch_ > 0) {
@@ -117,6 +153,7 @@ void World::DoAwakeEnable(Component* c) {
   }
   if (c->enabled_ && !c->enableNotified_ && !c->destroyed_ && c->gameObject_->activeInHierarchy()) {
     c->enableNotified_ = true;
+    EnteredLive(c);
     c->OnEnable();
   }
 }
@@ -141,6 +178,7 @@ void World::NotifyActiveChanged(GameObject& go, bool nowActive) {
       routines_.StopAll(c);
       if (c->enableNotified_) {
         c->enableNotified_ = false;
+        LeftLive(c);
         c->OnDisable();
       }
     }
@@ -170,9 +208,12 @@ void World::DestroyComponentNow(Component* c) {
   delayed_.Cancel(c);
   if (c->enableNotified_) {
     c->enableNotified_ = false;
+    LeftLive(c);
     c->OnDisable();
   }
   c->destroyed_ = true;
+  deadComponents_ = true;
+  ChangeEpoch::Bump();
   if (c->awoken_) c->OnDestroy();
   c->MarkDead();
 }
@@ -198,12 +239,14 @@ void World::FlushDestroys() {
       if (go->IsAlive()) DestroyNow(go);
     }
   }
-  const bool anyDead = std::any_of(components_.begin(), components_.end(),
-                                   [](Component* c) { return c->destroyed_; });
-  if (!anyDead && pendingComponentDestroy_.empty()) return;
+  if (!deadComponents_ && pendingComponentDestroy_.empty()) return;
+  deadComponents_ = false;
   std::erase_if(components_, [](Component* c) { return c->destroyed_; });
   for (auto& o : objects_) {
-    std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
+    if (std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; }) > 0) {
+      o->kinds_ = 0;
+      for (const auto& c : o->components_) o->kinds_ |= c->Kinds();
+    }
   }
   pendingComponentDestroy_.clear();
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->IsAlive(); });
@@ -235,40 +278,64 @@ void World::RunFixedSteps(float dt) {
   while (fixedAccumulator_ + 1e-7 >= Time::fixedDeltaTime && steps < kMaxSteps) {
     fixedAccumulator_ -= Time::fixedDeltaTime;
     ++steps;
-    ForEachStarted(&Component::FixedUpdate);
+    ForEachHook(&Component::FixedUpdate, kFixedHook);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsStep(Time::fixedDeltaTime);
   }
   // A long stall is not made up for; the game simply runs slower for that frame.
   if (steps == kMaxSteps && fixedAccumulator_ > Time::fixedDeltaTime) fixedAccumulator_ = 0;
 }
 
+template <class Visit>
+void World::ForEachLive(Hook hook, Visit visit) {
+  std::vector<Component*>& list = live_[hook];
+  const uint64_t limit = nextSerial_;
+  uint64_t version = liveVersion_;
+  for (size_t i = 0; i < list.size();) {
+    Component* c = list[i];
+    const uint64_t serial = c->serial_;
+    if (serial >= limit) break;  // registered during the walk: next time
+    visit(c);
+    if (liveVersion_ != version) {
+      // A hook enabled or disabled something: carry on after this one's place in the new list.
+      version = liveVersion_;
+      i = static_cast<size_t>(std::upper_bound(list.begin(), list.end(), serial,
+                                               [](uint64_t s, const Component* a) { return s < a->serial_; }) -
+                              list.begin());
+      continue;
+    }
+    if (c->started_ && (c->plainHooks_ & kPlainBit[hook])) {
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));  // it does nothing here: never again
+      continue;
+    }
+    ++i;
+  }
+}
+
 // Components added during the walk wait for the next one; Start runs once, just before the first hook.
-void World::ForEachStarted(void (Component::*hook)()) {
-  const size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!c->awoken_ || !c->isActiveAndEnabled() || c->gameObject_->destroying_) continue;
+void World::ForEachHook(void (Component::*hook)(), Hook which) {
+  // On the live lists a component is awake, enabled and active; only a coming destroy is left to check.
+  ForEachLive(which, [hook](Component* c) {
+    if (c->gameObject_->destroying_) return;
     if (!c->started_) {
       c->started_ = true;
       c->Start();
-      if (!c->isActiveAndEnabled()) continue;
+      if (!c->isActiveAndEnabled()) return;
     }
     (c->*hook)();
-  }
+  });
 }
 
-void World::RunUpdate() { ForEachStarted(&Component::Update); }
+void World::RunUpdate() { ForEachHook(&Component::Update, kUpdateHook); }
 
 void World::RunLateUpdate() {
-  const size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!c->started_ || !c->isActiveAndEnabled() || c->gameObject_->destroying_) continue;
+  ForEachLive(kLateHook, [](Component* c) {
+    if (!c->started_ || c->gameObject_->destroying_) return;
     c->LateUpdate();
-  }
+  });
 }
 
 void World::Frame(float dt) {
+  SaveWriter::BeginFrame();
   Time::BeginFrame(dt);
   MainThreadQueue::Drain();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterInput();
@@ -285,6 +352,7 @@ void World::Frame(float dt) {
     switchPending_ = false;
     SwitchScene(std::move(switchName_), std::move(switchBuild_));
   }
+  SaveWriter::EndFrame();
 }
 
 }  // namespace engine

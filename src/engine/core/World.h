@@ -88,6 +88,7 @@ class World {
   void ScheduleDestroy(Component* c);
   void Register(Component* c);
   void ComponentBecameLive(Component* c);  // awake/enable now or at batch end
+  void LeftLive(Component* c);             // its OnDisable is being delivered
   void NotifyActiveChanged(GameObject& go, bool nowActive);
   void SetRootOrderChanged(GameObject* go, bool isRoot);
 
@@ -99,12 +100,26 @@ class World {
   void FlushDestroys();
   void DestroyNow(GameObject* go);
   void DestroyComponentNow(Component* c);
-  void ForEachStarted(void (Component::*hook)());
+  // Calls visit on each component enabled and active (OnEnable delivered) that was registered before the
+  // walk began, in registration order, as it is at the moment the walk reaches it.
+  // Per frame hook: the live components whose class may do something in it.
+  enum Hook { kFixedHook, kUpdateHook, kLateHook, kHooks };
+  template <class Visit>
+  void ForEachLive(Hook hook, Visit visit);
+  void EnteredLive(Component* c);
+  static std::vector<Component*>::iterator Place(std::vector<Component*>& list, uint64_t serial);
+  void ForEachHook(void (Component::*hook)(), Hook which);
   void DoAwakeEnable(Component* c);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<Component*> components_;
+  // The components whose OnEnable was delivered and OnDisable not yet, by serial: the frame's hooks walk
+  // these instead of every component.
+  std::vector<Component*> live_[kHooks];
+  uint64_t liveVersion_ = 0;
+  bool deadComponents_ = false;  // some component was destroyed since the last flush
+  uint64_t nextSerial_ = 0;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroy_;
   std::vector<Component*> batchPending_;

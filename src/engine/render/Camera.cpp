@@ -43,8 +43,15 @@ float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_
 Mat4 Camera::viewMatrix() const {
   // Scale is ignored, as a camera's view never stretches with its object.
   const Transform& t = transform();
-  Mat4 camToWorld = glm::translate(Mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
-  return glm::inverse(camToWorld);
+  const Vec3 position = t.position();
+  const Quat rotation = t.rotation();
+  if (viewKept_ && position == viewPosition_ && rotation == viewRotation_) return view_;
+  Mat4 camToWorld = glm::translate(Mat4(1.0f), position) * glm::mat4_cast(rotation);
+  view_ = glm::inverse(camToWorld);
+  viewPosition_ = position;
+  viewRotation_ = rotation;
+  viewKept_ = true;
+  return view_;
 }
 
 Mat4 Camera::projectionMatrix() const {

@@ -57,6 +57,13 @@ class Camera : public Component {
   Ray ScreenPointToRay(const Vec3& screen) const;
   Ray ScreenPointToRay(Vec2 px) const { return ScreenPointToRay(Vec3(px, 0)); }
   Ray ViewportPointToRay(const Vec3& viewport) const;
+ private:
+  // The inverse of the pose is the costly part, and labels ask for it many times a frame: kept while the
+  // pose it came from holds.
+  mutable Vec3 viewPosition_{0};
+  mutable Quat viewRotation_{1, 0, 0, 0};
+  mutable Mat4 view_{1.0f};
+  mutable bool viewKept_ = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,7 @@
 #include "engine/storage/Application.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/JsonRead.h"
+#include "engine/storage/SaveWriter.h"
 
 namespace engine {
 
@@ -38,6 +40,7 @@ nlohmann::json& Values() {
   s.keepFile = false;
   s.file = file;
   s.values = nlohmann::json::object();
+  SaveWriter::Flush();  // read back what was set, not what the writer has got to
   std::string text, error;
   const auto status = AtomicFile::Read(file, &text, &error);
   if (status == AtomicFile::ReadStatus::Missing || (status == AtomicFile::ReadStatus::Ok && text.empty())) {
@@ -67,8 +70,15 @@ nlohmann::json& Values() {
 void Store() {
   Values();
   if (PrefsStore().keepFile) return;
-  std::string error;
-  if (!AtomicFile::Write(PrefsStore().file, Values().dump() + "\n", &error)) Log::Error("settings not saved: " + error);
+  // Written by the save writer: in a frame, once at its end however many settings changed.
+  SaveWriter::MarkDirty(
+      PrefsStore().file,
+      [file = PrefsStore().file]() -> SaveWriter::Bytes {
+        PrefsState& s = PrefsStore();
+        if (!s.loaded || s.keepFile || s.file != file) return nullptr;  // another folder's settings by now
+        return [copy = std::make_shared<const nlohmann::json>(s.values)] { return copy->dump() + "\n"; };
+      },
+      [](const std::string& error) { Log::Error("settings not saved: " + error); });
 }
 
 const nlohmann::json* Find(std::string_view key) {

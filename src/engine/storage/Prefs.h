@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// Stored key/value settings: a small JSON file "prefs.json" in the data folder, rewritten atomically on
-// every change, because the game has no shutdown step that could flush it later. A key that is absent, or
+// Stored key/value settings: a small JSON file "prefs.json" in the data folder, rewritten atomically after
+// every change (through SaveWriter: once at the end of a frame that changed any), because the game has no
+// shutdown step it could rely on to flush it later. A key that is absent, or
 // holds another kind of value, reads as the default.
 class Prefs {
  public:

@@ -9,9 +9,12 @@ namespace {
 template <class Fn>
 void WalkGroups(const GameObject& go, Fn fn) {
   for (const Transform* t = &go.transform(); t; t = t->parent()) {
+    if (!t->gameObject().HasKind(Component::kCanvasGroupKind)) continue;
     for (const auto& c : t->gameObject().components()) {
-      auto* g = dynamic_cast<const CanvasGroup*>(c.get());
-      if (!g || !g->enabled() || !g->IsAlive()) continue;
+      // Only a canvas group claims its kind, so the kind stands in for the cast.
+      if (!(c->Kinds() & Component::kCanvasGroupKind)) continue;
+      auto* g = static_cast<const CanvasGroup*>(c.get());
+      if (!g->enabled() || !g->IsAlive()) continue;
       if (!fn(*g) || g->ignoreParentGroups) return;
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ChangeEpoch.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -15,8 +16,10 @@ class CanvasGroup : public Component {
 
   float alpha = 1;
   bool blocksRaycasts = true;
-  bool interactable = true;
-  bool ignoreParentGroups = false;  // stops the walk up: groups above do not apply
+  Watched<bool> interactable{true};
+  Watched<bool> ignoreParentGroups{false};  // stops the walk up: groups above do not apply
+
+  uint32_t Kinds() const override { return kCanvasGroupKind; }
 
   // Over go and its ancestors (enabled groups only).
   static float EffectiveAlpha(const GameObject& go);

@@ -15,6 +15,7 @@ class Texture;
 // changes, or after SetDirty. Colour changes of whole subtrees (fades) go through canvas groups instead.
 class Graphic : public Component {
  public:
+  uint32_t Kinds() const override { return kGraphicKind; }
   Color color;
   bool raycastTarget = true;
   // Draw-time multipliers that do not rebuild the mesh: set by Selectable (press/disabled tint) and

@@ -29,9 +29,15 @@ void Selectable::OnDisable() {
   if (Graphic* g = targetGraphic.Get(); g && transition == Transition::ColorTint) g->selectTint = normalColor;
 }
 
+void Selectable::LateUpdate() {
+  if (tintEpoch_ == ChangeEpoch::Now()) return;
+  ApplyTint();
+}
+
 void Selectable::ApplyTint() {
   Graphic* g = targetGraphic.Get();
   if (!g || transition != Transition::ColorTint) return;
+  tintEpoch_ = ChangeEpoch::Now();
   g->selectTint = !IsInteractable() ? disabledColor : pressed_ ? pressedColor : normalColor;
 }
 

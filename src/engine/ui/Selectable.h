@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ChangeEpoch.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
@@ -12,7 +13,7 @@ class Selectable : public Component, public PointerHandler {
  public:
   enum class Transition { None, ColorTint };
 
-  bool interactable = true;
+  Watched<bool> interactable{true};
   Ref<Graphic> targetGraphic;  // defaults to the Graphic on the same object
   Transition transition = Transition::ColorTint;
   Color normalColor = Color::White();
@@ -28,7 +29,8 @@ class Selectable : public Component, public PointerHandler {
   void OnPointerUp(const PointerEventData&) override;
 
   void Awake() override;
-  void LateUpdate() override { ApplyTint(); }
+  // The tint follows the state it shows: worked out again only when something it depends on changed.
+  void LateUpdate() override;
   void OnDisable() override;
   void RemapReferences(const CloneMap& map) override;
 
@@ -37,6 +39,7 @@ class Selectable : public Component, public PointerHandler {
 
  private:
   bool pressed_ = false;
+  uint64_t tintEpoch_ = 0;  // the change epoch the tint was last worked out at
 };
 
 }  // namespace engine

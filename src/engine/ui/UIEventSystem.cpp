@@ -22,19 +22,26 @@ namespace {
 Graphic* HitIn(Transform& t, const Vec3& world) {
   GameObject& go = t.gameObject();
   if (!go.activeSelf() || go.IsDestroying()) return nullptr;
-  for (const auto& c : go.components()) {
-    auto* g = dynamic_cast<const CanvasGroup*>(c.get());
-    if (g && g->enabled() && !g->blocksRaycasts) return nullptr;
+  if (go.HasKind(Component::kCanvasGroupKind)) {
+    for (const auto& c : go.components()) {
+      if (!(c->Kinds() & Component::kCanvasGroupKind)) continue;
+      auto* g = static_cast<const CanvasGroup*>(c.get());
+      if (g->enabled() && !g->blocksRaycasts) return nullptr;
+    }
   }
-  if (auto* mask = go.GetComponent<RectMask2D>(); mask && mask->enabled() && !mask->Contains(world)) return nullptr;
+  if (go.HasKind(Component::kRectMaskKind)) {
+    if (auto* mask = go.GetComponent<RectMask2D>(); mask && mask->enabled() && !mask->Contains(world)) return nullptr;
+  }
   const auto& kids = t.children();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
     if (Graphic* g = HitIn(**it, world)) return g;
   }
+  if (!go.HasKind(Component::kGraphicKind)) return nullptr;
   const auto& comps = go.components();
   for (auto it = comps.rbegin(); it != comps.rend(); ++it) {
-    auto* g = dynamic_cast<Graphic*>(it->get());
-    if (g && g->enabled() && g->IsAlive() && g->raycastTarget && g->Raycast(world)) return g;
+    if (!((*it)->Kinds() & Component::kGraphicKind)) continue;
+    auto* g = static_cast<Graphic*>(it->get());
+    if (g->enabled() && g->IsAlive() && g->raycastTarget && g->Raycast(world)) return g;
   }
   return nullptr;
 }

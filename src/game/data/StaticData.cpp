@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
@@ -11,6 +12,7 @@
 #include "engine/storage/Application.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/JsonRead.h"
+#include "engine/storage/SaveWriter.h"
 #include "game/data/GameData.h"
 #include "game/data/SaveClamp.h"
 #include "game/shell/TimerSystem.h"
@@ -347,7 +349,19 @@ PlayerInfo* StaticData::GetPlayerInfo() {
 }
 
 void StaticData::SavePlayerInfo() {
-  if (playerInfo) SavePlayerInfo(ArchiveFilePath(), *playerInfo);
+  if (!playerInfo) return;
+  // The record is copied at the end of the frame and written off the main thread; a frame's many
+  // changes make one write.
+  engine::SaveWriter::MarkDirty(
+      ArchiveFilePath(),
+      [this]() -> engine::SaveWriter::Bytes {
+        if (!playerInfo) return nullptr;
+        return [copy = std::make_shared<const PlayerInfo>(*playerInfo)] { return copy->ToJson() + "\n"; };
+      },
+      [](const std::string& error) {
+        Log::Error("存档失败");
+        Log::Info(error);
+      });
 }
 
 bool StaticData::SavePlayerInfo(const std::filesystem::path& filePath, const PlayerInfo& info) {

@@ -17,6 +17,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/Application.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/SaveWriter.h"
 #include "game/data/GameData.h"
 #include "game/data/StaticData.h"
 #include "game/shell/TimerSystem.h"
@@ -47,6 +48,7 @@ class DataTest : public testing_support::GameTest {
 
   fs::path SavePath() const { return dir / "persistentInfo.json"; }
   static std::string Read(const fs::path& p) {
+    engine::SaveWriter::Flush();  // the file as the frames so far left it
     std::ifstream in(p, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();

@@ -84,7 +84,7 @@ double ClassicExpectimax::ChanceNode(uint64_t bits, int depth, double chance) {
     ++evaluations_;
     return Evaluate(bits);
   }
-  if (auto it = seen_.find(bits); it != seen_.end() && it->second.first >= depth) return it->second.second;
+  if (const Seen* s = FindSeen(bits); s && s->depth >= depth) return s->value;
   int empty = 0;
   double total = 0;
   for (int i = 0; i < ClassicBoard::kCells; ++i) {
@@ -99,8 +99,57 @@ double ClassicExpectimax::ChanceNode(uint64_t bits, int depth, double chance) {
     }
   }
   const double value = total / empty;
-  seen_[bits] = {depth, value};
+  Remember(bits, depth, value);
   return value;
+}
+
+namespace {
+size_t SlotOf(uint64_t bits, size_t mask) { return static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32) & mask; }
+}  // namespace
+
+const ClassicExpectimax::Seen* ClassicExpectimax::FindSeen(uint64_t bits) const {
+  if (seen_.empty()) return nullptr;
+  const size_t mask = seen_.size() - 1;
+  for (size_t i = SlotOf(bits, mask);; i = (i + 1) & mask) {
+    const Seen& s = seen_[i];
+    if (s.generation != generation_) return nullptr;
+    if (s.board == bits) return &s;
+  }
+}
+
+void ClassicExpectimax::Remember(uint64_t bits, int depth, double value) {
+  if ((seenCount_ + 1) * 2 > seen_.size()) {
+    // Half full: twice the room, keeping this search's entries.
+    std::vector<Seen> old = std::move(seen_);
+    seen_.assign(std::max<size_t>(old.size() * 2, size_t{1} << 16), Seen{0, 0, generation_ - 1, 0});
+    seenCount_ = 0;
+    for (const Seen& s : old) {
+      if (s.generation == generation_) Remember(s.board, s.depth, s.value);
+    }
+  }
+  const size_t mask = seen_.size() - 1;
+  for (size_t i = SlotOf(bits, mask);; i = (i + 1) & mask) {
+    Seen& s = seen_[i];
+    if (s.generation != generation_) {
+      s = {bits, value, generation_, depth};
+      ++seenCount_;
+      return;
+    }
+    if (s.board == bits) {
+      s.value = value;
+      s.depth = depth;
+      return;
+    }
+  }
+}
+
+void ClassicExpectimax::ForgetSeen() {
+  seenCount_ = 0;
+  if (++generation_ == 0) {
+    // Once in four billion searches the counter comes round: slots of that old generation must not count.
+    std::fill(seen_.begin(), seen_.end(), Seen{0, 0, 0, 0});
+    generation_ = 1;
+  }
 }
 
 std::optional<ClassicBoard::Direction> ClassicExpectimax::Search(uint64_t bits, int depth) {
@@ -124,6 +173,8 @@ std::optional<ClassicBoard::Direction> ClassicExpectimax::Choose(const ClassicBo
   std::optional<ClassicBoard::Direction> best;
   if (board.IsPacked()) {
     using Clock = std::chrono::steady_clock;
+    // The budget is the search's own: taken after nothing else is left to do before depth 1.
+    ForgetSeen();
     const auto start = Clock::now();
     const bool timed = settings_.budgetMs > 0;
     timed_ = timed;
@@ -133,8 +184,8 @@ std::optional<ClassicBoard::Direction> ClassicExpectimax::Choose(const ClassicBo
     for (int depth = timed ? 1 : settings_.maxDepth; depth <= settings_.maxDepth; ++depth) {
       // The next depth costs several times the last one; start it only when it should fit.
       if (timed && depth > 1 && lastMs * 4 > settings_.budgetMs) break;
+      ForgetSeen();
       const auto t0 = Clock::now();
-      seen_.clear();
       const auto found = Search(board.Bits(), depth);
       if (aborted_ && best) break;  // past three budgets: keep the last whole answer
       best = found;

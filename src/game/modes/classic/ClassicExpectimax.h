@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -52,7 +51,20 @@ class ClassicExpectimax {
   bool timed_ = false;
   bool aborted_ = false;
   uint32_t checks_ = 0;
-  std::unordered_map<uint64_t, std::pair<int, double>> seen_;  // chance nodes: board → (depth, value)
+  // Chance nodes already judged in this search: board → (depth, value). Open addressing, emptied by
+  // moving to a new generation, so starting a search costs nothing however much the last one stored.
+  struct Seen {
+    uint64_t board;
+    double value;
+    uint32_t generation;
+    int32_t depth;
+  };
+  const Seen* FindSeen(uint64_t bits) const;
+  void Remember(uint64_t bits, int depth, double value);
+  void ForgetSeen();
+  std::vector<Seen> seen_;
+  size_t seenCount_ = 0;
+  uint32_t generation_ = 0;
   int lastDepth_ = 0;
   int64_t evaluations_ = 0;
 };

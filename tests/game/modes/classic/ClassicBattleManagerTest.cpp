@@ -18,6 +18,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/storage/SaveWriter.h"
 #include "engine/ui/Button.h"
 #include "game/data/GameData.h"
 #include "game/modes/classic/ClassicCube.h"
@@ -435,6 +436,7 @@ TEST(ClassicBattleManager, SavedBoardSurvivesRestartAndBadEntriesAreSkipped) {
     g.Key(engine::Key::Left);
     g.Settle();
     before = g.Board();
+    engine::SaveWriter::Flush();
     std::filesystem::copy_file(g.harness.dataDir() / "persistentInfo.json", saved,
                                std::filesystem::copy_options::overwrite_existing);
   }

@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/storage/SaveWriter.h"
 #include "engine/ui/UI.h"
 #include "game/data/GameData.h"
 #include "game/modes/field/BattleManager.h"
@@ -45,11 +46,13 @@ class ShopTest : public testing_support::MainSceneTest {
   }
   std::filesystem::path SavePath() const { return game_->dataDir() / "persistentInfo.json"; }
   std::string SaveText() const {
+    engine::SaveWriter::Flush();
     std::ifstream in(SavePath(), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   // Every save replaces the file by a new one: a changed inode tells a write happened.
   ino_t SaveInode() const {
+    engine::SaveWriter::Flush();
     struct stat st {};
     return ::stat(SavePath().c_str(), &st) == 0 ? st.st_ino : 0;
   }

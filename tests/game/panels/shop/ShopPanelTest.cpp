@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/MainThreadQueue.h"
 #include "engine/input/Input.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -13,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/SaveWriter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/data/StaticData.h"
@@ -137,6 +139,22 @@ TEST_F(ShopTest, BuyButtonNeedsTheGoldAndSomethingLeftOnThePage) {
     }
     shop->Close();
   }
+}
+
+// A purchase changes the gold, the owned list and the choice; made in a frame, it is one write.
+TEST_F(ShopTest, APurchaseInAFrameIsOneWriteHoldingAllItChanged) {
+  Player().Gold = 600;
+  OpenOn(0);
+  engine::SaveWriter::Flush();
+  const uint64_t before = engine::SaveWriter::WritesDone();
+  engine::MainThreadQueue::Post([this] { shop->Buy(); });
+  game().Frames(1);
+  engine::SaveWriter::Flush();
+  EXPECT_EQ(engine::SaveWriter::WritesDone() - before, 1u);
+  const auto saved = game().ReadJson("persistentInfo.json");
+  EXPECT_EQ(saved["Gold"], 100);
+  ASSERT_EQ(saved["BallIDList"].size(), 2u);
+  EXPECT_EQ(saved["SelectBallID"], saved["BallIDList"][1]);
 }
 
 TEST_F(ShopTest, EveryPurchaseBuysFromItsOwnPageUntilItIsSoldOut) {

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Application.h"
+#include "engine/storage/SaveWriter.h"
 #include "game/data/GameData.h"
 #include "game/data/StaticData.h"
 #include "game/platform/android/HostBridge.h"
@@ -43,6 +44,7 @@ class WithSave : public testing_support::GameTest {
     game::StaticData::Instance().InitInfo();
   }
   nlohmann::json Saved() const {
+    engine::SaveWriter::Flush();
     std::ifstream in(dir / "persistentInfo.json");
     std::stringstream ss;
     ss << in.rdbuf();
