@@ -12,6 +12,7 @@
 #include "engine/app/AppLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/resources/Lang.h"
 #include "engine/storage/DataFolderLock.h"
 #include "game/boot/GameOptions.h"
 #include "game/data/ConfigError.h"
@@ -23,7 +24,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: numbermerge [--headless] [--data-dir DIR] [--seed N] [--script FILE] [--frames N]\n"
     "                   [--window WxH] [--time-endpoint URL] [--font FILE] [--log-level LEVEL]\n"
-    "                   [--host-sim ok|videos-close|videos-fail|login-fail|withdraw-fail] [--autoplay]\n";
+    "                   [--host-sim ok|videos-close|videos-fail|login-fail|withdraw-fail] [--autoplay]\n"
+    "                   [--lang zh|en]\n";
 
 int Usage(const std::string& why) {
   std::fprintf(stderr, "numbermerge: %s\n%s", why.c_str(), kUsage);
@@ -48,6 +50,7 @@ int main(int argc, char** argv) {
   engine::AppLoop::Config config;
   game::GameOptions options;
   std::optional<unsigned long long> seed;
+  std::string lang;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     auto value = [&](std::string* out) {
@@ -99,6 +102,10 @@ int main(int argc, char** argv) {
         return Usage("--host-sim takes ok, videos-close, videos-fail, login-fail or withdraw-fail");
       }
       options.hostSim = v;
+    } else if (arg == "--lang") {
+      engine::Lang::Id id;
+      if (!value(&v) || !engine::Lang::Parse(v, &id)) return Usage("--lang takes zh or en");
+      lang = v;
     } else {
       return Usage("unknown option " + std::string(arg));
     }
@@ -117,6 +124,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "numbermerge: %s\n", error.c_str());
     return inUse ? 4 : 1;
   }
+  // The language before anything is built: --lang, else the one kept in prefs.json, else the system's.
+  engine::Lang::Choose(lang);
   content::RegisterAll();
   // The tables ship with the game: a broken one is a packaging fault, reported before anything is shown.
   try {

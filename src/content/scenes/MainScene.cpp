@@ -21,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/Lang.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -51,8 +52,8 @@ game::ADPanel* BuildAdPanel(GameObject* root) {
   auto* panel = go->AddComponent<game::ADPanel>();
   engine::Image* box = UI::CreateImage("Box", go, {0, 0}, {560, 360}, Color::FromBytes(255, 247, 230));
   GameObject* boxGo = &box->gameObject();
-  UI::CreateText("Text", boxGo, {0, 60}, {500, 120}, "暂无可播放的视频，请稍后再试", 32, Color::FromBytes(120, 60, 20));
-  panel->yes = UI::CreateButton("yes", boxGo, {0, -100}, {240, 80}, Color::FromBytes(255, 170, 40), "确定", 34);
+  UI::CreateText("Text", boxGo, {0, 60}, {500, 120}, engine::Tr("ad.no_video"), 32, Color::FromBytes(120, 60, 20));
+  panel->yes = UI::CreateButton("yes", boxGo, {0, -100}, {240, 80}, Color::FromBytes(255, 170, 40), engine::Tr("ok"), 34);
   panel->close = UI::CreateButton("close", boxGo, {250, 150}, {64, 64}, Color::FromBytes(200, 120, 80), "X", 34);
   return panel;
 }

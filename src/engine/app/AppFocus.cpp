@@ -20,6 +20,10 @@ void AppFocus::Handle(Event e) {
   Apply(wasAway);
 }
 
+void AppFocus::FromWindow(Event e) {
+  if (!scripted_) Handle(e);
+}
+
 void AppFocus::Reset() {
   const bool wasAway = away();
   focused_ = true;

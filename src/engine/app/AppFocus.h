@@ -9,6 +9,10 @@ class AppFocus {
   enum class Event { FocusLost, FocusGained, Minimised, Restored };
 
   static void Handle(Event e);
+  // What the window reports; ignored while a scenario drives the run, so one window on a shared test
+  // display cannot pause another (the scenario sends its own events).
+  static void FromWindow(Event e);
+  static void SetScripted(bool scripted) { scripted_ = scripted; }
   static bool away() { return !focused_ || minimised_; }
   static bool minimised() { return minimised_; }
   // Back with the player, sound on (a new run, a test).
@@ -19,6 +23,7 @@ class AppFocus {
 
   static inline bool focused_ = true;
   static inline bool minimised_ = false;
+  static inline bool scripted_ = false;
 };
 
 }  // namespace engine

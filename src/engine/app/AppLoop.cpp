@@ -169,6 +169,7 @@ int AppLoop::RunWindowed(const Config& config, const std::function<void()>& star
     return 3;
   }
   run->runner = MakeRunner(config, run->window.get(), &run->status);
+  AppFocus::SetScripted(run->runner != nullptr);
   if (run->status != 0) return run->status;
   startGame();
   run->last = std::chrono::steady_clock::now();

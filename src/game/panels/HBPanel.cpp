@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -136,8 +137,8 @@ void HBPanel::OpenBtn() {
 
 void HBPanel::ShowBalance() {
   const double hb = GameData::Instance().PlayerInfo().Hb;
-  if (nowMoney) nowMoney->text = engine::Format::Fixed(hb, 2) + "元";
-  if (lastText) lastText->text = "再赚取" + engine::Format::Fixed(kCashGoal - hb, 2) + "可提现";
+  if (nowMoney) nowMoney->text = engine::Format::Fixed(hb, 2) + engine::Tr("unit.yuan");
+  if (lastText) lastText->text = engine::Tr("packet.earn_more") + engine::Format::Fixed(kCashGoal - hb, 2) + engine::Tr("packet.to_cash_out");
 }
 
 void HBPanel::UpdataUI() {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/render/TextStyle.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
@@ -124,13 +125,17 @@ const std::vector<std::string> kHud = {
     // The timed task's banner over the field.
     "TaskInGame/Parent/tab", "TaskInGame/Parent/taskBG"};
 
-const std::vector<Fit> kHudFits = {
-    {"GamePanel/upPanel/experienceText", "GamePanel/upPanel/experienceText", "升级 149/150"},
-    {"GamePanel/upPanel/fhBtn/Caption", "GamePanel/upPanel/fhBtn", "499.99元"},
-    {"GamePanel/upPanel/cashText", "GamePanel/upPanel/cashBg", "999.99元"},
-    {"GamePanel/upPanel/cashBtn/Caption", "GamePanel/upPanel/cashBtn", "提现"},
-    {"GamePanel/HBRainBtn//Caption", "GamePanel/HBRainBtn", "红包雨"},
-};
+// In the language being tested: "升级 149/150", "499.99元" … or their English.
+std::vector<Fit> HudFits() {
+  using engine::Tr;
+  return {
+      {"GamePanel/upPanel/experienceText", "GamePanel/upPanel/experienceText", Tr("hud.upgrade_prefix") + "149/150"},
+      {"GamePanel/upPanel/fhBtn/Caption", "GamePanel/upPanel/fhBtn", "499.99" + Tr("unit.yuan")},
+      {"GamePanel/upPanel/cashText", "GamePanel/upPanel/cashBg", "999.99" + Tr("unit.yuan")},
+      {"GamePanel/upPanel/cashBtn/Caption", "GamePanel/upPanel/cashBtn", Tr("cash_out")},
+      {"GamePanel/HBRainBtn//Caption", "GamePanel/HBRainBtn", Tr("rain.title")},
+  };
+}
 
 const std::vector<std::string> kBounceHud = {
     "BounceGamePanel//upPanel", "BounceGamePanel//upPanel/gradeBadge", "BounceGamePanel//upPanel/barBg",
@@ -142,9 +147,15 @@ const std::vector<std::string> kBounceHud = {
 
 }  // namespace
 
-// The HUD of every mode as a player with everything open sees it: no button, label or banner lies
-// on another, and the longest figures fit their places.
-TEST(HudLayout, NothingOverlapsInAnyMode) {
+class HudLayout : public ::testing::TestWithParam<engine::Lang::Id> {
+ protected:
+  void SetUp() override { engine::Lang::Set(GetParam(), false); }
+  void TearDown() override { engine::Lang::Set(engine::Lang::Id::Zh, false); }
+};
+
+// The HUD of every mode as a player with everything open sees it, in either language: no button,
+// label or banner lies on another, and the longest figures fit their places.
+TEST_P(HudLayout, NothingOverlapsInAnyMode) {
   testing_support::GameHarness h;
   h.LoadMain();
   h.Frames(3);
@@ -158,7 +169,7 @@ TEST(HudLayout, NothingOverlapsInAnyMode) {
   h.Seconds(2);
 
   ExpectApart(h, "ball", kHud);
-  ExpectFits(h, "ball", kHudFits);
+  ExpectFits(h, "ball", HudFits());
   for (const char* mode : {"cubeBtn", "cubeSZBtn", "classicBtn"}) {
     GoHomeAndStart(h, mode);
     ExpectApart(h, mode, kHud);
@@ -173,3 +184,6 @@ TEST(HudLayout, NothingOverlapsInAnyMode) {
               {"BounceGamePanel//upPanel/score", "BounceGamePanel//upPanel/score", "99999"},
               {"BounceGamePanel//upPanel/score_Max", "BounceGamePanel//upPanel/score_Max", "99999"}});
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, HudLayout, ::testing::Values(engine::Lang::Id::Zh, engine::Lang::Id::En),
+                         [](const auto& info) { return std::string(engine::Lang::Code(info.param)); });

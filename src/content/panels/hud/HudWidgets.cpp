@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/art/Painter.h"
+#include "content/panels/hud/ButtonCaption.h"
 #include "content/art/PanelArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
@@ -114,6 +115,12 @@ engine::Button* HudWidgets::MainButton(const std::string& name, GameObject* pare
                                        const std::string& caption, Color fill, bool withVideo) {
   engine::Image* img = UI::CreateImage(name, parent, pos, size, Color::White(),
                                        ButtonSprite(static_cast<int>(size.x), static_cast<int>(size.y), caption, fill, withVideo));
+  auto* art = img->gameObject().AddComponent<ButtonCaption>();
+  art->caption = caption;
+  art->width = static_cast<int>(size.x);
+  art->height = static_cast<int>(size.y);
+  art->fill = fill;
+  art->withVideo = withVideo;
   return UI::AddButton(&img->gameObject());
 }
 

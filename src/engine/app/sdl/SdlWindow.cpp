@@ -110,6 +110,9 @@ bool SdlWindow::Open(const Options& options, std::string* error) {
     x = placement_.rect.x;
     y = placement_.rect.y;
 #endif
+  } else if (width <= 0 || height <= 0) {
+    width = kDefaultWidth;
+    height = kDefaultHeight;
   }
   window_ = SDL_CreateWindow(options.title.c_str(), x, y, std::max(1, width), std::max(1, height), flags);
   if (!window_) return fail(std::string("cannot create a window (") + SDL_GetError() + ")");
@@ -241,10 +244,10 @@ bool SdlWindow::PumpEvents() {
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) UpdateScreenSize();
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_MOVED) KeepPlacement();
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) AppFocus::Handle(AppFocus::Event::FocusLost);
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) AppFocus::Handle(AppFocus::Event::FocusGained);
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) AppFocus::Handle(AppFocus::Event::Minimised);
-        if (e.window.event == SDL_WINDOWEVENT_RESTORED) AppFocus::Handle(AppFocus::Event::Restored);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) AppFocus::FromWindow(AppFocus::Event::FocusLost);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) AppFocus::FromWindow(AppFocus::Event::FocusGained);
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) AppFocus::FromWindow(AppFocus::Event::Minimised);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) AppFocus::FromWindow(AppFocus::Event::Restored);
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) Input::PointerDown(toPixels(e.button.x, e.button.y));
