@@ -57,7 +57,7 @@ game::HomePanel* BuildHomePanel(GameObject* uiRoot, game::UIManager* ui) {
   const ModeButton modes[] = {
       {"qiuBtn", engine::Tr("mode.ball").c_str(), {-165, 200}, W::kOrange},
       {"cubeBtn", engine::Tr("mode.cube").c_str(), {165, 200}, Color::FromBytes(80, 160, 240)},
-      {"cubeSZBtn", "CubeSZ", {-165, 40}, Color::FromBytes(150, 100, 220)},
+      {"cubeSZBtn", engine::Tr("mode.number_cubes").c_str(), {-165, 40}, Color::FromBytes(150, 100, 220)},
       {"classicBtn", engine::Tr("mode.classic").c_str(), {165, 40}, W::kGreen},
       {"bounceBtn", engine::Tr("mode.bounce").c_str(), {-165, -120}, Color::FromBytes(240, 90, 120)},
       {"dieCubeBtn", engine::Tr("mode.stacking").c_str(), {165, -120}, Color::FromBytes(60, 180, 180)},
@@ -75,7 +75,7 @@ game::HomePanel* BuildHomePanel(GameObject* uiRoot, game::UIManager* ui) {
   }
 
   // Corner entries; each shows only while its screen is in the scene.
-  engine::Button* set = W::IconButton("setBtn", go, {-300, 570}, engine::Tr("settings"), Icon::Star, false);
+  engine::Button* set = W::IconButton("setBtn", go, {-300, 570}, engine::Tr("settings.button"), Icon::Star, false);
   set->onClick.AddListener([panel] { panel->OpenSet(); });
   panel->setBtn = &set->gameObject();
   panel->signIn = W::IconButton("signIn", go, {300, 570}, engine::Tr("sign_in"), Icon::Gift);

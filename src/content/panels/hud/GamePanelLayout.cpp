@@ -126,7 +126,7 @@ game::GamePanel* BuildGamePanel(GameObject* uiRoot, game::UIManager* ui) {
   BuildGuide(go, panel);
 
   // Left column: settings and the daily screens.
-  panel->setBtn = W::IconButton("setBtn", go, {-300, 430}, engine::Tr("settings"), Icon::Star, false);
+  panel->setBtn = W::IconButton("setBtn", go, {-300, 430}, engine::Tr("settings.button"), Icon::Star, false);
   panel->signBtn = W::IconButton("signBtn", go, {-300, 320}, engine::Tr("sign_in"), Icon::Gift);
   // The badge is the button's first child.
   engine::Image* badge = UI::CreateImage("redPoint", &panel->signBtn->gameObject(), {38, 38}, {24, 24}, Color::White(),

@@ -63,7 +63,7 @@ std::string CashPanel::TipText() const {
 
 void CashPanel::Awake() {
   BasePanel::Awake();
-  if (otherCash) otherCash->text = "用户ID：" + std::to_string(GameData::Instance().PlayerInfo().playerID);
+  if (otherCash) otherCash->text = engine::Tr("cash.user_id") + std::to_string(GameData::Instance().PlayerInfo().playerID);
 }
 
 void CashPanel::Start() {
@@ -94,7 +94,7 @@ void CashPanel::Start() {
   if (taskBtn1) {
     taskBtn1->onValueChanged.AddListener([this](bool on) {
       SetChildShown(taskBtn1, "isChoose/Task", on);
-      if (!GameData::Instance().PlayerInfo().isCash) SetTipText("请先完成任务");
+      if (!GameData::Instance().PlayerInfo().isCash) SetTipText(engine::Tr("cash.finish_task"));
     });
   }
   if (taskBtn2) {
