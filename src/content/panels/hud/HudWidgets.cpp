@@ -111,6 +111,7 @@ engine::Text* HudWidgets::Label(const std::string& name, GameObject* parent, Vec
     while (style.fontSize > 12 && engine::TextRasterizer::Measure(text, style).x > size.x - 4) --style.fontSize;
     fontSize = style.fontSize;
   }
+  if (color == kOrange) color = kTitleOrange;
   engine::Text* t = UI::CreateText(name, parent, pos, size, text, fontSize, color);
   t->raycastTarget = false;
   return t;

@@ -1,3 +1,4 @@
+#include "game/modes/classic/ClassicPalette.h"
 #include "game/modes/classic/ClassicBattleManager.h"
 
 #include <array>
@@ -18,6 +19,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/ui/Button.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 #include "game/data/GameData.h"
 #include "game/modes/classic/ClassicCube.h"
 #include "game/modes/classic/ClassicCubeManager.h"
@@ -326,7 +329,6 @@ TEST(ClassicBattleManager, MergedTileShowsItsLevelAndTheFlashGoesBack) {
   game::SingletonRegistry::ResetAll();
   ClassicGame g;
   g.Enter();
-  game::BattleManager* field = game::BattleManager::Instance();
   g.SetBoard({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1024, 1024, 0, 2048});
   engine::Mesh* normal = game::ClassicCubeManager::Instance().Get(0, 0)->mesh->mesh;
   g.Key(engine::Key::Left);
@@ -342,8 +344,8 @@ TEST(ClassicBattleManager, MergedTileShowsItsLevelAndTheFlashGoesBack) {
     game::ClassicCube* c = game::ClassicCubeManager::Instance().Get(l.x, l.y);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->levelNum, l.level);
-    EXPECT_EQ(c->material->mainTexture, field->GetTexture(l.level));
-    const engine::Color want = field->GetColor(l.level);
+    EXPECT_EQ(c->material->mainTexture, engine::Resources::Load<engine::Texture>(game::ClassicPalette::TexturePath(l.level)));
+    const engine::Color want = game::ClassicPalette::Fill(l.level);
     EXPECT_NEAR(c->material2->color.r, want.r, 1e-3);
     EXPECT_NEAR(c->material2->color.b, want.b, 1e-3);
     EXPECT_EQ(c->mesh->mesh != normal, l.special);
