@@ -254,7 +254,7 @@ game::BounceUpgradePanel* BuildUpgrade(GameObject* uiRoot, game::UIManager* ui) 
   W::Picture("coin0", panel->goldEffect, {-70, -10}, 100, Icon::Coin);
   W::Picture("coin1", panel->goldEffect, {70, -10}, 100, Icon::Coin);
   W::Picture("coin2", panel->goldEffect, {0, 30}, 120, Icon::Coin);
-  panel->gold = W::Label("gold", box, {0, -40}, {400, 90}, "¥ 300", 72, W::kOrange);
+  panel->gold = W::Label("gold", box, {0, -40}, {400, 90}, "300" + engine::Tr("unit.gold"), 72, W::kOrange);
   panel->gather = W::MainButton("gather", box, {0, -170}, {380, 106}, engine::Tr("claim"), W::kGreen, true);
   panel->close = W::MainButton("close", box, {0, -295}, {300, 84}, engine::Tr("no_thanks"), Color::FromBytes(160, 160, 160));
   if (ui) ui->bounceUpgradePanel = panel;

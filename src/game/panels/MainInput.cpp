@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/MenuFocus.h"
 #include "game/data/GameData.h"
@@ -63,6 +64,23 @@ bool TakesLeftRight(const BasePanel* p) {
   return p && (p->gameObject().name == "ShopPanel" || p->gameObject().name == "BounceShopPanel");
 }
 
+// With the main interface put away (the stacking mode has a canvas of its own), the back key is the
+// way out of whatever shows on top there: the quit question would open unseen inside the hidden UI.
+bool BackOnOtherCanvas(const engine::GameObject& mainUi) {
+  const std::vector<engine::Canvas*> canvases = engine::Canvas::RootCanvases();
+  for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+    engine::GameObject& root = (*c)->gameObject();
+    if (!root.activeInHierarchy() || mainUi.transform().IsChildOf(&root.transform())) continue;
+    engine::Transform& t = root.transform();
+    for (int i = t.childCount() - 1; i >= 0; --i) {
+      engine::GameObject& layer = t.GetChild(i)->gameObject();
+      if (!layer.activeInHierarchy() || engine::CanvasGroup::EffectiveAlpha(layer) <= 0) continue;
+      if (engine::Button* back = FindNamed(layer, kBackNames)) return engine::MenuFocus::Press(*back);
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 BasePanel* MainInput::TopDialog() {
@@ -81,7 +99,9 @@ void MainInput::Update() {
   ExitPanel* exit = UIManager::Instance()->ExitPanel;
   BasePanel* top = TopDialog();
   if (Input::GetKeyDown(Key::Escape)) {
-    if (top) {
+    if (exit && !exit->gameObject().activeInHierarchy()) {
+      BackOnOtherCanvas(exit->gameObject());
+    } else if (top) {
       // A dialog without a way out keeps the key: the quit question never stacks on top of it.
       if (engine::Button* back = FindNamed(top->gameObject(), kBackNames)) engine::MenuFocus::Press(*back);
     } else if (exit) {
@@ -90,7 +110,7 @@ void MainInput::Update() {
     return;
   }
   if (Input::GetKeyDown(Key::Start)) {
-    if (exit && !exit->IsOpen()) exit->Open();
+    if (exit && !exit->IsOpen() && exit->gameObject().activeInHierarchy()) exit->Open();
     return;
   }
   // Where the focus moves: the top dialog, else the home screen or the HUD that shows.

@@ -170,7 +170,7 @@ void BuildButtons(GameObject* panelGo, game::ShopPanel* panel) {
 }
 
 void BuildHeader(GameObject* panelGo, game::ShopPanel* panel) {
-  panel->title = W::Label("title", panelGo, {0, 505}, {420, 80}, "Balls", 60, W::kOrange);
+  panel->title = W::Label("title", panelGo, {0, 505}, {420, 80}, engine::Tr("shop.balls"), 60, W::kOrange);
   engine::Image* pill = UI::CreateImage("goldBar", panelGo, {-205, 590}, {240, 66}, Color::White(),
                                         W::Rounded(240, 66, 33, Color::FromBytes(122, 64, 24, 210)));
   pill->raycastTarget = false;
