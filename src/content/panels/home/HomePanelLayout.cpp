@@ -51,7 +51,8 @@ game::HomePanel* BuildHomePanel(GameObject* uiRoot, game::UIManager* ui) {
   UI::AddImage(go, Color::White(), Backdrop());
   auto* panel = go->AddComponent<game::HomePanel>();
 
-  W::Label("title", go, {0, 470}, {660, 120}, engine::Tr("home.title"), 92, Color::White());
+  // Between the two columns of round buttons (the Chinese title is centred as before).
+  W::Label("title", go, {0, 470}, {480, 120}, engine::Tr("home.title"), 92, Color::White());
   W::Label("subtitle", go, {0, 385}, {660, 50}, engine::Tr("home.choose"), 34, W::kBrown);
 
   const ModeButton modes[] = {
