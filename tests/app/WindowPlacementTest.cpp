@@ -23,11 +23,11 @@ TEST(WindowPlacement, FirstWindowIsTheLargestNineBySixteenWithRoomForATitleBar) 
     PlaceArea usable;
     float dpiScale;
   } cases[] = {
-      {{0, 0, 1920, 1050}, 1.0f},   // a 1080p desktop with a panel
-      {{0, 0, 3840, 2112}, 2.0f},   // 4K at 192 dpi
-      {{0, 24, 1366, 744}, 1.0f},   // a small laptop with a top bar
-      {{0, 0, 800, 600}, 1.0f},     // a tiny one
-      {{1920, 0, 1080, 1890}, 1.0f} // a portrait monitor to the right: the width limits
+      {{0, 0, 1920, 1050}, 1.0f},    // a 1080p desktop with a panel
+      {{0, 0, 3840, 2112}, 2.0f},    // 4K at 192 dpi
+      {{0, 24, 1366, 744}, 1.0f},    // a small laptop with a top bar
+      {{0, 0, 800, 600}, 1.0f},      // a tiny one
+      {{1920, 0, 1080, 1890}, 1.0f}  // a portrait monitor to the right: the width limits
   };
   for (const auto& c : cases) {
     const PlaceArea w = WindowPlacement::FirstWindow(c.usable, c.dpiScale);
@@ -47,11 +47,11 @@ TEST(WindowPlacement, FirstWindowIsTheLargestNineBySixteenWithRoomForATitleBar) 
 TEST(WindowPlacement, AKeptRectangleCountsOnlyWhileItLiesOnADisplay) {
   const std::vector<PlaceArea> displays = {{0, 0, 1920, 1050}, {1920, 0, 1080, 1890}};
   EXPECT_TRUE(WindowPlacement::Fits({100, 60, 540, 960}, displays));
-  EXPECT_TRUE(WindowPlacement::Fits({2000, 100, 900, 1600}, displays));   // on the second monitor
-  EXPECT_FALSE(WindowPlacement::Fits({3100, 100, 540, 960}, displays));   // that monitor is gone
-  EXPECT_FALSE(WindowPlacement::Fits({1700, 60, 540, 960}, displays));    // across two displays' edge
-  EXPECT_FALSE(WindowPlacement::Fits({100, 60, 100, 100}, displays));     // too small to play
-  EXPECT_FALSE(WindowPlacement::Fits({100, 60, 540, 960}, {}));           // no display at all
+  EXPECT_TRUE(WindowPlacement::Fits({2000, 100, 900, 1600}, displays));  // on the second monitor
+  EXPECT_FALSE(WindowPlacement::Fits({3100, 100, 540, 960}, displays));  // that monitor is gone
+  EXPECT_FALSE(WindowPlacement::Fits({1700, 60, 540, 960}, displays));   // across two displays' edge
+  EXPECT_FALSE(WindowPlacement::Fits({100, 60, 100, 100}, displays));    // too small to play
+  EXPECT_FALSE(WindowPlacement::Fits({100, 60, 540, 960}, {}));          // no display at all
 }
 
 TEST(WindowPlacement, KeptInPrefsAndReadBack) {

@@ -11,7 +11,7 @@ struct WindowPlacement {
     int x = 0, y = 0, w = 0, h = 0;
   };
 
-  Area rect;              // the windowed rectangle (screen pixels); w == 0: none kept
+  Area rect;  // the windowed rectangle (screen pixels); w == 0: none kept
   bool fullscreen = false;
 
   static WindowPlacement Load();

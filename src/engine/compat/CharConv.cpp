@@ -59,7 +59,8 @@ std::to_chars_result Shortest(char* first, char* last, T value) {
       // not 123456790).
       fixed = fmt::format("{:.0f}", std::fabs(value));
     } else if (exponent >= 0) {
-      fixed = digits.substr(0, static_cast<size_t>(exponent + 1)) + "." + digits.substr(static_cast<size_t>(exponent + 1));
+      fixed =
+          digits.substr(0, static_cast<size_t>(exponent + 1)) + "." + digits.substr(static_cast<size_t>(exponent + 1));
     } else {
       fixed = "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
     }
@@ -113,8 +114,12 @@ std::from_chars_result CharConv::FromChars(const char* first, const char* last, 
   return Parse(first, last, value);
 }
 #else
-std::to_chars_result CharConv::ToChars(char* first, char* last, float value) { return std::to_chars(first, last, value); }
-std::to_chars_result CharConv::ToChars(char* first, char* last, double value) { return std::to_chars(first, last, value); }
+std::to_chars_result CharConv::ToChars(char* first, char* last, float value) {
+  return std::to_chars(first, last, value);
+}
+std::to_chars_result CharConv::ToChars(char* first, char* last, double value) {
+  return std::to_chars(first, last, value);
+}
 std::from_chars_result CharConv::FromChars(const char* first, const char* last, float& value) {
   return std::from_chars(first, last, value);
 }

@@ -125,8 +125,10 @@ void Gamepad::HandleEvent(const void* sdlEvent) {
       if (ButtonKey(e.cbutton.button, &k)) Input::KeyUp(k);
       break;
     case SDL_CONTROLLERAXISMOTION:
-      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) StickTo(&Pads().stickX[e.caxis.which], e.caxis.value, Key::Left, Key::Right);
-      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) StickTo(&Pads().stickY[e.caxis.which], e.caxis.value, Key::Up, Key::Down);
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+        StickTo(&Pads().stickX[e.caxis.which], e.caxis.value, Key::Left, Key::Right);
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+        StickTo(&Pads().stickY[e.caxis.which], e.caxis.value, Key::Up, Key::Down);
       break;
     default: break;
   }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -33,9 +33,9 @@ bool IsBaseScreen(std::string_view name) {
 }
 
 // The buttons that leave a dialog and the ones that accept it, by the names the screens give them.
-constexpr std::string_view kBackNames[] = {"no",     "noBtn",   "noButton", "mNo",    "close",  "closeBtn",
-                                           "Close",  "backBtn", "back",     "exitBtn", "giveUp", "btnClose"};
-constexpr std::string_view kDefaultNames[] = {"yes",  "sureBtn", "sure",      "okBtn",   "take",  "getBtn",
+constexpr std::string_view kBackNames[] = {"no",    "noBtn",   "noButton", "mNo",     "close",  "closeBtn",
+                                           "Close", "backBtn", "back",     "exitBtn", "giveUp", "btnClose"};
+constexpr std::string_view kDefaultNames[] = {"yes",  "sureBtn", "sure",      "okBtn",    "take", "getBtn",
                                               "open", "openBtn", "reviveBtn", "retryBtn", "play", "signIn"};
 
 engine::Button* FindNamed(engine::GameObject& root, std::span<const std::string_view> names) {

@@ -51,9 +51,16 @@ std::string Bytes(Color c) {
 TEST(Contrast, ButtonCaptionsAgainstTheirFill) {
   engine::World::ResetForTests();
   using W = content::HudWidgets;
-  const Color fills[] = {W::kOrange, W::kGreen, W::kRed, Color::FromBytes(150, 150, 150),
-                         Color::FromBytes(160, 160, 160), Color::FromBytes(170, 160, 150), Color::FromBytes(90, 170, 230),
-                         Color::FromBytes(80, 160, 240), Color::FromBytes(150, 100, 220), Color::FromBytes(232, 90, 120),
+  const Color fills[] = {W::kOrange,
+                         W::kGreen,
+                         W::kRed,
+                         Color::FromBytes(150, 150, 150),
+                         Color::FromBytes(160, 160, 160),
+                         Color::FromBytes(170, 160, 150),
+                         Color::FromBytes(90, 170, 230),
+                         Color::FromBytes(80, 160, 240),
+                         Color::FromBytes(150, 100, 220),
+                         Color::FromBytes(232, 90, 120),
                          Color::FromBytes(60, 190, 190)};
   for (const Color fill : fills) {
     auto sprite = content::PanelArt::Button(280, 96, "确定", fill);
@@ -62,7 +69,8 @@ TEST(Contrast, ButtonCaptionsAgainstTheirFill) {
     const int white = CountNear(t, Color::White(), 80, 200);
     EXPECT_GT(white, 100) << "no caption core painted on " << Bytes(fill);
     const float ratio = Contrast::Ratio(Color::White(), beside);
-    std::printf("button %s: fill painted %s, white caption %.2f:1\n", Bytes(fill).c_str(), Bytes(beside).c_str(), ratio);
+    std::printf("button %s: fill painted %s, white caption %.2f:1\n", Bytes(fill).c_str(), Bytes(beside).c_str(),
+                ratio);
     EXPECT_GE(ratio, 3.0f) << Bytes(fill);
   }
   // Orange titles sit on the cream boxes.

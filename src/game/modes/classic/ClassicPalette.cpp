@@ -39,6 +39,8 @@ Color ClassicPalette::Digit(int level) {
   return level <= 4 || level == 9 ? kDark : Color::White();
 }
 
-std::string ClassicPalette::TexturePath(int level) { return "Textures/classicNum/" + std::to_string(std::max(1, level)); }
+std::string ClassicPalette::TexturePath(int level) {
+  return "Textures/classicNum/" + std::to_string(std::max(1, level));
+}
 
 }  // namespace game
