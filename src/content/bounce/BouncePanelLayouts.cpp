@@ -132,9 +132,12 @@ game::BounceGamePanel* BuildGame(GameObject* uiRoot, game::UIManager* ui) {
     b->transform().SetLocalScale(engine::Vec3(0.82f));
   }
 
-  panel->leftProp = BuildProp(info, "leftProp", {-270, -555}, Icon::SmokeBall, engine::Tr("item.joker").c_str(), &panel->leftText, &panel->leftAd);
-  panel->rightProp = BuildProp(info, "rightProp", {270, -555}, Icon::Bomb, engine::Tr("item.bomb").c_str(), &panel->rightText, &panel->rightAd);
-  W::Label("hint", info, {0, -600}, {360, 40}, engine::Tr("bounce.aim_hint"), 26, Color::White())->raycastTarget = false;
+  panel->leftProp = BuildProp(info, "leftProp", {-270, -555}, Icon::SmokeBall, engine::Tr("item.joker").c_str(),
+                              &panel->leftText, &panel->leftAd);
+  panel->rightProp = BuildProp(info, "rightProp", {270, -555}, Icon::Bomb, engine::Tr("item.bomb").c_str(),
+                               &panel->rightText, &panel->rightAd);
+  W::Label("hint", info, {0, -600}, {360, 40}, engine::Tr("bounce.aim_hint"), 26, Color::White())->raycastTarget =
+      false;
   if (ui) ui->bounceGamePanel = panel;
   return panel;
 }
@@ -197,7 +200,8 @@ game::BounceShopPanel* BuildShop(GameObject* uiRoot, game::UIManager* ui) {
   panel->rightBtn = W::MainButton("rightBtn", box, {313, 90}, {46, 120}, ">", W::kOrange);
 
   panel->buy = W::MainButton("buy", box, {0, -290}, {400, 120}, "", W::kGreen);
-  W::Label("caption", Go(panel->buy), {-70, 0}, {160, 60}, engine::Tr("bounce.buy_random"), 34, Color::White())->raycastTarget = false;
+  W::Label("caption", Go(panel->buy), {-70, 0}, {160, 60}, engine::Tr("bounce.buy_random"), 34, Color::White())
+      ->raycastTarget = false;
   W::Picture("coin", Go(panel->buy), {60, 0}, 44, Icon::Coin)->raycastTarget = false;
   panel->useGoldText = W::Label("useGoldText", Go(panel->buy), {130, 0}, {110, 60}, "500", 34, Color::White());
   panel->useGoldText->raycastTarget = false;
@@ -256,7 +260,8 @@ game::BounceUpgradePanel* BuildUpgrade(GameObject* uiRoot, game::UIManager* ui) 
   W::Picture("coin2", panel->goldEffect, {0, 30}, 120, Icon::Coin);
   panel->gold = W::Label("gold", box, {0, -40}, {400, 90}, "300" + engine::Tr("unit.gold"), 72, W::kOrange);
   panel->gather = W::MainButton("gather", box, {0, -170}, {380, 106}, engine::Tr("claim"), W::kGreen, true);
-  panel->close = W::MainButton("close", box, {0, -295}, {300, 84}, engine::Tr("no_thanks"), Color::FromBytes(160, 160, 160));
+  panel->close =
+      W::MainButton("close", box, {0, -295}, {300, 84}, engine::Tr("no_thanks"), Color::FromBytes(160, 160, 160));
   if (ui) ui->bounceUpgradePanel = panel;
   return panel;
 }
@@ -287,14 +292,18 @@ game::BounceTaskPanel* BuildTask(GameObject* uiRoot, game::UIManager* ui) {
   W::Label("Title", success, {0, 200}, {540, 90}, engine::Tr("task.done"), 64, W::kRed);
   W::Picture("Coin", success, {-90, 60}, 120, Icon::Coin);
   W::Label("Amount", success, {60, 60}, {200, 100}, "+100", 64, W::kOrange);
-  W::MainButton("collect", success, {0, -90}, {380, 100}, engine::Tr("task.collect"), W::kOrange)->onClick.AddListener([panel] { panel->CollectCoin(); });
-  W::MainButton("adBtn", success, {0, -205}, {380, 100}, engine::Tr("claim_x3"), W::kGreen, true)->onClick.AddListener([panel] { panel->adBtn(); });
+  W::MainButton("collect", success, {0, -90}, {380, 100}, engine::Tr("task.collect"), W::kOrange)
+      ->onClick.AddListener([panel] { panel->CollectCoin(); });
+  W::MainButton("adBtn", success, {0, -205}, {380, 100}, engine::Tr("claim_x3"), W::kGreen, true)
+      ->onClick.AddListener([panel] { panel->adBtn(); });
   panel->successP = success;
   GameObject* failed = Go(W::Box("failedP", go, {0, 40}, {600, 560}));
   W::Label("Title", failed, {0, 200}, {540, 90}, engine::Tr("task.failed"), 64, W::kRed);
   W::Label("Sub", failed, {0, 90}, {540, 50}, engine::Tr("task.retry_video"), 30);
-  W::MainButton("continue", failed, {0, -60}, {380, 100}, engine::Tr("continue"), W::kGreen, true)->onClick.AddListener([panel] { panel->ADContinue(); });
-  W::MainButton("giveUp", failed, {0, -180}, {380, 100}, engine::Tr("give_up"), Color::FromBytes(160, 160, 160))->onClick.AddListener([panel] { panel->GiveUpBtn(); });
+  W::MainButton("continue", failed, {0, -60}, {380, 100}, engine::Tr("continue"), W::kGreen, true)
+      ->onClick.AddListener([panel] { panel->ADContinue(); });
+  W::MainButton("giveUp", failed, {0, -180}, {380, 100}, engine::Tr("give_up"), Color::FromBytes(160, 160, 160))
+      ->onClick.AddListener([panel] { panel->GiveUpBtn(); });
   panel->failedP = failed;
   success->SetActive(false);
   failed->SetActive(false);

@@ -40,7 +40,8 @@ void BuildSplashScene() {
   fill->fillAmount = 0;
   splash->m_Slider = fill;
   splash->m_Text = UI::CreateText("Text", splashGo, {0, -430}, {300, 60}, "0%", 40, Color::White());
-  UI::CreateText("Tip", splashGo, {0, -520}, {640, 50}, engine::Tr("splash.loading"), 30, Color::FromBytes(140, 70, 20));
+  UI::CreateText("Tip", splashGo, {0, -520}, {640, 50}, engine::Tr("splash.loading"), 30,
+                 Color::FromBytes(140, 70, 20));
 }
 
 }  // namespace content

@@ -7,10 +7,10 @@
 #include "content/stacking/StackingContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Lang.h"
 #include "engine/resources/Resources.h"
@@ -42,7 +42,6 @@
 #include "game/modes/stacking/views/TreasureChest.h"
 #include "game/modes/stacking/views/ViewAnimator.h"
 #include "game/modes/stacking/views/WinView.h"
-#include "game/modes/stacking/views/MainView.h"
 #include "game/shell/UIManager.h"
 #include "game/shell/motion/TransparencyImage.h"
 
@@ -104,7 +103,8 @@ game::GameView* BuildGameView(GameObject* views, game::MainView* main) {
   touch->AddComponent<StackTouchArea>();
 
   // Top: back, level bar with its gift markers, score, keys.
-  OnClick(W::IconButton("backBtn", go, {-290, 590}, engine::Tr("back"), Icon::Cross, false), [view] { view->BackBtnClick(); });
+  OnClick(W::IconButton("backBtn", go, {-290, 590}, engine::Tr("back"), Icon::Cross, false),
+          [view] { view->BackBtnClick(); });
   engine::Image* left = Pic("cLevelBg", go, {-230, 510}, {84, 84}, A::Disc(Color::FromBytes(255, 150, 30), 96));
   view->mCLevel = W::Label("mCLevel", &left->gameObject(), {0, 0}, {84, 60}, "1", 40, Color::White());
   engine::Image* right = Pic("upLevelBg", go, {230, 510}, {84, 84}, A::Disc(Color::FromBytes(170, 170, 170), 96));
@@ -131,7 +131,8 @@ game::GameView* BuildGameView(GameObject* views, game::MainView* main) {
     view->mAllKey.push_back(Pic("key" + std::to_string(i), go, {-290 + 56.0f * static_cast<float>(i), 446}, {48, 48},
                                 view->m_keyType[0]));
   }
-  view->mAddKeyTip = &W::Label("mAddKeyTip", go, {-230, 390}, {240, 50}, engine::Tr("stack.got_key"), 30, W::kGold)->transform();
+  view->mAddKeyTip =
+      &W::Label("mAddKeyTip", go, {-230, 390}, {240, 50}, engine::Tr("stack.got_key"), 30, W::kGold)->transform();
   view->mAddKeyTip->gameObject().SetActive(false);
 
   // The line the column must stay under.
@@ -143,8 +144,10 @@ game::GameView* BuildGameView(GameObject* views, game::MainView* main) {
 
   // Bottom: the mode's buttons.
   OnClick(W::IconButton("shopBtn", go, {-270, -575}, engine::Tr("shop"), Icon::Star), [view] { view->ShopBtnClick(); });
-  OnClick(W::IconButton("lotteryBtn", go, {-135, -575}, engine::Tr("wheel"), Icon::Gift), [view] { view->LotteryBtnClick(); });
-  OnClick(W::IconButton("reStartBtn", go, {0, -575}, engine::Tr("again"), Icon::Cross, false), [view] { view->ReStartBtn(); });
+  OnClick(W::IconButton("lotteryBtn", go, {-135, -575}, engine::Tr("wheel"), Icon::Gift),
+          [view] { view->LotteryBtnClick(); });
+  OnClick(W::IconButton("reStartBtn", go, {0, -575}, engine::Tr("again"), Icon::Cross, false),
+          [view] { view->ReStartBtn(); });
   OnClick(W::IconButton("chestRoomBtn", go, {135, -575}, engine::Tr("stack.chest_room"), Icon::Chest), [main] {
     if (main->mTreasureChest) main->mTreasureChest->OnPopups("TreasureChest");
   });
@@ -195,7 +198,8 @@ game::ComboView* BuildCombo(GameObject* parent) {
   auto* v = go->AddComponent<game::ComboView>();
   v->mEffect = &Pic("mEffect", go, {0, 0}, {300, 300}, W::IconSprite(Icon::Star), Color(1, 0.9f, 0.4f, 0.6f))->gameObject();
   v->mTipImage = Pic("mTipImage", go, {0, 0}, {420, 120}, nullptr);
-  v->mTipsList = {A::Banner(engine::Tr("stack.good"), W::kGreen), A::Banner(engine::Tr("stack.great"), W::kOrange), A::Banner(engine::Tr("stack.perfect"), W::kRed)};
+  v->mTipsList = {A::Banner(engine::Tr("stack.good"), W::kGreen), A::Banner(engine::Tr("stack.great"), W::kOrange),
+                  A::Banner(engine::Tr("stack.perfect"), W::kRed)};
   go->SetActive(false);
   return v;
 }
@@ -205,7 +209,8 @@ game::GuildView* BuildGuide(GameObject* parent) {
   GameObject* go = &card->gameObject();
   auto* v = go->AddComponent<game::GuildView>();
   v->mTitleImage = Pic("mTitleImage", go, {0, 176}, {250, 60}, nullptr);
-  for (const char* t : {engine::Tr("stack.tip_merge").c_str(), engine::Tr("stack.tip_three").c_str(), engine::Tr("stack.tip_glow").c_str(), engine::Tr("stack.tip_4096").c_str()}) {
+  for (const char* t : {engine::Tr("stack.tip_merge").c_str(), engine::Tr("stack.tip_three").c_str(),
+                        engine::Tr("stack.tip_glow").c_str(), engine::Tr("stack.tip_4096").c_str()}) {
     v->mTitleSprites.push_back(A::Banner(t, W::kOrange));
   }
   auto make = [&](const std::string& name, int animation, std::vector<int> values) {
@@ -290,7 +295,8 @@ game::FailView* BuildFail(GameObject* parent) {
   OnClick(rb, [v] { v->ReviveBtn(); });
   W::Label("count", revive, {0, 40}, {160, 80}, engine::Tr("revive_q"), 40, W::kBrown);
   v->mReviveGo = revive;
-  engine::Button* no = W::MainButton("mNoBtn", box, {0, -250}, {260, 72}, engine::Tr("no"), Color::FromBytes(170, 160, 150));
+  engine::Button* no =
+      W::MainButton("mNoBtn", box, {0, -250}, {260, 72}, engine::Tr("no"), Color::FromBytes(170, 160, 150));
   OnClick(no, [v] { v->NoBtn(); });
   v->mNoBtn = &no->gameObject();
   engine::Button* cont = W::MainButton("mContinueBtn", box, {0, -100}, {380, 100}, engine::Tr("restart"), W::kOrange);
@@ -325,7 +331,8 @@ game::GiftView* BuildGift(GameObject* parent) {
   engine::Button* ad = W::MainButton("mAdBtn", box, {0, -170}, {360, 96}, engine::Tr("open_chest"), W::kGreen, true);
   OnClick(ad, [v] { v->AdBtn(); });
   v->mAdBtn = &ad->gameObject();
-  engine::Button* hide = W::MainButton("mHideBtn", box, {0, -270}, {240, 70}, engine::Tr("give_up"), Color::FromBytes(170, 160, 150));
+  engine::Button* hide =
+      W::MainButton("mHideBtn", box, {0, -270}, {240, 70}, engine::Tr("give_up"), Color::FromBytes(170, 160, 150));
   OnClick(hide, [v] { v->HideView(); });
   v->mHideBtn = &hide->gameObject();
   engine::Button* close = W::MainButton("mCloseBtn", box, {0, -190}, {300, 90}, engine::Tr("take"), W::kOrange);
@@ -394,10 +401,12 @@ game::ShopView* BuildShop(GameObject* parent) {
     v->CubeToggle();
     scrollTo(v->mCubeLayout);
   });
-  OnClick(W::MainButton("sceneTab", go, {120, 470}, {220, 76}, engine::Tr("shop.scenes"), Color::FromBytes(90, 170, 230)), [v, scrollTo] {
-    v->ScenseToggle();
-    scrollTo(v->mSceneLayout);
-  });
+  OnClick(
+      W::MainButton("sceneTab", go, {120, 470}, {220, 76}, engine::Tr("shop.scenes"), Color::FromBytes(90, 170, 230)),
+      [v, scrollTo] {
+        v->ScenseToggle();
+        scrollTo(v->mSceneLayout);
+      });
   v->m_ItemCubeGo = [](engine::Transform* p) { return ShopItem(p, false); };
   v->m_ItemSceneGo = [](engine::Transform* p) { return ShopItem(p, true); };
   for (int i = 0; i < StackingArt::kSkins; ++i) v->m_CubeSprites.push_back(A::SkinIcon(i));
@@ -507,10 +516,12 @@ game::TreasureChest* BuildChestRoom(GameObject* parent) {
     Pic("NoKey_" + std::to_string(k), go, at, {64, 64}, W::IconSprite(Icon::Key), Color(0.2f, 0.2f, 0.2f, 0.7f))
         ->gameObject().SetActive(false);
   }
-  OnClick(W::MainButton("Open", go, {0, -500}, {340, 100}, engine::Tr("treasure.open_chest"), W::kOrange), [room] { room->OnChestOpen(); });
+  OnClick(W::MainButton("Open", go, {0, -500}, {340, 100}, engine::Tr("treasure.open_chest"), W::kOrange),
+          [room] { room->OnChestOpen(); });
   GameObject* getKey = Group("GetKey", go, {0, -500}, {400, 120});
   W::Label("none", getKey, {0, 70}, {400, 40}, engine::Tr("out_of_keys"), 30, Color::White());
-  OnClick(W::MainButton("GetKeyButton", getKey, {0, 0}, {360, 100}, engine::Tr("stack.get_keys"), W::kGreen), [room] { room->OnAds(); });
+  OnClick(W::MainButton("GetKeyButton", getKey, {0, 0}, {360, 100}, engine::Tr("stack.get_keys"), W::kGreen),
+          [room] { room->OnAds(); });
   getKey->SetActive(false);
   OnClick(W::CloseCross("NoButton", go, {300, 560}), [room] { room->OnReverseClose("TreasureChest"); });
   go->SetActive(false);

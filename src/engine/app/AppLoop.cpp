@@ -10,8 +10,8 @@
 
 #include "engine/app/AppFocus.h"
 #include "engine/app/ScenarioRunner.h"
-#include "engine/app/WindowPlacement.h"
 #include "engine/app/WindowBackend.h"
+#include "engine/app/WindowPlacement.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Time.h"

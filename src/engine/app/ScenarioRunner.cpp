@@ -268,11 +268,10 @@ bool ScenarioRunner::Execute(const Line& line, bool* quit) {
   }
   if (cmd == "window") {
     if (!need(1)) return false;
-    static const std::pair<const char*, AppFocus::Event> kEvents[] = {
-        {"focus-lost", AppFocus::Event::FocusLost},
-        {"focus-gained", AppFocus::Event::FocusGained},
-        {"minimise", AppFocus::Event::Minimised},
-        {"restore", AppFocus::Event::Restored}};
+    static const std::pair<const char*, AppFocus::Event> kEvents[] = {{"focus-lost", AppFocus::Event::FocusLost},
+                                                                      {"focus-gained", AppFocus::Event::FocusGained},
+                                                                      {"minimise", AppFocus::Event::Minimised},
+                                                                      {"restore", AppFocus::Event::Restored}};
     for (const auto& [name, ev] : kEvents) {
       if (a[1] != name) continue;
       if (hooks_.windowEvent) hooks_.windowEvent(ev);

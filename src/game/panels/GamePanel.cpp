@@ -17,19 +17,19 @@
 #include "game/data/StaticData.h"
 #include "game/panels/HomePanel.h"
 #include "game/panels/HudField.h"
-#include "game/panels/treasure/FenHongBtn.h"
+#include "game/panels/SetShown.h"
 #include "game/panels/rewards/CashBtn.h"
 #include "game/panels/rewards/SignPanel.h"
 #include "game/panels/rewards/TurntableBtnFun.h"
+#include "game/panels/task/TaskInGame.h"
+#include "game/panels/treasure/FenHongBtn.h"
 #include "game/platform/android/AdControl.h"
 #include "game/platform/android/Statistics.h"
+#include "game/platform/sdk/QzAds.h"
 #include "game/shell/ADPanel.h"
 #include "game/shell/EventDefine.h"
 #include "game/shell/EventSystem.h"
 #include "game/shell/UIManager.h"
-#include "game/panels/SetShown.h"
-#include "game/panels/task/TaskInGame.h"
-#include "game/platform/sdk/QzAds.h"
 
 namespace game {
 
@@ -165,7 +165,8 @@ void GamePanel::UpdateUI() {
   if (const game::ModelInfo* mode = data.ModelInfo()) {
     const int need = StaticData::Instance().GetScore(mode->Grade);
     if (leftLevel) leftLevel->text = std::to_string(mode->Grade);
-    if (experienceText) experienceText->text = engine::Tr("hud.upgrade_prefix") + std::to_string(mode->Exp) + "/" + std::to_string(need);
+    if (experienceText)
+      experienceText->text = engine::Tr("hud.upgrade_prefix") + std::to_string(mode->Exp) + "/" + std::to_string(need);
     // A grade that needs nothing reads as a full bar.
     if (progressBar) progressBar->fillAmount = need == 0 ? 1.0f : static_cast<float>(mode->Exp) / static_cast<float>(need);
   }
@@ -296,7 +297,9 @@ void GamePanel::ShowModeControls(GameType mode) {
 }
 
 void GamePanel::ShowClassicScore(int score, int best) {
-  if (classicScore) classicScore->text = engine::Tr("hud.score_prefix") + std::to_string(score) + engine::Tr("hud.best_infix") + std::to_string(best);
+  if (classicScore)
+    classicScore->text =
+        engine::Tr("hud.score_prefix") + std::to_string(score) + engine::Tr("hud.best_infix") + std::to_string(best);
 }
 
 void GamePanel::ShowModeOpened(GameType mode) {

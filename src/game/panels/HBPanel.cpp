@@ -3,6 +3,7 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -10,10 +11,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Format.h"
 #include "game/data/GameData.h"
-#include "game/panels/HudField.h"
 #include "game/panels/GamePanel.h"
+#include "game/panels/HudField.h"
+#include "game/panels/SetShown.h"
 #include "game/panels/UpgradePanel.h"
 #include "game/panels/rewards/CashPanel.h"
 #include "game/platform/android/AdControl.h"
@@ -22,7 +23,6 @@
 #include "game/shell/PETimeUnit.h"
 #include "game/shell/TimerSystem.h"
 #include "game/shell/UIManager.h"
-#include "game/panels/SetShown.h"
 
 namespace game {
 
@@ -138,7 +138,9 @@ void HBPanel::OpenBtn() {
 void HBPanel::ShowBalance() {
   const double hb = GameData::Instance().PlayerInfo().Hb;
   if (nowMoney) nowMoney->text = engine::Format::Fixed(hb, 2) + engine::Tr("unit.yuan");
-  if (lastText) lastText->text = engine::Tr("packet.earn_more") + engine::Format::Fixed(kCashGoal - hb, 2) + engine::Tr("packet.to_cash_out");
+  if (lastText)
+    lastText->text =
+        engine::Tr("packet.earn_more") + engine::Format::Fixed(kCashGoal - hb, 2) + engine::Tr("packet.to_cash_out");
 }
 
 void HBPanel::UpdataUI() {

@@ -16,8 +16,8 @@
 #include "game/panels/GamePanel.h"
 #include "game/panels/HBPanel.h"
 #include "game/panels/HBRainBtn.h"
-#include "game/shell/UIManager.h"
 #include "game/panels/SetShown.h"
+#include "game/shell/UIManager.h"
 
 namespace game {
 
@@ -137,8 +137,10 @@ void HBRedPanel::Update() {
   if (!gamePage || !gamePage->activeInHierarchy()) return;
   gameTime -= engine::Time::deltaTime();
   const int left = std::max(0, static_cast<int>(std::ceil(gameTime)));
-  if (engine::Text* t = ChildText(gamePage, 2)) t->text = engine::Tr("rain.countdown") + std::to_string(left) + engine::Tr("unit.seconds");
-  if (engine::Text* t = ChildText(gamePage, 3)) t->text = engine::Tr("rain.caught") + std::to_string(getHbNum) + engine::Tr("rain.n_packets");
+  if (engine::Text* t = ChildText(gamePage, 2))
+    t->text = engine::Tr("rain.countdown") + std::to_string(left) + engine::Tr("unit.seconds");
+  if (engine::Text* t = ChildText(gamePage, 3))
+    t->text = engine::Tr("rain.caught") + std::to_string(getHbNum) + engine::Tr("rain.n_packets");
 }
 
 void HBRedPanel::AddHbNum() { ++getHbNum; }

@@ -13,12 +13,12 @@
 #include "game/data/GameData.h"
 #include "game/panels/GamePanel.h"
 #include "game/panels/HudField.h"
+#include "game/panels/SetShown.h"
 #include "game/panels/rewards/CashBtn.h"
 #include "game/panels/rewards/SignPanel.h"
 #include "game/platform/android/AdControl.h"
 #include "game/platform/android/Statistics.h"
 #include "game/shell/UIManager.h"
-#include "game/panels/SetShown.h"
 
 namespace game {
 

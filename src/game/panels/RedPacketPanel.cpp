@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/resources/Lang.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
-#include "engine/core/Format.h"
 #include "engine/ui/Text.h"
 #include "game/panels/BringItem.h"
 #include "game/panels/SetShown.h"

@@ -19,11 +19,11 @@
 #include "game/data/StaticData.h"
 #include "game/panels/GamePanel.h"
 #include "game/panels/HudField.h"
+#include "game/panels/SetShown.h"
 #include "game/platform/android/AdControl.h"
 #include "game/shell/PETimeUnit.h"
 #include "game/shell/TimerSystem.h"
 #include "game/shell/TryParseExtension.h"
-#include "game/panels/SetShown.h"
 
 namespace game {
 

@@ -42,7 +42,9 @@ Color PieceColor(int color) {
 }
 
 const char* PieceName(int color) {
-  const char* kNames[5] = {engine::Tr("shard.red").c_str(), engine::Tr("shard.orange").c_str(), engine::Tr("shard.yellow").c_str(), engine::Tr("shard.green").c_str(), engine::Tr("shard.blue").c_str()};
+  const char* kNames[5] = {engine::Tr("shard.red").c_str(), engine::Tr("shard.orange").c_str(),
+                           engine::Tr("shard.yellow").c_str(), engine::Tr("shard.green").c_str(),
+                           engine::Tr("shard.blue").c_str()};
   return kNames[color >= 0 && color < 5 ? color : 0];
 }
 

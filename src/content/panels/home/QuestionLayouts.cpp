@@ -51,7 +51,8 @@ game::BackHomePanel* BuildBackHomePanel(GameObject* uiRoot, game::UIManager* ui)
   UI::AddGroup(go, false);
   auto* panel = go->AddComponent<game::BackHomePanel>();
   GameObject* box = BuildQuestion(go, engine::Tr("back_home.title").c_str(), engine::Tr("back_home.question").c_str());
-  panel->noBtn = W::MainButton("noBtn", box, {-130, -115}, {220, 92}, engine::Tr("play_on"), Color::FromBytes(150, 150, 150));
+  panel->noBtn =
+      W::MainButton("noBtn", box, {-130, -115}, {220, 92}, engine::Tr("play_on"), Color::FromBytes(150, 150, 150));
   panel->sureBtn = W::MainButton("sureBtn", box, {130, -115}, {220, 92}, engine::Tr("ok"), W::kOrange);
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);

@@ -94,7 +94,8 @@ void BuildReopenDialog(GameObject* panelGo, game::GamePanel* panel) {
   W::Label("Text", box, {0, 40}, {500, 50}, engine::Tr("hud.restart_question"), 30);
   auto* reopen = dialog->AddComponent<game::ReopenPanel>();
   reopen->gamePanel = panel;
-  reopen->cancelBtn = W::MainButton("cancelBtn", box, {-125, -110}, {210, 90}, engine::Tr("cancel"), Color::FromBytes(150, 150, 150));
+  reopen->cancelBtn =
+      W::MainButton("cancelBtn", box, {-125, -110}, {210, 90}, engine::Tr("cancel"), Color::FromBytes(150, 150, 150));
   reopen->sureBtn = W::MainButton("sureBtn", box, {125, -110}, {210, 90}, engine::Tr("ok"), W::kOrange);
   // The task banner is a panel of its own, drawn over the HUD and so over this dialog's dim.
   dialog->AddComponent<CoverWhileShown>()->covered = {"TaskInGame/Parent"};
@@ -149,10 +150,11 @@ game::GamePanel* BuildGamePanel(GameObject* uiRoot, game::UIManager* ui) {
 
   // Bottom bar: home, the two props, restart; the classic undo sits between the props' places.
   panel->homeBtn = &W::IconButton("homeBtn", go, {-290, -560}, engine::Tr("home"), Icon::Star, false)->gameObject();
-  panel->leftProp = BuildProp(go, "leftProp", {-110, -545}, Icon::SmokeBall, engine::Tr("hud.joker_tip").c_str(), &panel->ballLeftProp,
-                              &panel->cubeLeftProp, &panel->leftPropText, &panel->leftPropAd);
-  panel->rightProp = BuildProp(go, "rightProp", {110, -545}, Icon::HeavyBall, engine::Tr("hud.heavy_tip").c_str(), &panel->ballRightProp,
-                               &panel->cubeRightProp, &panel->rightPropText, &panel->rightPropAd);
+  panel->leftProp = BuildProp(go, "leftProp", {-110, -545}, Icon::SmokeBall, engine::Tr("hud.joker_tip").c_str(),
+                              &panel->ballLeftProp, &panel->cubeLeftProp, &panel->leftPropText, &panel->leftPropAd);
+  panel->rightProp =
+      BuildProp(go, "rightProp", {110, -545}, Icon::HeavyBall, engine::Tr("hud.heavy_tip").c_str(),
+                &panel->ballRightProp, &panel->cubeRightProp, &panel->rightPropText, &panel->rightPropAd);
   engine::Button* restart = W::IconButton("restartBtn", go, {290, -560}, engine::Tr("again"), Icon::Star, false);
   restart->onClick.AddListener([panel] { panel->OpenReopenPanel(); });
   W::IconButton("undoBtn", go, {0, -560}, engine::Tr("undo"), Icon::Star, false)->gameObject().SetActive(false);
@@ -173,7 +175,8 @@ game::GamePanel* BuildGamePanel(GameObject* uiRoot, game::UIManager* ui) {
   panel->CLICC = clicc;
 
   // The classic score, below the board.
-  panel->classicScore = W::Label("classicScore", go, {0, -280}, {480, 60}, engine::Tr("hud.score_start"), 36, W::kBrown);
+  panel->classicScore =
+      W::Label("classicScore", go, {0, -280}, {480, 60}, engine::Tr("hud.score_start"), 36, W::kBrown);
   panel->classicScore->gameObject().SetActive(false);
 
   // The notice of a newly opened mode, under the top bar; it never takes a tap.

@@ -5,15 +5,14 @@
 #include <memory>
 
 #include "content/art/Painter.h"
-#include "content/panels/hud/ButtonCaption.h"
 #include "content/art/PanelArt.h"
+#include "content/panels/hud/ButtonCaption.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/render/TextStyle.h"
-#include "engine/resources/Lang.h"
-#include "engine/render/TextStyle.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/Lang.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -104,8 +103,8 @@ engine::Text* HudWidgets::Label(const std::string& name, GameObject* parent, Vec
                                 int fontSize, Color color) {
   // English runs longer than the Chinese the boxes were drawn for: a one-line label whose text would not
   // fit across takes a smaller size instead of breaking inside a word.
-  if (engine::Lang::current() != engine::Lang::Id::Zh && size.y <= 2 * fontSize && text.find('<') == std::string::npos &&
-      text.find('\n') == std::string::npos) {
+  if (engine::Lang::current() != engine::Lang::Id::Zh && size.y <= 2 * fontSize &&
+      text.find('<') == std::string::npos && text.find('\n') == std::string::npos) {
     engine::TextStyle style;
     style.fontSize = fontSize;
     while (style.fontSize > 12 && engine::TextRasterizer::Measure(text, style).x > size.x - 4) --style.fontSize;

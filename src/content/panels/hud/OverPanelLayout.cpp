@@ -5,7 +5,6 @@
 #include "engine/resources/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "game/panels/OverPanel.h"
@@ -64,7 +63,8 @@ game::OverPanel* BuildOverPanel(GameObject* uiRoot, game::UIManager* ui) {
   W::Picture("Star", win, {0, -20}, 200, Icon::Star);
   panel->win = &win->transform();
 
-  panel->hint = &W::Label("hint", go, {0, -380}, {600, 60}, engine::Tr("tap_to_continue"), 36, Color::White())->transform();
+  panel->hint =
+      &W::Label("hint", go, {0, -380}, {600, 60}, engine::Tr("tap_to_continue"), 36, Color::White())->transform();
 
   // A tap on a view's box still reaches the background.
   for (GameObject* view : {failure, victory, win}) view->GetComponent<engine::Image>()->raycastTarget = false;

@@ -39,8 +39,10 @@ game::UpgradePanel* BuildUpgradePanel(GameObject* uiRoot, game::UIManager* ui) {
       ->raycastTarget = false;
   panel->rewardImg = W::Picture("rewardImg", get, {0, 110}, 220, Icon::SmokeBall);
   panel->rewardText = W::Label("rewardText", get, {0, -60}, {560, 90}, "", 64, W::kOrange);
-  panel->doubleBtn = W::MainButton("doubleBtn", get, {0, -180}, {400, 104}, engine::Tr("claim_double2"), W::kGreen, true);
-  panel->openHBBtn = W::MainButton("openHBBtn", get, {0, -180}, {400, 104}, engine::Tr("drop_reward.video_open"), W::kRed, true);
+  panel->doubleBtn =
+      W::MainButton("doubleBtn", get, {0, -180}, {400, 104}, engine::Tr("claim_double2"), W::kGreen, true);
+  panel->openHBBtn =
+      W::MainButton("openHBBtn", get, {0, -180}, {400, 104}, engine::Tr("drop_reward.video_open"), W::kRed, true);
   panel->hbVideo = W::ButtonSprite(400, 104, engine::Tr("drop_reward.video_open"), W::kRed, true);
   panel->noViedo = W::ButtonSprite(400, 104, engine::Tr("drop_reward.free_open"), W::kRed, false);
   panel->giftBtn = W::IconButton("giftBtn", get, {230, 250}, engine::Tr("explain"), Icon::Gift);
@@ -48,8 +50,10 @@ game::UpgradePanel* BuildUpgradePanel(GameObject* uiRoot, game::UIManager* ui) {
   panel->tip = UI::CreateImage("tip", giftGo, {0, 65}, {260, 70}, Color::White(), W::Rounded(260, 70, 20, Color::FromBytes(90, 60, 40, 230)));
   W::Label("Text", &panel->tip->gameObject(), {0, 0}, {250, 60}, engine::Tr("drop_reward.more"), 24, Color::White());
   panel->tip->gameObject().SetActive(false);
-  panel->tomorrwBtn = W::MainButton("tomorrwBtn", get, {0, -300}, {300, 80}, engine::Tr("drop_reward.tomorrow"), W::kOrange);
-  panel->tommorrwTip = &W::Label("tommorrwTip", get, {0, -360}, {500, 40}, engine::Tr("drop_reward.tomorrow_text"), 24)->transform();
+  panel->tomorrwBtn =
+      W::MainButton("tomorrwBtn", get, {0, -300}, {300, 80}, engine::Tr("drop_reward.tomorrow"), W::kOrange);
+  panel->tommorrwTip =
+      &W::Label("tommorrwTip", get, {0, -360}, {500, 40}, engine::Tr("drop_reward.tomorrow_text"), 24)->transform();
   panel->tomorrwBtn->gameObject().SetActive(false);
   panel->tommorrwTip->gameObject().SetActive(false);
   panel->getPanel = &get->transform();

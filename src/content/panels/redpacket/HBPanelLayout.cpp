@@ -36,7 +36,8 @@ void BuildClosedView(GameObject* go, game::HBPanel* panel) {
   panel->text = W::Label("text", face, {0, 150}, {400, 60}, "", 48, W::kGold);
   engine::Image* openImg = UI::CreateImage("openBtn", closed, {0, -120}, {170, 170}, Color::White(),
                                            W::Rounded(170, 170, 85, W::kGold, Color::FromBytes(200, 120, 20), 6));
-  W::Label("Text", &openImg->gameObject(), {0, 0}, {160, 160}, engine::Tr("packet.open_glyph"), 90, Color::FromBytes(200, 40, 30));
+  W::Label("Text", &openImg->gameObject(), {0, 0}, {160, 160}, engine::Tr("packet.open_glyph"), 90,
+           Color::FromBytes(200, 40, 30));
   // Opening costs a video for everyone but a newcomer.
   engine::Image* badge = W::Picture("videoBadge", &openImg->gameObject(), {62, -62}, 56, Icon::VideoBadge);
   (void)badge;
@@ -68,7 +69,8 @@ void BuildOpenView(GameObject* go, game::HBPanel* panel) {
   panel->nowMoney = W::Label("nowMoney", box, {80, -20}, {220, 44}, engine::Tr("money.zero"), 32, W::kOrange);
   panel->lastText = W::Label("lastText", box, {0, -70}, {500, 40}, "", 28);
   panel->fenHong = W::Label("fenHong", box, {0, -110}, {500, 36}, "", 24);
-  panel->doubleBtn = W::MainButton("doubleBtn", box, {0, -175}, {360, 96}, engine::Tr("claim_double"), W::kOrange, true);
+  panel->doubleBtn =
+      W::MainButton("doubleBtn", box, {0, -175}, {360, 96}, engine::Tr("claim_double"), W::kOrange, true);
   panel->exitBtn = W::MainButton("exitBtn", box, {0, -285}, {260, 84}, engine::Tr("take"), W::kGreen);
   panel->cashBtn = W::MainButton("cashBtn", box, {185, 300}, {150, 64}, engine::Tr("go_cash_out"), W::kRed);
   panel->openPanel = open;

@@ -12,8 +12,8 @@
 #include "engine/ui/UI.h"
 #include "game/panels/BringItem.h"
 #include "game/panels/RedPacketPanel.h"
-#include "game/platform/android/AdControl.h"
 #include "game/panels/RedPacketStartPanel.h"
+#include "game/platform/android/AdControl.h"
 #include "game/shell/UIManager.h"
 
 namespace content {
@@ -53,7 +53,8 @@ game::RedPacketPanel* BuildRedPacketPanel(GameObject* uiRoot, game::UIManager* /
   panel->num = W::Label("num", front, {0, 40}, {500, 110}, engine::Tr("money.zero"), 88, W::kGold);
   start->ti = W::MainButton("ti", front, {0, -120}, {360, 100}, engine::Tr("cash_out"), W::kOrange);
   start->ling = W::MainButton("ling", front, {0, -250}, {360, 100}, engine::Tr("wallet.get_packet"), W::kGreen);
-  engine::Button* back = W::MainButton("backBtn", front, {0, -420}, {260, 84}, engine::Tr("back"), Color::FromBytes(150, 150, 150));
+  engine::Button* back =
+      W::MainButton("backBtn", front, {0, -420}, {260, 84}, engine::Tr("back"), Color::FromBytes(150, 150, 150));
   back->onClick.AddListener([panel] { panel->Close(); });
 
   // How to earn more, and a packet to open.
@@ -69,7 +70,8 @@ game::RedPacketPanel* BuildRedPacketPanel(GameObject* uiRoot, game::UIManager* /
   GameObject* bringBox = View("bringGo", go, engine::Tr("cash_out").c_str(), {620, 760});
   panel->bringGo = &bringBox->transform().parent()->gameObject();
   panel->num2 = W::Label("num2", bringBox, {0, 240}, {500, 80}, engine::Tr("money.zero"), 60, W::kRed);
-  const char* amounts[] = {engine::Tr("money.0_3").c_str(), engine::Tr("money.1").c_str(), engine::Tr("money.5").c_str()};
+  const char* amounts[] = {engine::Tr("money.0_3").c_str(), engine::Tr("money.1").c_str(),
+                           engine::Tr("money.5").c_str()};
   for (int i = 0; i < 3; ++i) {
     engine::Image* cell = UI::CreateImage("item" + std::to_string(i), bringBox, {-190.0f + 190.0f * static_cast<float>(i), 90},
                                           {170, 110}, Color::White(), W::Rounded(170, 110, 24, Color::FromBytes(255, 200, 150)));
@@ -83,7 +85,8 @@ game::RedPacketPanel* BuildRedPacketPanel(GameObject* uiRoot, game::UIManager* /
     item->btn = UI::AddButton(cellGo);
     if (i == 0) panel->item = item;
   }
-  panel->ti = W::MainButton("tiHint", bringBox, {0, -40}, {300, 70}, engine::Tr("cash.explain"), Color::FromBytes(150, 150, 150));
+  panel->ti = W::MainButton("tiHint", bringBox, {0, -40}, {300, 70}, engine::Tr("cash.explain"),
+                            Color::FromBytes(150, 150, 150));
   GameObject* hintGold = &UI::CreateImage("hintGold", bringBox, {0, -120}, {520, 70}, Color::White(),
                                           W::Rounded(520, 70, 20, Color::FromBytes(60, 40, 30, 230)))
                               ->gameObject();
@@ -107,7 +110,8 @@ game::RedPacketPanel* BuildRedPacketPanel(GameObject* uiRoot, game::UIManager* /
   GameObject* offerBox = View("showAdPanel", go, engine::Tr("claim_double").c_str(), {520, 420});
   panel->showAdPanel = &offerBox->transform().parent()->gameObject();
   W::Label("Text", offerBox, {0, 40}, {460, 60}, engine::Tr("wallet.double_title"), 34);
-  engine::Button* take = W::MainButton("take", offerBox, {0, -90}, {300, 90}, engine::Tr("wallet.double_now"), W::kOrange);
+  engine::Button* take =
+      W::MainButton("take", offerBox, {0, -90}, {300, 90}, engine::Tr("wallet.double_now"), W::kOrange);
   // The double is the video's reward: it pays only once the video has played to the end.
   take->onClick.AddListener([wallet = engine::Ref<game::RedPacketPanel>(panel)] {
     game::AdControl::Instance().ShowRwAd("qb_double_video", [wallet] {

@@ -97,7 +97,8 @@ game::CashPanel* BuildCashPanel(GameObject* uiRoot, game::UIManager* ui) {
   auto* panel = go->AddComponent<game::CashPanel>();
 
   W::Label("Title", go, {0, 580}, {400, 80}, engine::Tr("cash_out"), 56, W::kGold);
-  panel->backBtn = W::MainButton("backBtn", go, {-270, 580}, {140, 70}, engine::Tr("back"), Color::FromBytes(150, 150, 150));
+  panel->backBtn =
+      W::MainButton("backBtn", go, {-270, 580}, {140, 70}, engine::Tr("back"), Color::FromBytes(150, 150, 150));
   BuildTicker(go);
 
   // The balance and what is still missing.
@@ -105,8 +106,10 @@ game::CashPanel* BuildCashPanel(GameObject* uiRoot, game::UIManager* ui) {
   W::Label("Caption", card, {0, 82}, {400, 40}, engine::Tr("cash.my_balance"), 30);
   panel->MoneyText = W::Label("MoneyText", card, {0, 20}, {560, 90}, engine::Tr("money.zero"), 76, W::kRed);
   panel->tixian = W::Label("tixian", card, {0, -48}, {560, 40}, "", 28, W::kOrange);
-  panel->otherCash = W::Label("otherCash", card, {0, -92}, {560, 34}, engine::Tr("cash.user_id_zero"), 24, Color::FromBytes(150, 120, 100));
-  panel->cashRecord = W::MainButton("cashRecord", card, {240, 92}, {130, 52}, engine::Tr("cash.explain"), Color::FromBytes(150, 150, 150));
+  panel->otherCash = W::Label("otherCash", card, {0, -92}, {560, 34}, engine::Tr("cash.user_id_zero"), 24,
+                              Color::FromBytes(150, 120, 100));
+  panel->cashRecord = W::MainButton("cashRecord", card, {240, 92}, {130, 52}, engine::Tr("cash.explain"),
+                                    Color::FromBytes(150, 150, 150));
 
   GameObject* box = UI::CreateRect("boxPanent", go, {0, 130}, {660, 120});
   panel->boxPanent = box;
@@ -115,7 +118,8 @@ game::CashPanel* BuildCashPanel(GameObject* uiRoot, game::UIManager* ui) {
   BuildAmount(box, 2, engine::Tr("cash.amount_200").c_str());
 
   panel->taskBtn1 = BuildTask(go, "taskBtn1", -30, 170, engine::Tr("cash.rule_grade").c_str());
-  BuildProgressLine(&panel->taskBtn1->transform().Find("isChoose/Task")->gameObject(), "", 0, engine::Tr("cash.grade_zero").c_str());
+  BuildProgressLine(&panel->taskBtn1->transform().Find("isChoose/Task")->gameObject(), "", 0,
+                    engine::Tr("cash.grade_zero").c_str());
   panel->taskBtn2 = BuildTask(go, "taskBtn2", -245, 220, engine::Tr("cash.rule_daily").c_str());
   GameObject* task2 = &panel->taskBtn2->transform().Find("isChoose/Task")->gameObject();
   BuildProgressLine(task2, "misson1", 30, engine::Tr("cash.ups_zero").c_str());

@@ -81,7 +81,8 @@ void AttachRewardEntries(game::UIManager* ui) {
     auto* wallet = walletGo->GetComponent<game::RedPacketPanel>();
     engine::Transform* box = walletGo->transform().Find("bringGo/Box");
     if (wallet && box && !box->Find("cashGo")) {
-      engine::Button* go = W::MainButton("cashGo", &box->gameObject(), {0, -310}, {300, 80}, engine::Tr("cash_out_now"), W::kRed);
+      engine::Button* go =
+          W::MainButton("cashGo", &box->gameObject(), {0, -310}, {300, 80}, engine::Tr("cash_out_now"), W::kRed);
       go->onClick.AddListener([ui, wallet] {
         if (wallet->bringGo) wallet->bringGo->SetActive(false);
         wallet->Close();

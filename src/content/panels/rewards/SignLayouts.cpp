@@ -53,7 +53,8 @@ void BuildSignSlot(GameObject* groups, int i) {
   GameObject* go = &face->gameObject();
   UI::AddButton(go);
   go->AddComponent<game::UIZoom>()->value = 0.06f;
-  W::Label("dayNum", go, {0, 62}, {130, 40}, engine::Tr("day.prefix") + std::to_string(i + 1) + engine::Tr("day.suffix"), 28);
+  W::Label("dayNum", go, {0, 62}, {130, 40},
+           engine::Tr("day.prefix") + std::to_string(i + 1) + engine::Tr("day.suffix"), 28);
   W::Picture("Icon", go, {0, 0}, 74, Icon::RedPacket);
   engine::Image* can = UI::CreateImage("can", go, {0, -62}, {110, 38}, Color::White(), W::Rounded(110, 38, 19, W::kRed));
   can->raycastTarget = false;

@@ -96,7 +96,8 @@ game::TurntablePanel* BuildTurntablePanel(GameObject* uiRoot, game::UIManager* u
   W::Picture("Icon", &lock->gameObject(), {132, 36}, 56, Icon::Padlock);
 
   panel->begainBtn = W::MainButton("begainBtn", go, {-170, -450}, {310, 100}, engine::Tr("wheel.free_spin"), W::kGreen);
-  panel->adGetBtn = W::MainButton("adGetBtn", go, {170, -450}, {310, 100}, engine::Tr("wheel.video_spin"), W::kOrange, true);
+  panel->adGetBtn =
+      W::MainButton("adGetBtn", go, {170, -450}, {310, 100}, engine::Tr("wheel.video_spin"), W::kOrange, true);
 
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);

@@ -105,9 +105,12 @@ game::GiftPanel* BuildGiftPanel(GameObject* uiRoot, game::UIManager* ui) {
   // Out of keys: three more for a video, or leave.
   GameObject* offer = UI::CreateRect("getKeyItem", box, {0, -330}, {640, 140});
   W::Label("Text", offer, {0, 45}, {600, 40}, engine::Tr("out_of_keys"), 30);
-  panel->getKeyButton = &W::MainButton("getKeyButton", offer, {0, -20}, {380, 90}, engine::Tr("gift.three_more_keys"), W::kGreen, true)->gameObject();
+  panel->getKeyButton =
+      &W::MainButton("getKeyButton", offer, {0, -20}, {380, 90}, engine::Tr("gift.three_more_keys"), W::kGreen, true)
+           ->gameObject();
   panel->getKeyItem = offer;
-  engine::Button* no = W::MainButton("noButton", box, {0, -445}, {240, 70}, engine::Tr("gift.no_thanks"), Color::FromBytes(150, 150, 150));
+  engine::Button* no = W::MainButton("noButton", box, {0, -445}, {240, 70}, engine::Tr("gift.no_thanks"),
+                                     Color::FromBytes(150, 150, 150));
   no->onClick.AddListener([panel] { panel->HideView(); });
   panel->noButtonAni = &no->gameObject();
   offer->SetActive(false);

@@ -29,7 +29,8 @@ game::TaskFailurePanel* BuildTaskFailurePanel(GameObject* uiRoot, game::UIManage
   W::Label("Sub", box, {0, 10}, {540, 44}, engine::Tr("task.time_up"), 30);
   panel->goalText = W::Label("goalText", box, {0, -40}, {540, 44}, "", 28, W::kOrange);
   panel->retryBtn = W::MainButton("retryBtn", box, {0, -140}, {380, 96}, engine::Tr("try_again"), W::kGreen, true);
-  panel->giveUpBtn = W::MainButton("giveUpBtn", box, {0, -255}, {300, 80}, engine::Tr("give_up"), Color::FromBytes(150, 150, 150));
+  panel->giveUpBtn =
+      W::MainButton("giveUpBtn", box, {0, -255}, {300, 80}, engine::Tr("give_up"), Color::FromBytes(150, 150, 150));
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);
   return panel;

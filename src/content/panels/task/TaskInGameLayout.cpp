@@ -41,7 +41,8 @@ game::TaskInGame* BuildTaskInGame(GameObject* uiRoot, game::UIManager* ui) {
   W::Label("Done", done, {-30, 18}, {180, 44}, engine::Tr("task.done_excl"), 30, W::kRed);
   panel->taskContent = W::Label("taskContent", &bg->gameObject(), {20, 18}, {340, 44}, "", 28);
   panel->finsihNum = W::Label("finsihNum", &bg->gameObject(), {-30, -24}, {180, 36}, "0/0", 28, W::kOrange);
-  panel->giftBtn = W::MainButton("giftBtn", &bg->gameObject(), {120, 0}, {130, 70}, engine::Tr("task.collect"), W::kGreen);
+  panel->giftBtn =
+      W::MainButton("giftBtn", &bg->gameObject(), {120, 0}, {130, 70}, engine::Tr("task.collect"), W::kGreen);
 
   // The tab: a ring filled by the share of time left, and the seconds.
   engine::Image* tab = UI::CreateImage("tab", parent, {-194, 0}, {108, 108}, Color::White(),

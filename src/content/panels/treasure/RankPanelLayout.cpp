@@ -60,8 +60,8 @@ void BuildRaiders(GameObject* go, game::RankPanel* panel) {
   UI::AddImage(raiders, Color::FromBytes(255, 246, 228));
   W::Label("Title", raiders, {0, 560}, {600, 80}, engine::Tr("rank.guide_title"), 56, kDeepRed);
   const char* lines[] = {
-      engine::Tr("rank.rule1").c_str(),   engine::Tr("rank.rule2").c_str(), engine::Tr("rank.rule3").c_str(),
-      engine::Tr("rank.rule4").c_str(), engine::Tr("rank.rule5").c_str(),   engine::Tr("rank.rule6").c_str(),
+      engine::Tr("rank.rule1").c_str(), engine::Tr("rank.rule2").c_str(), engine::Tr("rank.rule3").c_str(),
+      engine::Tr("rank.rule4").c_str(), engine::Tr("rank.rule5").c_str(), engine::Tr("rank.rule6").c_str(),
   };
   float y = 420;
   for (const char* line : lines) {
@@ -69,7 +69,8 @@ void BuildRaiders(GameObject* go, game::RankPanel* panel) {
     t->alignment = engine::TextAnchor::MiddleLeft;
     y -= 110;
   }
-  panel->closeRaidersBtn = W::MainButton("closeRaidersBtn", raiders, {0, -480}, {300, 96}, engine::Tr("got_it"), W::kOrange);
+  panel->closeRaidersBtn =
+      W::MainButton("closeRaidersBtn", raiders, {0, -480}, {300, 96}, engine::Tr("got_it"), W::kOrange);
   panel->raiders = raiders->GetComponent<engine::RectTransform>();
 }
 

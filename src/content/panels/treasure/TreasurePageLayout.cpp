@@ -107,9 +107,11 @@ game::TreasurePage* BuildTreasurePage(GameObject* uiRoot, game::UIManager* ui) {
   engine::Image* mark = W::Picture("video", openGo, {-140, 4}, 56, Icon::VideoBadge);
   mark->gameObject().SetActive(false);
 
-  page->getKeyButton = W::MainButton("getKeyButton", box, {0, -385}, {320, 96}, engine::Tr("treasure.get_key"), W::kGreen, true);
+  page->getKeyButton =
+      W::MainButton("getKeyButton", box, {0, -385}, {320, 96}, engine::Tr("treasure.get_key"), W::kGreen, true);
   page->getKeyButton->gameObject().SetActive(false);
-  page->doubleBtn = W::MainButton("doubleBtn", box, {0, -260}, {340, 104}, engine::Tr("treasure.double"), W::kOrange, true);
+  page->doubleBtn =
+      W::MainButton("doubleBtn", box, {0, -260}, {340, 104}, engine::Tr("treasure.double"), W::kOrange, true);
   page->doubleBtn->gameObject().SetActive(false);
   page->exitBtn = W::CloseCross("exitBtn", box, {290, 450});
 

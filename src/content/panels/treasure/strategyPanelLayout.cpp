@@ -24,8 +24,8 @@ game::strategyPanel* BuildStrategyPanel(GameObject* uiRoot, game::UIManager*) {
   GameObject* box = &W::Box("Box", go, {0, 0}, {640, 900})->gameObject();
   W::Label("Title", box, {0, 380}, {500, 80}, engine::Tr("treasure.rules_title"), 56, W::kRed);
   const char* lines[] = {
-      engine::Tr("treasure.rule1").c_str(), engine::Tr("treasure.rule2").c_str(),         engine::Tr("treasure.rule3").c_str(),
-      engine::Tr("treasure.rule4").c_str(),   engine::Tr("treasure.rule5").c_str(), engine::Tr("treasure.rule6").c_str(),
+      engine::Tr("treasure.rule1").c_str(), engine::Tr("treasure.rule2").c_str(), engine::Tr("treasure.rule3").c_str(),
+      engine::Tr("treasure.rule4").c_str(), engine::Tr("treasure.rule5").c_str(), engine::Tr("treasure.rule6").c_str(),
   };
   float y = 260;
   for (const char* line : lines) {

@@ -12,11 +12,10 @@
 #include "engine/tween/Tweens.h"
 #include "game/data/GameData.h"
 #include "game/modes/classic/ClassicBattleManager.h"
+#include "game/modes/classic/ClassicPalette.h"
 #include "game/modes/field/BattleManager.h"
 #include "game/modes/field/FieldScreens.h"
 #include "game/shell/ObjectPool.h"
-#include "game/modes/field/FieldScreens.h"
-#include "game/modes/classic/ClassicPalette.h"
 
 namespace game {
 
@@ -134,7 +133,8 @@ void ClassicCube::Arrive() {
     fx->transform().SetLocalScale(engine::Vec3(1));
     const auto& kids = fx->transform().children();
     if (kids.size() > 1) {
-      if (auto* sr = kids[1]->gameObject().GetComponent<engine::SpriteRenderer>()) sr->color = ClassicPalette::Fill(newLevel);
+      if (auto* sr = kids[1]->gameObject().GetComponent<engine::SpriteRenderer>())
+        sr->color = ClassicPalette::Fill(newLevel);
     }
   } else {
     engine::Log::Warn("没有找到Explode");

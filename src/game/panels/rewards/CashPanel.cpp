@@ -63,7 +63,8 @@ std::string CashPanel::TipText() const {
 
 void CashPanel::Awake() {
   BasePanel::Awake();
-  if (otherCash) otherCash->text = engine::Tr("cash.user_id") + std::to_string(GameData::Instance().PlayerInfo().playerID);
+  if (otherCash)
+    otherCash->text = engine::Tr("cash.user_id") + std::to_string(GameData::Instance().PlayerInfo().playerID);
 }
 
 void CashPanel::Start() {
@@ -136,16 +137,20 @@ void CashPanel::updateUI() {
     SetChildShown(taskBtn1, "complete", p.isCash);
     SetChildShown(taskBtn1, "isChoose/Task", taskBtn1->isOn());
   }
-  if (tixian) tixian->text = engine::Tr("cash.short_prefix") + engine::Format::Fixed(kCashGoal - p.Hb, 2) + engine::Tr("cash.short_suffix");
+  if (tixian)
+    tixian->text =
+        engine::Tr("cash.short_prefix") + engine::Format::Fixed(kCashGoal - p.Hb, 2) + engine::Tr("cash.short_suffix");
   chooseNum = 0;
   if (MoneyText) MoneyText->text = engine::Format::Fixed(p.Hb, 2) + engine::Tr("unit.yuan");
 
   const int g = std::min(CurrentGrade(), kTaskGrade);
   SetChildText(taskBtn1, "isChoose/Task/nowProgress", engine::Tr("cash.grade_now") + std::to_string(g) + "/5");
   SetChildFill(taskBtn1, "isChoose/Task/progressBar/fill", static_cast<float>(g) / kTaskGrade);
-  SetChildText(taskBtn2, "isChoose/Task/misson1/nowProgress", engine::Tr("cash.ups_now") + std::to_string(p.todayLevel) + "/3");
+  SetChildText(taskBtn2, "isChoose/Task/misson1/nowProgress",
+               engine::Tr("cash.ups_now") + std::to_string(p.todayLevel) + "/3");
   SetChildFill(taskBtn2, "isChoose/Task/misson1/progressBar/fill", static_cast<float>(p.todayLevel) / 3.0f);
-  SetChildText(taskBtn2, "isChoose/Task/misson2/nowProgress", engine::Tr("cash.days_running") + std::to_string(p.threeLevelDay) + "/7");
+  SetChildText(taskBtn2, "isChoose/Task/misson2/nowProgress",
+               engine::Tr("cash.days_running") + std::to_string(p.threeLevelDay) + "/7");
   SetChildFill(taskBtn2, "isChoose/Task/misson2/progressBar/fill", static_cast<float>(p.threeLevelDay) / 7.0f);
 }
 

@@ -86,7 +86,9 @@ void TurntablePanel::CheckData() {
     std::string message;
   };
   const int hour = engine::DateTime::Now().Hour();
-  const Period period = hour < 12 ? Period{1, engine::Tr("wheel.refresh_0")} : hour < 18 ? Period{2, engine::Tr("wheel.refresh_12")} : Period{3, engine::Tr("wheel.refresh_18")};
+  const Period period = hour < 12   ? Period{1, engine::Tr("wheel.refresh_0")}
+                        : hour < 18 ? Period{2, engine::Tr("wheel.refresh_12")}
+                                    : Period{3, engine::Tr("wheel.refresh_18")};
   const PlayerInfo& p = data.PlayerInfo();
   const bool done = period.flag == 1 ? p.isZeroRest : period.flag == 2 ? p.isTwelveRest : p.isEighteenRest;
   if (done) return;
@@ -114,7 +116,9 @@ void TurntablePanel::UpdateProgress() {
     if (getGiftBtn->transform().childCount() > 0) SetShown(getGiftBtn->transform().GetChild(0), true);
     getGiftBtn->interactable = false;
   }
-  if (giftText) giftText->text = engine::Tr("wheel.spin_prefix") + std::to_string(kTurnsToGift - p.turnTimes) + engine::Tr("wheel.spins_for_prize");
+  if (giftText)
+    giftText->text = engine::Tr("wheel.spin_prefix") + std::to_string(kTurnsToGift - p.turnTimes) +
+                     engine::Tr("wheel.spins_for_prize");
   if (p.turnTimes > kTurnsToGift - 1) {
     p.turnTimes = kTurnsToGift;
     data.Save();

@@ -11,7 +11,8 @@
 namespace game {
 
 void FenHongBtn::Init() {
-  const std::string money = engine::Format::Fixed(GameData::Instance().PlayerInfo().dayEarnings, 2) + engine::Tr("unit.yuan");
+  const std::string money =
+      engine::Format::Fixed(GameData::Instance().PlayerInfo().dayEarnings, 2) + engine::Tr("unit.yuan");
   engine::Log::Info("分红" + money);
   if (text) text->text = money;
 }

@@ -1,5 +1,5 @@
-#include "game/modes/classic/ClassicPalette.h"
 #include "game/modes/classic/ClassicBattleManager.h"
+#include "game/modes/classic/ClassicPalette.h"
 
 #include <array>
 #include <filesystem>
@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ClassicBoards.h"
 #include "content/classic/ClassicContent.h"
 #include "content/panels/hud/HudPanels.h"
 #include "engine/core/GameObject.h"
@@ -18,9 +19,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/ui/Button.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
 #include "game/data/GameData.h"
 #include "game/modes/classic/ClassicCube.h"
 #include "game/modes/classic/ClassicCubeManager.h"
@@ -31,7 +32,6 @@
 #include "game/shell/SingletonRegistry.h"
 #include "game/shell/UIManager.h"
 #include "support/GameHarness.h"
-#include "ClassicBoards.h"
 
 namespace {
 
@@ -344,7 +344,8 @@ TEST(ClassicBattleManager, MergedTileShowsItsLevelAndTheFlashGoesBack) {
     game::ClassicCube* c = game::ClassicCubeManager::Instance().Get(l.x, l.y);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->levelNum, l.level);
-    EXPECT_EQ(c->material->mainTexture, engine::Resources::Load<engine::Texture>(game::ClassicPalette::TexturePath(l.level)));
+    EXPECT_EQ(c->material->mainTexture,
+              engine::Resources::Load<engine::Texture>(game::ClassicPalette::TexturePath(l.level)));
     const engine::Color want = game::ClassicPalette::Fill(l.level);
     EXPECT_NEAR(c->material2->color.r, want.r, 1e-3);
     EXPECT_NEAR(c->material2->color.b, want.b, 1e-3);
