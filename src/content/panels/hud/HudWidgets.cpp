@@ -7,10 +7,9 @@
 #include "content/art/Painter.h"
 #include "content/art/PanelArt.h"
 #include "content/panels/hud/ButtonCaption.h"
+#include "content/panels/hud/LabelFit.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/TextRasterizer.h"
-#include "engine/render/TextStyle.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Lang.h"
 #include "engine/resources/Resources.h"
@@ -102,17 +101,18 @@ engine::Image* HudWidgets::Box(const std::string& name, GameObject* parent, Vec2
 engine::Text* HudWidgets::Label(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, const std::string& text,
                                 int fontSize, Color color) {
   // English runs longer than the Chinese the boxes were drawn for: a one-line label whose text would not
-  // fit across takes a smaller size instead of breaking inside a word.
-  if (engine::Lang::current() != engine::Lang::Id::Zh && size.y <= 2 * fontSize &&
-      text.find('<') == std::string::npos && text.find('\n') == std::string::npos) {
-    engine::TextStyle style;
-    style.fontSize = fontSize;
-    while (style.fontSize > 12 && engine::TextRasterizer::Measure(text, style).x > size.x - 4) --style.fontSize;
-    fontSize = style.fontSize;
-  }
+  // fit across takes a smaller size instead of breaking inside a word, now and after a switch.
+  const bool oneLine = size.y <= 2 * fontSize && text.find('<') == std::string::npos && text.find('\n') == std::string::npos;
+  const int laidOut = fontSize;
+  if (oneLine && engine::Lang::current() != engine::Lang::Id::Zh) fontSize = LabelFit::FittedSize(text, fontSize, size.x);
   if (color == kOrange) color = kTitleOrange;
   engine::Text* t = UI::CreateText(name, parent, pos, size, text, fontSize, color);
   t->raycastTarget = false;
+  if (oneLine) {
+    auto* fit = t->gameObject().AddComponent<LabelFit>();
+    fit->fontSize = laidOut;
+    fit->width = size.x;
+  }
   return t;
 }
 
