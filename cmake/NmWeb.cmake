@@ -21,7 +21,7 @@ endfunction()
 
 # Only the host's header-only libraries are seen, never its /usr/include as a whole.
 set(host_include "${PROJECT_BINARY_DIR}/host-include")
-foreach(dir glm nlohmann spdlog fmt tweeny)
+foreach(dir glm nlohmann spdlog fmt tweeny fast_float)
   if(NOT EXISTS "${host_include}/${dir}")
     file(MAKE_DIRECTORY "${host_include}")
     file(CREATE_LINK "/usr/include/${dir}" "${host_include}/${dir}" SYMBOLIC)

@@ -15,6 +15,7 @@
 #include "engine/app/WindowBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/resources/Lang.h"
 #include "engine/storage/DataFolderLock.h"
 #include "game/boot/GameOptions.h"
 #include "game/data/ConfigError.h"
@@ -28,6 +29,7 @@ struct CommandLine {
   engine::AppLoop::Config config;
   game::GameOptions options;
   std::optional<unsigned long long> seed;
+  std::string lang;
 };
 
 // A decimal whole number; nothing for anything else, including one beyond long long (strtoll would
@@ -122,6 +124,14 @@ const Option kOptions[] = {
      [](CommandLine& cl, const std::string& v) {
        if (!game::GameOptions::IsHostSimMode(v)) return false;
        cl.options.hostSim = v;
+       return true;
+     }},
+    {"--lang", nullptr, "LANG", "show the game in zh (Chinese) or en (English); default: the settings, else the system's",
+     "--lang takes zh or en",
+     [](CommandLine& cl, const std::string& v) {
+       engine::Lang::Id id;
+       if (!engine::Lang::Parse(v, &id)) return false;
+       cl.lang = v;
        return true;
      }},
     {"--autoplay", nullptr, nullptr, "the classic board plays itself (the expectimax player)", "",
@@ -242,6 +252,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "numbermerge: %s\n", error.c_str());
     return inUse ? 4 : 1;
   }
+  // The language before anything is built: --lang, else the one kept in prefs.json, else the system's.
+  engine::Lang::Choose(cl.lang);
   content::RegisterAll();
 #if !defined(__EMSCRIPTEN__)
   // The desktop's icon, from the same painter; painted only when a window opens (a page has its own).

@@ -17,7 +17,8 @@ if(EXISTS ${dir}/${NAME}.args)
   file(STRINGS ${dir}/${NAME}.args extra LIMIT_COUNT 1)
   separate_arguments(extra UNIX_COMMAND "${extra}")
 endif()
-execute_process(COMMAND ${RUNNER} ${EXE} --headless --seed 7 --data-dir ${DATA} ${extra} --script ${SCRIPT}
+# Scenarios read the game's own language unless their .args ask for another (--lang en).
+execute_process(COMMAND ${RUNNER} ${EXE} --headless --seed 7 --lang zh --data-dir ${DATA} ${extra} --script ${SCRIPT}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(NAME MATCHES "^fail_")

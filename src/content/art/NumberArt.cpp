@@ -5,6 +5,7 @@
 #include "content/art/Painter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "game/modes/classic/ClassicPalette.h"
 #include "game/modes/field/PieceColors.h"
 
 namespace content {
@@ -82,6 +83,22 @@ std::shared_ptr<engine::Texture> NumberArt::FaceTexture(int level, int size) {
     // Short numbers stand two thirds of the disc's height; long ones are as wide as the disc allows.
     const std::string label = LevelText(level);
     p.DrawTextInkCentred(label, {c, c}, r * (label.size() <= 2 ? 1.3f : 1.62f), r * 1.36f, s);
+  });
+  return tex;
+}
+
+std::shared_ptr<engine::Texture> NumberArt::ClassicFaceTexture(int level, int size) {
+  auto tex = std::make_shared<engine::Texture>(size, size, game::ClassicPalette::Fill(level));
+  tex->name = "classic_" + LevelText(level);
+  tex->PaintLater([level, size](engine::Texture& t) {
+    Painter p(t);
+    engine::TextStyle s;
+    s.fontSize = size * 3 / 4;
+    s.color = game::ClassicPalette::Digit(level);
+    // A thin ring of the tile's own colour, darker: the digit's contrast does not lean on it.
+    s.outline = std::max(2, size / 40);
+    s.outlineColor = Painter::Shade(game::ClassicPalette::Fill(level), 0.6f);
+    p.DrawTextFit(LevelText(level), {size / 2.0f, size / 2.0f}, size * 0.86f, size * 0.7f, s);
   });
   return tex;
 }

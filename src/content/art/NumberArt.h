@@ -26,6 +26,8 @@ class NumberArt {
   // A disc in the level's piece colour with the number on it; pivot at the centre.
   static std::shared_ptr<engine::Texture> FaceTexture(int level, int size = 128);
   static std::shared_ptr<engine::Sprite> FaceSprite(int level, int size = 128);
+  // A classic tile's face: its own fill edge to edge, the number in its digit colour.
+  static std::shared_ptr<engine::Texture> ClassicFaceTexture(int level, int size = 256);
 };
 
 }  // namespace content

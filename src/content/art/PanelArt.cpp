@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/art/Contrast.h"
 #include "content/art/Painter.h"
 #include "content/art/LazySprite.h"
 #include "engine/render/Sprite.h"
@@ -28,6 +29,9 @@ std::shared_ptr<engine::Sprite> PanelArt::RoundedPanel(int w, int h, float radiu
 }
 
 std::shared_ptr<engine::Sprite> PanelArt::Button(int w, int h, std::string_view caption, Color fill, Color textColor) {
+  // Light fills (orange, green, grey) are darkened until the caption keeps 3:1 without its outline; the
+  // lit band round the caption's row is about a twentieth brighter than the fill itself.
+  fill = Contrast::Darken(fill, Painter::Shade(textColor, 1.0f), 3.3f);
   return LazySprite(w, h, Color(1, 1, 1, 0), [w, h, text = std::string(caption), fill, textColor](engine::Texture& t) {
     Painter p(t);
     const float fw = static_cast<float>(w), fh = static_cast<float>(h), r = fh * 0.45f;

@@ -17,6 +17,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
+#include "game/modes/classic/ClassicPalette.h"
 #include "game/modes/field/PieceColors.h"
 
 namespace content {
@@ -141,6 +142,8 @@ void RegisterNumbers() {
   for (int level = 1; level <= NumberArt::kLevels; ++level) {
     const std::string text = NumberArt::LevelText(level);
     Resources::RegisterGenerator<Texture>("Textures/ballNum/" + text, [text] { return NumberArt::NumberTexture(text); });
+    Resources::RegisterGenerator<Texture>(game::ClassicPalette::TexturePath(level),
+                                          [level] { return NumberArt::ClassicFaceTexture(level); });
     char name[8];
     std::snprintf(name, sizeof name, "%03d", level - 1);
     Resources::RegisterGenerator<Sprite>(std::string("Textures/fu/") + name,

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/Lang.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -70,7 +71,7 @@ void BuildTopBar(GameObject* info, game::BounceGamePanel* panel) {
                                       W::Rounded(700, 124, 36, Color::FromBytes(255, 255, 255, 220), W::kOrange, 4)));
   GameObject* badge = Go(UI::CreateImage("gradeBadge", up, {-290, 0}, {104, 104}, Color::White(),
                                          W::Rounded(104, 104, 52, W::kOrange, Color::White(), 5)));
-  W::Label("Caption", badge, {0, 26}, {100, 28}, "等级", 22, Color::White());
+  W::Label("Caption", badge, {0, 26}, {100, 28}, engine::Tr("hud.grade"), 22, Color::White());
   panel->leftLevel = W::Label("leftLevel", badge, {0, -10}, {100, 56}, "1", 44, Color::White());
   UI::CreateImage("barBg", up, {-70, 28}, {300, 26}, Color::White(), W::Rounded(300, 26, 13, Color::FromBytes(230, 200, 160)));
   panel->progressBar = UI::CreateImage("progressBar", up, {-70, 28}, {292, 18}, Color::White(), W::Rounded(292, 18, 9, W::kGreen));
@@ -81,9 +82,9 @@ void BuildTopBar(GameObject* info, game::BounceGamePanel* panel) {
   GameObject* next = Go(UI::CreateImage("nextBadge", up, {115, 28}, {56, 56}, Color::White(),
                                         W::Rounded(56, 56, 28, Color::FromBytes(255, 190, 90), Color::White(), 3)));
   panel->rightLevel = W::Label("rightLevel", next, {0, 0}, {56, 56}, "2", 30, Color::White());
-  W::Label("scoreCaption", up, {-190, -32}, {60, 40}, "分数", 26);
+  W::Label("scoreCaption", up, {-190, -32}, {60, 40}, engine::Tr("hud.score"), 26);
   panel->score = W::Label("score", up, {-105, -32}, {100, 40}, "0", 30, W::kOrange);
-  W::Label("bestCaption", up, {-20, -32}, {60, 40}, "最高", 26);
+  W::Label("bestCaption", up, {-20, -32}, {60, 40}, engine::Tr("hud.best"), 26);
   panel->score_Max = W::Label("score_Max", up, {75, -32}, {100, 40}, "0", 30, W::kOrange);
   W::Picture("coin", up, {205, 24}, 50, Icon::Coin);
   panel->gold = W::Label("gold", up, {285, 24}, {110, 50}, "0", 32, W::kBrown);
@@ -123,17 +124,20 @@ game::BounceGamePanel* BuildGame(GameObject* uiRoot, game::UIManager* ui) {
 
 
   // Small and close to the edges: the table's far corners show between them.
-  panel->pause = W::IconButton("pause", info, {-312, 455}, "暂停", Icon::Star, false);
-  panel->goHome = W::IconButton("goHome", info, {-312, 365}, "首页", Icon::Star, false);
-  panel->shop = W::IconButton("shop", info, {312, 455}, "商店", Icon::Coin);
-  panel->dailBtn = W::IconButton("dailBtn", info, {312, 365}, "抽奖", Icon::Star);
+  panel->pause = W::IconButton("pause", info, {-312, 455}, engine::Tr("pause"), Icon::Star, false);
+  panel->goHome = W::IconButton("goHome", info, {-312, 365}, engine::Tr("home"), Icon::Star, false);
+  panel->shop = W::IconButton("shop", info, {312, 455}, engine::Tr("shop"), Icon::Coin);
+  panel->dailBtn = W::IconButton("dailBtn", info, {312, 365}, engine::Tr("dial"), Icon::Star);
   for (engine::Button* b : {panel->pause, panel->goHome, panel->shop, panel->dailBtn}) {
     b->transform().SetLocalScale(engine::Vec3(0.82f));
   }
 
-  panel->leftProp = BuildProp(info, "leftProp", {-270, -555}, Icon::SmokeBall, "万能球", &panel->leftText, &panel->leftAd);
-  panel->rightProp = BuildProp(info, "rightProp", {270, -555}, Icon::Bomb, "炸弹", &panel->rightText, &panel->rightAd);
-  W::Label("hint", info, {0, -600}, {360, 40}, "拖动瞄准，松手发射", 26, Color::White())->raycastTarget = false;
+  panel->leftProp = BuildProp(info, "leftProp", {-270, -555}, Icon::SmokeBall, engine::Tr("item.joker").c_str(),
+                              &panel->leftText, &panel->leftAd);
+  panel->rightProp = BuildProp(info, "rightProp", {270, -555}, Icon::Bomb, engine::Tr("item.bomb").c_str(),
+                               &panel->rightText, &panel->rightAd);
+  W::Label("hint", info, {0, -600}, {360, 40}, engine::Tr("bounce.aim_hint"), 26, Color::White())->raycastTarget =
+      false;
 
   // A newly opened mode is named here as on the HUD; outside the info group, which a passed level hides.
   engine::Image* notice = UI::CreateImage("modeNotice", go, {0, 260}, {560, 110}, Color::White(),
@@ -177,11 +181,11 @@ game::BounceShopPanel* BuildShop(GameObject* uiRoot, game::UIManager* ui) {
   auto* panel = go->AddComponent<game::BounceShopPanel>();
   W::Dim(go, 0.7f);
   GameObject* box = Go(W::Box("Box", go, {0, 0}, {680, 1000}));
-  panel->title = W::Label("title", box, {0, 440}, {300, 70}, "球", 52, W::kRed);
+  panel->title = W::Label("title", box, {0, 440}, {300, 70}, engine::Tr("bounce.shop_balls"), 52, W::kRed);
   W::Picture("coin", box, {-280, 440}, 50, Icon::Coin);
   panel->goldText = W::Label("goldText", box, {-190, 440}, {130, 50}, "0", 32, W::kBrown);
   panel->closeBtn = W::CloseCross("closeBtn", box, {300, 455});
-  W::Label("hint", box, {0, 375}, {600, 40}, "点击已拥有的外观即可装备", 26);
+  W::Label("hint", box, {0, 375}, {600, 40}, engine::Tr("bounce.shop_hint"), 26);
 
   GameObject* view = UI::CreateRect("scrollRect", box, {0, 90}, {580, 560});
   view->AddComponent<engine::RectMask2D>();
@@ -203,7 +207,8 @@ game::BounceShopPanel* BuildShop(GameObject* uiRoot, game::UIManager* ui) {
   panel->rightBtn = W::MainButton("rightBtn", box, {313, 90}, {46, 120}, ">", W::kOrange);
 
   panel->buy = W::MainButton("buy", box, {0, -290}, {400, 120}, "", W::kGreen);
-  W::Label("caption", Go(panel->buy), {-70, 0}, {160, 60}, "随机购买", 34, Color::White())->raycastTarget = false;
+  W::Label("caption", Go(panel->buy), {-70, 0}, {160, 60}, engine::Tr("bounce.buy_random"), 34, Color::White())
+      ->raycastTarget = false;
   W::Picture("coin", Go(panel->buy), {60, 0}, 44, Icon::Coin)->raycastTarget = false;
   panel->useGoldText = W::Label("useGoldText", Go(panel->buy), {130, 0}, {110, 60}, "500", 34, Color::White());
   panel->useGoldText->raycastTarget = false;
@@ -221,14 +226,14 @@ game::BounceSetPanel* BuildSet(GameObject* uiRoot, game::UIManager* ui) {
   auto* panel = go->AddComponent<game::BounceSetPanel>();
   W::Dim(go);
   GameObject* box = Go(W::Box("Box", go, {0, 40}, {560, 600}));
-  W::Label("Title", box, {0, 230}, {500, 80}, "暂停", 60, W::kRed);
+  W::Label("Title", box, {0, 230}, {500, 80}, engine::Tr("pause"), 60, W::kRed);
   const Color off = Color::FromBytes(170, 170, 170);
-  panel->music = W::MainButton("music", box, {-130, 80}, {220, 96}, "音乐：开", W::kGreen);
-  panel->music_close = W::MainButton("music_close", box, {-130, 80}, {220, 96}, "音乐：关", off);
-  panel->vibrate = W::MainButton("vibrate", box, {130, 80}, {220, 96}, "震动：开", W::kGreen);
-  panel->vibrate_close = W::MainButton("vibrate_close", box, {130, 80}, {220, 96}, "震动：关", off);
-  panel->play = W::MainButton("play", box, {0, -60}, {380, 100}, "继续游戏", W::kOrange);
-  panel->reset = W::MainButton("reset", box, {0, -190}, {380, 100}, "重新开始", W::kRed);
+  panel->music = W::MainButton("music", box, {-130, 80}, {220, 96}, engine::Tr("music_on"), W::kGreen);
+  panel->music_close = W::MainButton("music_close", box, {-130, 80}, {220, 96}, engine::Tr("music_off"), off);
+  panel->vibrate = W::MainButton("vibrate", box, {130, 80}, {220, 96}, engine::Tr("vibrate_on"), W::kGreen);
+  panel->vibrate_close = W::MainButton("vibrate_close", box, {130, 80}, {220, 96}, engine::Tr("vibrate_off"), off);
+  panel->play = W::MainButton("play", box, {0, -60}, {380, 100}, engine::Tr("play_on"), W::kOrange);
+  panel->reset = W::MainButton("reset", box, {0, -190}, {380, 100}, engine::Tr("restart"), W::kRed);
   return panel;
 }
 
@@ -242,13 +247,13 @@ game::BounceUpgradePanel* BuildUpgrade(GameObject* uiRoot, game::UIManager* ui) 
   panel->effect = Go(W::Picture("effect", box, {0, 60}, 420, Icon::Star));
   panel->effect->GetComponent<engine::Image>()->color = Color(1, 0.9f, 0.5f, 0.45f);
   panel->effect->SetActive(false);
-  W::Label("Title", box, {0, 310}, {560, 80}, "恭喜升级", 60, W::kRed);
-  W::Label("levelCaption", box, {-120, 230}, {160, 50}, "等级", 32);
+  W::Label("Title", box, {0, 310}, {560, 80}, engine::Tr("grade_up"), 60, W::kRed);
+  W::Label("levelCaption", box, {-120, 230}, {160, 50}, engine::Tr("hud.grade"), 32);
   panel->level = W::Label("level", box, {-20, 230}, {100, 56}, "1", 44, W::kOrange);
-  W::Label("scoreCaption", box, {70, 230}, {120, 50}, "分数", 32);
+  W::Label("scoreCaption", box, {70, 230}, {120, 50}, engine::Tr("hud.score"), 32);
   panel->score = W::Label("score", box, {180, 230}, {140, 56}, "0", 40, W::kOrange);
   panel->gift = UI::CreateRect("gift", box, {0, 60}, {560, 220});
-  W::Label("giftHint", panel->gift, {0, -110}, {560, 44}, "选一个礼盒，领取金币", 30);
+  W::Label("giftHint", panel->gift, {0, -110}, {560, 44}, engine::Tr("bounce.pick_box"), 30);
   for (int i = 0; i < 3; ++i) {
     engine::Image* g = W::Picture("giftBtn" + std::to_string(i), panel->gift, {-180.0f + 180.0f * i, 10}, 150, Icon::Gift);
     g->raycastTarget = true;
@@ -258,9 +263,10 @@ game::BounceUpgradePanel* BuildUpgrade(GameObject* uiRoot, game::UIManager* ui) 
   W::Picture("coin0", panel->goldEffect, {-70, -10}, 100, Icon::Coin);
   W::Picture("coin1", panel->goldEffect, {70, -10}, 100, Icon::Coin);
   W::Picture("coin2", panel->goldEffect, {0, 30}, 120, Icon::Coin);
-  panel->gold = W::Label("gold", box, {0, -40}, {400, 90}, "¥ 300", 72, W::kOrange);
-  panel->gather = W::MainButton("gather", box, {0, -170}, {380, 106}, "领取", W::kGreen, true);
-  panel->close = W::MainButton("close", box, {0, -295}, {300, 84}, "不要了", Color::FromBytes(160, 160, 160));
+  panel->gold = W::Label("gold", box, {0, -40}, {400, 90}, "300" + engine::Tr("unit.gold"), 72, W::kOrange);
+  panel->gather = W::MainButton("gather", box, {0, -170}, {380, 106}, engine::Tr("claim"), W::kGreen, true);
+  panel->close =
+      W::MainButton("close", box, {0, -295}, {300, 84}, engine::Tr("no_thanks"), Color::FromBytes(160, 160, 160));
   return panel;
 }
 
@@ -271,11 +277,11 @@ game::BounceFailurePanel* BuildFailure(GameObject* uiRoot, game::UIManager* ui) 
   auto* panel = go->AddComponent<game::BounceFailurePanel>();
   W::Dim(go, 0.75f);
   GameObject* box = Go(W::Box("Box", go, {0, 40}, {600, 620}));
-  W::Label("Title", box, {0, 230}, {540, 90}, "游戏失败", 68, W::kRed);
-  W::Label("Sub", box, {0, 150}, {540, 50}, "球用完了，看视频补满球继续玩", 28);
+  W::Label("Title", box, {0, 230}, {540, 90}, engine::Tr("game_over"), 68, W::kRed);
+  W::Label("Sub", box, {0, 150}, {540, 50}, engine::Tr("bounce.out_of_balls"), 28);
   W::Picture("Face", box, {0, 20}, 170, Icon::Bomb);
-  panel->revive = W::MainButton("revive", box, {0, -130}, {380, 106}, "复活", W::kGreen, true);
-  panel->close = W::MainButton("close", box, {0, -250}, {380, 96}, "重新开始", W::kOrange);
+  panel->revive = W::MainButton("revive", box, {0, -130}, {380, 106}, engine::Tr("revive"), W::kGreen, true);
+  panel->close = W::MainButton("close", box, {0, -250}, {380, 96}, engine::Tr("restart"), W::kOrange);
   return panel;
 }
 
@@ -286,17 +292,21 @@ game::BounceTaskPanel* BuildTask(GameObject* uiRoot, game::UIManager* ui) {
   auto* panel = go->AddComponent<game::BounceTaskPanel>();
   W::Dim(go, 0.7f);
   GameObject* success = Go(W::Box("successP", go, {0, 40}, {600, 560}));
-  W::Label("Title", success, {0, 200}, {540, 90}, "任务完成", 64, W::kRed);
+  W::Label("Title", success, {0, 200}, {540, 90}, engine::Tr("task.done"), 64, W::kRed);
   W::Picture("Coin", success, {-90, 60}, 120, Icon::Coin);
   W::Label("Amount", success, {60, 60}, {200, 100}, "+100", 64, W::kOrange);
-  W::MainButton("collect", success, {0, -90}, {380, 100}, "收集", W::kOrange)->onClick.AddListener([panel] { panel->CollectCoin(); });
-  W::MainButton("adBtn", success, {0, -205}, {380, 100}, "×3 领取", W::kGreen, true)->onClick.AddListener([panel] { panel->adBtn(); });
+  W::MainButton("collect", success, {0, -90}, {380, 100}, engine::Tr("task.collect"), W::kOrange)
+      ->onClick.AddListener([panel] { panel->CollectCoin(); });
+  W::MainButton("adBtn", success, {0, -205}, {380, 100}, engine::Tr("claim_x3"), W::kGreen, true)
+      ->onClick.AddListener([panel] { panel->adBtn(); });
   panel->successP = success;
   GameObject* failed = Go(W::Box("failedP", go, {0, 40}, {600, 560}));
-  W::Label("Title", failed, {0, 200}, {540, 90}, "任务失败", 64, W::kRed);
-  W::Label("Sub", failed, {0, 90}, {540, 50}, "时间到了，看视频再来一次", 30);
-  W::MainButton("continue", failed, {0, -60}, {380, 100}, "继续", W::kGreen, true)->onClick.AddListener([panel] { panel->ADContinue(); });
-  W::MainButton("giveUp", failed, {0, -180}, {380, 100}, "放弃", Color::FromBytes(160, 160, 160))->onClick.AddListener([panel] { panel->GiveUpBtn(); });
+  W::Label("Title", failed, {0, 200}, {540, 90}, engine::Tr("task.failed"), 64, W::kRed);
+  W::Label("Sub", failed, {0, 90}, {540, 50}, engine::Tr("task.retry_video"), 30);
+  W::MainButton("continue", failed, {0, -60}, {380, 100}, engine::Tr("continue"), W::kGreen, true)
+      ->onClick.AddListener([panel] { panel->ADContinue(); });
+  W::MainButton("giveUp", failed, {0, -180}, {380, 100}, engine::Tr("give_up"), Color::FromBytes(160, 160, 160))
+      ->onClick.AddListener([panel] { panel->GiveUpBtn(); });
   panel->failedP = failed;
   success->SetActive(false);
   failed->SetActive(false);

@@ -10,10 +10,10 @@
 #include "content/panels/home/HomePanels.h"
 #include "content/panels/hud/HudPanels.h"
 #include "content/panels/redpacket/RedPacketPanels.h"
-#include "content/panels/shop/ShopPanels.h"
-#include "content/panels/treasure/TreasurePanels.h"
-#include "content/panels/task/TaskPanels.h"
 #include "content/panels/rewards/RewardPanels.h"
+#include "content/panels/shop/ShopPanels.h"
+#include "content/panels/task/TaskPanels.h"
+#include "content/panels/treasure/TreasurePanels.h"
 #include "content/sound/Sounds.h"
 #include "content/stacking/StackingContent.h"
 #include "engine/audio/AudioClip.h"
@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/Lang.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -54,8 +55,9 @@ game::ADPanel* BuildAdPanel(GameObject* root) {
   auto* panel = go->AddComponent<game::ADPanel>();
   engine::Image* box = UI::CreateImage("Box", go, {0, 0}, {560, 360}, Color::FromBytes(255, 247, 230));
   GameObject* boxGo = &box->gameObject();
-  UI::CreateText("Text", boxGo, {0, 60}, {500, 120}, "暂无可播放的视频，请稍后再试", 32, Color::FromBytes(120, 60, 20));
-  panel->yes = UI::CreateButton("yes", boxGo, {0, -100}, {240, 80}, Color::FromBytes(255, 170, 40), "确定", 34);
+  UI::CreateText("Text", boxGo, {0, 60}, {500, 120}, engine::Tr("ad.no_video"), 32, Color::FromBytes(120, 60, 20));
+  panel->yes =
+      UI::CreateButton("yes", boxGo, {0, -100}, {240, 80}, Color::FromBytes(255, 170, 40), engine::Tr("ok"), 34);
   panel->close = UI::CreateButton("close", boxGo, {250, 150}, {64, 64}, Color::FromBytes(200, 120, 80), "X", 34);
   return panel;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -29,7 +30,7 @@ void BuildSplashScene() {
   UI::AddImage(splashGo, Color::FromBytes(255, 200, 96));
   auto* splash = splashGo->AddComponent<game::Splash>();
 
-  UI::CreateText("Title", splashGo, {0, 220}, {640, 160}, "2048 球球合成", 84, Color::White());
+  UI::CreateText("Title", splashGo, {0, 220}, {640, 160}, engine::Tr("splash.title"), 84, Color::White());
   UI::CreateText("Subtitle", splashGo, {0, 110}, {640, 60}, "Number Merge", 40, Color::FromBytes(140, 70, 20));
   UI::CreateImage("SliderBg", splashGo, {0, -360}, {560, 44}, Color::FromBytes(150, 86, 40));
   engine::Image* fill = UI::CreateImage("Slider", splashGo, {0, -360}, {548, 32}, Color::FromBytes(92, 214, 120));
@@ -39,7 +40,8 @@ void BuildSplashScene() {
   fill->fillAmount = 0;
   splash->m_Slider = fill;
   splash->m_Text = UI::CreateText("Text", splashGo, {0, -430}, {300, 60}, "0%", 40, Color::White());
-  UI::CreateText("Tip", splashGo, {0, -520}, {640, 50}, "正在加载...", 30, Color::FromBytes(140, 70, 20));
+  UI::CreateText("Tip", splashGo, {0, -520}, {640, 50}, engine::Tr("splash.loading"), 30,
+                 Color::FromBytes(140, 70, 20));
 }
 
 }  // namespace content

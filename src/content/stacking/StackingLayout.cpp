@@ -7,11 +7,12 @@
 #include "content/stacking/StackingContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Lang.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -41,7 +42,6 @@
 #include "game/modes/stacking/views/TreasureChest.h"
 #include "game/modes/stacking/views/ViewAnimator.h"
 #include "game/modes/stacking/views/WinView.h"
-#include "game/modes/stacking/views/MainView.h"
 #include "game/shell/UIManager.h"
 #include "game/shell/motion/TransparencyImage.h"
 
@@ -103,7 +103,8 @@ game::GameView* BuildGameView(GameObject* views, game::MainView* main) {
   touch->AddComponent<StackTouchArea>();
 
   // Top: back, level bar with its gift markers, score, keys.
-  OnClick(W::IconButton("backBtn", go, {-290, 590}, "返回", Icon::Cross, false), [view] { view->BackBtnClick(); });
+  OnClick(W::IconButton("backBtn", go, {-290, 590}, engine::Tr("back"), Icon::Cross, false),
+          [view] { view->BackBtnClick(); });
   engine::Image* left = Pic("cLevelBg", go, {-230, 510}, {84, 84}, A::Disc(Color::FromBytes(255, 150, 30), 96));
   view->mCLevel = W::Label("mCLevel", &left->gameObject(), {0, 0}, {84, 60}, "1", 40, Color::White());
   engine::Image* right = Pic("upLevelBg", go, {230, 510}, {84, 84}, A::Disc(Color::FromBytes(170, 170, 170), 96));
@@ -130,7 +131,8 @@ game::GameView* BuildGameView(GameObject* views, game::MainView* main) {
     view->mAllKey.push_back(Pic("key" + std::to_string(i), go, {-290 + 56.0f * static_cast<float>(i), 446}, {48, 48},
                                 view->m_keyType[0]));
   }
-  view->mAddKeyTip = &W::Label("mAddKeyTip", go, {-230, 390}, {240, 50}, "获得一把钥匙!", 30, W::kGold)->transform();
+  view->mAddKeyTip =
+      &W::Label("mAddKeyTip", go, {-230, 390}, {240, 50}, engine::Tr("stack.got_key"), 30, W::kGold)->transform();
   view->mAddKeyTip->gameObject().SetActive(false);
   engine::Image* notice = UI::CreateImage("mModeNotice", go, {0, 300}, {560, 110}, Color::White(),
                                           W::Rounded(560, 110, 40, Color::FromBytes(60, 40, 30, 235), W::kGold, 5));
@@ -147,13 +149,15 @@ game::GameView* BuildGameView(GameObject* views, game::MainView* main) {
   view->mDeathLine = &line->transform();
 
   // Bottom: the mode's buttons.
-  OnClick(W::IconButton("shopBtn", go, {-270, -575}, "商店", Icon::Star), [view] { view->ShopBtnClick(); });
-  OnClick(W::IconButton("lotteryBtn", go, {-135, -575}, "转盘", Icon::Gift), [view] { view->LotteryBtnClick(); });
-  OnClick(W::IconButton("reStartBtn", go, {0, -575}, "重来", Icon::Cross, false), [view] { view->ReStartBtn(); });
-  OnClick(W::IconButton("chestRoomBtn", go, {135, -575}, "宝箱屋", Icon::Chest), [main] {
+  OnClick(W::IconButton("shopBtn", go, {-270, -575}, engine::Tr("shop"), Icon::Star), [view] { view->ShopBtnClick(); });
+  OnClick(W::IconButton("lotteryBtn", go, {-135, -575}, engine::Tr("wheel"), Icon::Gift),
+          [view] { view->LotteryBtnClick(); });
+  OnClick(W::IconButton("reStartBtn", go, {0, -575}, engine::Tr("again"), Icon::Cross, false),
+          [view] { view->ReStartBtn(); });
+  OnClick(W::IconButton("chestRoomBtn", go, {135, -575}, engine::Tr("stack.chest_room"), Icon::Chest), [main] {
     if (main->mTreasureChest) main->mTreasureChest->OnPopups("TreasureChest");
   });
-  W::Label("hint", go, {0, 390}, {640, 34}, "按住下方方块拖到想放的位置，别越过红线", 22, Color::FromBytes(255, 255, 255, 220));
+  W::Label("hint", go, {0, 390}, {640, 34}, engine::Tr("stack.hint"), 22, Color::FromBytes(255, 255, 255, 220));
 
   view->mEffectParent = &Group("mEffectParent", go, {0, 0}, {10, 10})->transform();
   view->mSanJiaoEffect = [](engine::Transform* parent) { return A::Boom(parent); };
@@ -174,7 +178,7 @@ game::BoxTaskTipView* BuildBoxTip(GameObject* parent, game::GameView* game) {
   tip->m_numMaterial = Pic("digit", go, {44, 44}, {40, 40}, nullptr);
   for (int d = 0; d < 10; ++d) tip->m_numTexture.push_back(A::NumberSprite(std::to_string(d), 64));
   for (int v : game::ItemData::mTaskInfo) tip->m_xnumTexture.push_back(A::NumberSprite(std::to_string(v), 96));
-  tip->m_canReceiveTexture = A::Banner("可领取", W::kGreen);
+  tip->m_canReceiveTexture = A::Banner(engine::Tr("claimable"), W::kGreen);
   auto* anim = go->AddComponent<game::ViewAnimator>();
   engine::Transform* ct = &chest->transform();
   anim->states = {{"Chest_Closed", [ct] { engine::Tweens::Kill(&ct->gameObject()); ct->SetLocalScale(Vec3(1)); }},
@@ -200,7 +204,8 @@ game::ComboView* BuildCombo(GameObject* parent) {
   auto* v = go->AddComponent<game::ComboView>();
   v->mEffect = &Pic("mEffect", go, {0, 0}, {300, 300}, W::IconSprite(Icon::Star), Color(1, 0.9f, 0.4f, 0.6f))->gameObject();
   v->mTipImage = Pic("mTipImage", go, {0, 0}, {420, 120}, nullptr);
-  v->mTipsList = {A::Banner("不错!", W::kGreen), A::Banner("很棒!", W::kOrange), A::Banner("完美!", W::kRed)};
+  v->mTipsList = {A::Banner(engine::Tr("stack.good"), W::kGreen), A::Banner(engine::Tr("stack.great"), W::kOrange),
+                  A::Banner(engine::Tr("stack.perfect"), W::kRed)};
   go->SetActive(false);
   return v;
 }
@@ -210,7 +215,8 @@ game::GuildView* BuildGuide(GameObject* parent) {
   GameObject* go = &card->gameObject();
   auto* v = go->AddComponent<game::GuildView>();
   v->mTitleImage = Pic("mTitleImage", go, {0, 176}, {250, 60}, nullptr);
-  for (const char* t : {"拖到相同数字旁合成", "三个相同一起合成", "点击发光方块消除", "点4096清空并解锁模式"}) {
+  for (const char* t : {engine::Tr("stack.tip_merge").c_str(), engine::Tr("stack.tip_three").c_str(),
+                        engine::Tr("stack.tip_glow").c_str(), engine::Tr("stack.tip_4096").c_str()}) {
     v->mTitleSprites.push_back(A::Banner(t, W::kOrange));
   }
   auto make = [&](const std::string& name, int animation, std::vector<int> values) {
@@ -246,7 +252,7 @@ game::WinView* BuildWin(GameObject* parent, game::CoinView* coins) {
   GameObject* go = PopUp("WinView", parent, {620, 820}, &box);
   auto* v = go->AddComponent<game::WinView>();
   v->mWinEffect = &Pic("mWinEffect", box, {0, 360}, {260, 260}, W::IconSprite(Icon::Star), Color(1, 0.85f, 0.3f, 1))->gameObject();
-  W::Label("Title", box, {0, 300}, {560, 90}, "恭喜过关", 66, W::kRed);
+  W::Label("Title", box, {0, 300}, {560, 90}, engine::Tr("level_passed"), 66, W::kRed);
   for (int i = 0; i < 5; ++i) {
     const float x = -220 + 110.0f * static_cast<float>(i);
     engine::Image* dot = Pic("item" + std::to_string(i), box, {x, 190}, {70, 70}, A::Disc(Color::FromBytes(220, 200, 170), 96));
@@ -255,7 +261,7 @@ game::WinView* BuildWin(GameObject* parent, game::CoinView* coins) {
     v->m_ItemList.push_back(&dot->gameObject());
     v->mLevelList.push_back(W::Label("level" + std::to_string(i), box, {x, 132}, {110, 36}, "", 24));
   }
-  v->mALLLock = &W::Label("mALLLock", box, {0, 72}, {500, 40}, "下一个场景", 28)->gameObject();
+  v->mALLLock = &W::Label("mALLLock", box, {0, 72}, {500, 40}, engine::Tr("stack.next_scene"), 28)->gameObject();
   GameObject* tip = Group("mSceneTip", box, {0, -10}, {110, 140});
   v->mSceneTip = &tip->transform();
   v->mSceneBgImage = Pic("mSceneBgImage", tip, {0, 0}, {96, 128}, nullptr);
@@ -264,10 +270,10 @@ game::WinView* BuildWin(GameObject* parent, game::CoinView* coins) {
   v->mSceneLevel = W::Label("mSceneLevel", tip, {0, -84}, {160, 34}, "", 26);
   W::Picture("coin", box, {-80, -150}, 70, Icon::Coin);
   v->m_RewardText = W::Label("m_RewardText", box, {40, -150}, {220, 80}, "+50", 60, W::kOrange);
-  engine::Button* ad = W::MainButton("mAdBtn", box, {0, -250}, {380, 96}, "三倍领取", W::kGreen);
+  engine::Button* ad = W::MainButton("mAdBtn", box, {0, -250}, {380, 96}, engine::Tr("claim_x3b"), W::kGreen);
   OnClick(ad, [v] { v->AdBtn(); });
   v->mAdBtn = &ad->gameObject();
-  engine::Button* next = W::MainButton("mNextBtn", box, {0, -350}, {300, 80}, "领取", W::kOrange);
+  engine::Button* next = W::MainButton("mNextBtn", box, {0, -350}, {300, 80}, engine::Tr("claim"), W::kOrange);
   OnClick(next, [v] { v->NextBtn(); });
   v->mNextBtn = &next->gameObject();
   GameObject* flight = Group("coins", box, {-80, -150}, {10, 10});
@@ -281,8 +287,8 @@ game::FailView* BuildFail(GameObject* parent) {
   GameObject* box = nullptr;
   GameObject* go = PopUp("FailView", parent, {600, 700}, &box);
   auto* v = go->AddComponent<game::FailView>();
-  W::Label("Title", box, {0, 260}, {540, 90}, "游戏失败", 66, W::kRed);
-  W::Label("Sub", box, {0, 190}, {540, 50}, "方块堆过了红线", 30);
+  W::Label("Title", box, {0, 260}, {540, 90}, engine::Tr("game_over"), 66, W::kRed);
+  W::Label("Sub", box, {0, 190}, {540, 50}, engine::Tr("stack.over_line"), 30);
   GameObject* revive = Group("mReviveGo", box, {0, 10}, {300, 300});
   Pic("ringBg", revive, {0, 40}, {220, 220}, A::Disc(Color::FromBytes(230, 215, 190), 128));
   engine::Image* ring = UI::CreateImage("mTime", revive, {0, 40}, {220, 220}, Color::White(), A::Disc(W::kOrange, 128));
@@ -291,14 +297,15 @@ game::FailView* BuildFail(GameObject* parent) {
   ring->fillMethod = engine::Image::FillMethod::Radial360;
   v->mTime = ring;
   Pic("ringHole", revive, {0, 40}, {180, 180}, A::Disc(W::kCream, 128));
-  engine::Button* rb = W::MainButton("reviveBtn", revive, {0, -130}, {340, 96}, "复活", W::kGreen, true);
+  engine::Button* rb = W::MainButton("reviveBtn", revive, {0, -130}, {340, 96}, engine::Tr("revive"), W::kGreen, true);
   OnClick(rb, [v] { v->ReviveBtn(); });
-  W::Label("count", revive, {0, 40}, {160, 80}, "复活?", 40, W::kBrown);
+  W::Label("count", revive, {0, 40}, {160, 80}, engine::Tr("revive_q"), 40, W::kBrown);
   v->mReviveGo = revive;
-  engine::Button* no = W::MainButton("mNoBtn", box, {0, -250}, {260, 72}, "不了", Color::FromBytes(170, 160, 150));
+  engine::Button* no =
+      W::MainButton("mNoBtn", box, {0, -250}, {260, 72}, engine::Tr("no"), Color::FromBytes(170, 160, 150));
   OnClick(no, [v] { v->NoBtn(); });
   v->mNoBtn = &no->gameObject();
-  engine::Button* cont = W::MainButton("mContinueBtn", box, {0, -100}, {380, 100}, "重新开始", W::kOrange);
+  engine::Button* cont = W::MainButton("mContinueBtn", box, {0, -100}, {380, 100}, engine::Tr("restart"), W::kOrange);
   OnClick(cont, [v] { v->ContinueBtn(); });
   v->mContinueBtn = &cont->gameObject();
   go->SetActive(false);
@@ -309,7 +316,7 @@ game::GiftView* BuildGift(GameObject* parent) {
   GameObject* box = nullptr;
   GameObject* go = PopUp("GiftView", parent, {600, 680}, &box);
   auto* v = go->AddComponent<game::GiftView>();
-  W::Label("Title", box, {0, 250}, {540, 90}, "礼物宝箱", 62, W::kRed);
+  W::Label("Title", box, {0, 250}, {540, 90}, engine::Tr("stack.gift_chest"), 62, W::kRed);
   engine::Image* gift = W::Picture("giftIcon", box, {0, 60}, 220, Icon::Gift);
   auto* anim = go->AddComponent<game::ViewAnimator>();
   engine::Transform* gt = &gift->transform();
@@ -327,13 +334,14 @@ game::GiftView* BuildGift(GameObject* parent) {
                    }}};
   v->animator = anim;
   v->mCoinText = W::Label("mCoinText", box, {0, -80}, {400, 80}, "", 60, W::kOrange);
-  engine::Button* ad = W::MainButton("mAdBtn", box, {0, -170}, {360, 96}, "打开宝箱", W::kGreen, true);
+  engine::Button* ad = W::MainButton("mAdBtn", box, {0, -170}, {360, 96}, engine::Tr("open_chest"), W::kGreen, true);
   OnClick(ad, [v] { v->AdBtn(); });
   v->mAdBtn = &ad->gameObject();
-  engine::Button* hide = W::MainButton("mHideBtn", box, {0, -270}, {240, 70}, "放弃", Color::FromBytes(170, 160, 150));
+  engine::Button* hide =
+      W::MainButton("mHideBtn", box, {0, -270}, {240, 70}, engine::Tr("give_up"), Color::FromBytes(170, 160, 150));
   OnClick(hide, [v] { v->HideView(); });
   v->mHideBtn = &hide->gameObject();
-  engine::Button* close = W::MainButton("mCloseBtn", box, {0, -190}, {300, 90}, "收下", W::kOrange);
+  engine::Button* close = W::MainButton("mCloseBtn", box, {0, -190}, {300, 90}, engine::Tr("take"), W::kOrange);
   OnClick(close, [v] { v->HideView(); });
   v->mCloseBtn = &close->gameObject();
   go->SetActive(false);
@@ -344,12 +352,12 @@ game::TaskView* BuildTask(GameObject* parent) {
   GameObject* box = nullptr;
   GameObject* go = PopUp("TaskView", parent, {600, 640}, &box);
   auto* v = go->AddComponent<game::TaskView>();
-  W::Label("Title", box, {0, 230}, {540, 90}, "任务完成", 62, W::kRed);
+  W::Label("Title", box, {0, 230}, {540, 90}, engine::Tr("task.done"), 62, W::kRed);
   v->mCoinTra = &W::Picture("coin", box, {0, 70}, 160, Icon::Coin)->transform();
   v->mCoinText = W::Label("mCoinText", box, {0, -60}, {400, 80}, "", 60, W::kOrange);
-  engine::Button* ad = W::MainButton("adBtn", box, {0, -160}, {360, 96}, "三倍领取", W::kGreen, true);
+  engine::Button* ad = W::MainButton("adBtn", box, {0, -160}, {360, 96}, engine::Tr("claim_x3b"), W::kGreen, true);
   OnClick(ad, [v] { v->AdBtn(); });
-  engine::Button* get = W::MainButton("mReceiveBtn", box, {0, -260}, {260, 76}, "领取", W::kOrange);
+  engine::Button* get = W::MainButton("mReceiveBtn", box, {0, -260}, {260, 76}, engine::Tr("claim"), W::kOrange);
   OnClick(get, [v] { v->ReceiveBtn(); });
   v->mReceiveBtn = &get->gameObject();
   go->SetActive(false);
@@ -379,7 +387,7 @@ game::ShopView* BuildShop(GameObject* parent) {
   GameObject* go = UI::CreateStretched("ShopView", parent);
   UI::AddImage(go, Color::FromBytes(255, 244, 222));
   auto* v = go->AddComponent<game::ShopView>();
-  W::Label("Title", go, {0, 570}, {500, 80}, "皮肤商店", 56, W::kRed);
+  W::Label("Title", go, {0, 570}, {500, 80}, engine::Tr("stack.skin_shop"), 56, W::kRed);
   OnClick(W::CloseCross("closeBtn", go, {300, 570}), [v] { v->HideView(); });
   GameObject* viewport = Group("viewport", go, {0, 20}, {680, 800});
   viewport->AddComponent<engine::RectMask2D>();
@@ -395,14 +403,16 @@ game::ShopView* BuildShop(GameObject* parent) {
     scroll->content = engine::Ref<engine::RectTransform>(UI::Rect(&layout->gameObject()));
   };
   scrollTo(v->mCubeLayout);
-  OnClick(W::MainButton("cubeTab", go, {-120, 470}, {220, 76}, "方块", W::kOrange), [v, scrollTo] {
+  OnClick(W::MainButton("cubeTab", go, {-120, 470}, {220, 76}, engine::Tr("stack.blocks"), W::kOrange), [v, scrollTo] {
     v->CubeToggle();
     scrollTo(v->mCubeLayout);
   });
-  OnClick(W::MainButton("sceneTab", go, {120, 470}, {220, 76}, "场景", Color::FromBytes(90, 170, 230)), [v, scrollTo] {
-    v->ScenseToggle();
-    scrollTo(v->mSceneLayout);
-  });
+  OnClick(
+      W::MainButton("sceneTab", go, {120, 470}, {220, 76}, engine::Tr("shop.scenes"), Color::FromBytes(90, 170, 230)),
+      [v, scrollTo] {
+        v->ScenseToggle();
+        scrollTo(v->mSceneLayout);
+      });
   v->m_ItemCubeGo = [](engine::Transform* p) { return ShopItem(p, false); };
   v->m_ItemSceneGo = [](engine::Transform* p) { return ShopItem(p, true); };
   for (int i = 0; i < StackingArt::kSkins; ++i) v->m_CubeSprites.push_back(A::SkinIcon(i));
@@ -411,14 +421,14 @@ game::ShopView* BuildShop(GameObject* parent) {
     v->m_SceneLockSprites.push_back(A::SceneLockIcon(i));
   }
   engine::Button* random = W::MainButton("mRandomBtn", go, {-150, -500}, {280, 110}, "", W::kOrange);
-  W::Label("caption", &random->gameObject(), {0, 22}, {260, 40}, "随机解锁", 32, Color::White());
+  W::Label("caption", &random->gameObject(), {0, 22}, {260, 40}, engine::Tr("shop.random_unlock"), 32, Color::White());
   W::Picture("coin", &random->gameObject(), {-50, -22}, 36, Icon::Coin);
   v->mRandomCoinText = W::Label("mRandomCoinText", &random->gameObject(), {20, -22}, {140, 40}, "", 30, Color::White());
   OnClick(random, [v] { v->RandomBtn(); });
   v->mRandomBtn = &random->gameObject();
   v->mRandomCoinBtn = &random->gameObject();
   engine::Button* ad = W::MainButton("mAdCoinBtn", go, {150, -500}, {280, 110}, "", W::kGreen, true);
-  W::Label("caption", &ad->gameObject(), {20, 22}, {220, 40}, "免费金币", 32, Color::White());
+  W::Label("caption", &ad->gameObject(), {20, 22}, {220, 40}, engine::Tr("free_gold"), 32, Color::White());
   v->mAdCoinText = W::Label("mAdCoinText", &ad->gameObject(), {20, -22}, {200, 40}, "", 30, Color::White());
   OnClick(ad, [v] { v->AdBtn(); });
   v->mAdCoinBtn = &ad->gameObject();
@@ -431,7 +441,7 @@ game::DialView* BuildDial(GameObject* parent) {
   W::Dim(go, 0.7f);
   auto* v = go->AddComponent<game::DialView>();
   v->Bg0 = &Pic("Bg0", go, {0, 80}, {640, 640}, A::Disc(Color::FromBytes(255, 200, 90), 256))->gameObject();
-  W::Label("Title", v->Bg0, {0, 360}, {500, 80}, "幸运转盘", 56, W::kGold);
+  W::Label("Title", v->Bg0, {0, 360}, {500, 80}, engine::Tr("wheel.title"), 56, W::kGold);
   GameObject* dial = Group("mDial", go, {0, 80}, {600, 600});
   v->mDial = &dial->transform();
   engine::Image* wheel = Pic("mCenterBG", dial, {0, 0}, {580, 580}, A::Wheel());
@@ -457,7 +467,7 @@ game::DialView* BuildDial(GameObject* parent) {
   }
   v->Bg1 = &W::Picture("Bg1", go, {0, 385}, 70, Icon::Star)->gameObject();
   engine::Image* begin = UI::CreateImage("mBegin", go, {0, 80}, {170, 170}, Color::White(), A::Disc(W::kRed, 128));
-  W::Label("caption", &begin->gameObject(), {0, 14}, {150, 50}, "抽奖", 42, Color::White());
+  W::Label("caption", &begin->gameObject(), {0, 14}, {150, 50}, engine::Tr("dial"), 42, Color::White());
   W::Picture("video", &begin->gameObject(), {0, -40}, 40, Icon::VideoBadge);
   OnClick(UI::AddButton(&begin->gameObject()), [v] { v->OnDialTurn(); });
   v->mBegin = &begin->gameObject();
@@ -469,7 +479,7 @@ game::DialView* BuildDial(GameObject* parent) {
   v->Bg2->GetComponent<engine::Image>()->raycastTarget = false;
   v->Bg2->SetActive(false);
   GameObject* get = Group("mGet", go, {0, 120}, {400, 400});
-  W::Label("Title", get, {0, 200}, {400, 80}, "恭喜获得", 54, W::kRed);
+  W::Label("Title", get, {0, 200}, {400, 80}, engine::Tr("you_got"), 54, W::kRed);
   v->mCoinGo = &W::Picture("mCoinGo", get, {0, 40}, 180, Icon::Coin)->gameObject();
   v->mCoin = &v->mCoinGo->transform();
   v->m4096Go = &Pic("m4096Go", get, {0, 40}, {180, 180}, A::CubePicture(4096))->gameObject();
@@ -477,7 +487,7 @@ game::DialView* BuildDial(GameObject* parent) {
   v->mCoinText = W::Label("mCoinText", get, {0, -100}, {400, 80}, "", 56, W::kOrange);
   get->SetActive(false);
   v->mGet = get;
-  engine::Button* take = W::MainButton("mGetButton", go, {0, -150}, {300, 90}, "领取", W::kOrange);
+  engine::Button* take = W::MainButton("mGetButton", go, {0, -150}, {300, 90}, engine::Tr("claim"), W::kOrange);
   OnClick(take, [v] { v->GetCoin(); });
   v->mGetButton = &take->gameObject();
   v->mGetButton->SetActive(false);
@@ -491,14 +501,14 @@ game::TreasureChest* BuildChestRoom(GameObject* parent) {
   GameObject* go = UI::CreateStretched("TreasureChest", holder);
   UI::AddImage(go, Color::FromBytes(70, 40, 110));
   room->treasureChest = go;
-  W::Label("Title", go, {0, 540}, {500, 80}, "宝箱屋", 60, W::kGold);
-  W::Label("Sub", go, {0, 470}, {600, 40}, "用钥匙打开宝箱，其中一个是空的", 28, Color::White());
+  W::Label("Title", go, {0, 540}, {500, 80}, engine::Tr("stack.chest_room"), 60, W::kGold);
+  W::Label("Sub", go, {0, 470}, {600, 40}, engine::Tr("stack.chest_room_text"), 28, Color::White());
   for (int i = 1; i <= 9; ++i) {
     const float x = -210 + 210.0f * static_cast<float>((i - 1) % 3), y = 300 - 220.0f * static_cast<float>((i - 1) / 3);
     GameObject* chest = Group("Chest" + std::to_string(i), go, {x, y}, {190, 200});
     W::Picture("Box", chest, {0, 20}, 140, Icon::Chest);
     engine::Image* special = W::Picture("Special", chest, {0, -70}, 44, Icon::Star);
-    W::Label("label", &special->gameObject(), {40, 0}, {80, 36}, "空", 28, Color::White());
+    W::Label("label", &special->gameObject(), {40, 0}, {80, 36}, engine::Tr("empty"), 28, Color::White());
     special->gameObject().SetActive(false);
     W::Picture("Coin", chest, {-52, -70}, 40, Icon::Coin)->gameObject().SetActive(false);
     W::Label("CoinText", chest, {20, -70}, {120, 40}, "", 30, W::kGold)->gameObject().SetActive(false);
@@ -512,10 +522,12 @@ game::TreasureChest* BuildChestRoom(GameObject* parent) {
     Pic("NoKey_" + std::to_string(k), go, at, {64, 64}, W::IconSprite(Icon::Key), Color(0.2f, 0.2f, 0.2f, 0.7f))
         ->gameObject().SetActive(false);
   }
-  OnClick(W::MainButton("Open", go, {0, -500}, {340, 100}, "开启宝箱", W::kOrange), [room] { room->OnChestOpen(); });
+  OnClick(W::MainButton("Open", go, {0, -500}, {340, 100}, engine::Tr("treasure.open_chest"), W::kOrange),
+          [room] { room->OnChestOpen(); });
   GameObject* getKey = Group("GetKey", go, {0, -500}, {400, 120});
-  W::Label("none", getKey, {0, 70}, {400, 40}, "钥匙用完了", 30, Color::White());
-  OnClick(W::MainButton("GetKeyButton", getKey, {0, 0}, {360, 100}, "领取钥匙", W::kGreen), [room] { room->OnAds(); });
+  W::Label("none", getKey, {0, 70}, {400, 40}, engine::Tr("out_of_keys"), 30, Color::White());
+  OnClick(W::MainButton("GetKeyButton", getKey, {0, 0}, {360, 100}, engine::Tr("stack.get_keys"), W::kGreen),
+          [room] { room->OnAds(); });
   getKey->SetActive(false);
   OnClick(W::CloseCross("NoButton", go, {300, 560}), [room] { room->OnReverseClose("TreasureChest"); });
   go->SetActive(false);

@@ -8,12 +8,15 @@
 #include <emscripten.h>
 #endif
 
+#include "engine/app/AppFocus.h"
 #include "engine/app/ScenarioRunner.h"
 #include "engine/app/WindowBackend.h"
+#include "engine/app/WindowPlacement.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/storage/SaveWriter.h"
@@ -57,8 +60,21 @@ std::unique_ptr<ScenarioRunner> MakeRunner(const AppLoop::Config& config, Window
   if (window) {
     hooks.screenshot = [window](const std::string& png, std::string* e) { return window->SaveScreenshot(png, e); };
   }
+  hooks.windowEvent = [](AppFocus::Event e) { AppFocus::Handle(e); };
   runner->SetHooks(hooks);
   return runner;
+}
+// F11 or Alt+Enter. Without a window the state is only kept, so a headless scenario can see it.
+void FullscreenKey(WindowBackend* window) {
+  if (!Input::GetKeyDown(Key::F11)) return;
+  if (window) {
+    window->ToggleFullscreen();
+    return;
+  }
+  WindowPlacement p = WindowPlacement::Load();
+  p.fullscreen = !p.fullscreen;
+  p.Save();
+  Log::Info(p.fullscreen ? "fullscreen on" : "fullscreen off");
 }
 }  // namespace
 
@@ -72,6 +88,7 @@ bool AppLoop::IsHeadless() { return gHeadless; }
 
 int AppLoop::Run(const Config& config, const std::function<void()>& startGame) {
   gQuit = false;
+  AppFocus::Reset();
   MainThreadQueue::SetMainThread();
   const int status = config.headless ? RunHeadless(config, startGame) : RunWindowed(config, startGame);
   SaveWriter::Flush();  // the last frame's changes are on disk before the process ends
@@ -89,7 +106,11 @@ int AppLoop::RunHeadless(const Config& config, const std::function<void()>& star
   constexpr float kStep = 1.0f / 60.0f;
   for (int frame = 0; config.frames < 0 || frame < config.frames; ++frame) {
     if (!StepScript(runner.get(), &status)) return status;
+    Gamepad::Pump();
     Input::BeginFrame();
+    FullscreenKey(nullptr);
+    // Away from the game nothing in it moves; the script still runs (it sends the return).
+    if (AppFocus::away()) continue;
     World::Get().Frame(kStep);
     if (gQuit) return gQuitStatus;
     if (!runner && config.frames < 0 && frame > 60 * 60 * 60) break;  // an unattended run ends after an hour
@@ -117,10 +138,18 @@ struct WindowedRun {
     const auto now = std::chrono::steady_clock::now();
     float dt = std::chrono::duration<float>(now - last).count();
     last = now;
+    if (AppFocus::away()) {
+      Input::BeginFrame();
+      window->Idle();
+      // The time away is not game time: the first frame back counts from its own start.
+      last = std::chrono::steady_clock::now();
+      return !gQuit;
+    }
     // A stall (window drag, breakpoint, a hidden tab) must not fling the pieces.
     if (dt > 0.1f) dt = 0.1f;
     if (dt <= 0) dt = 1.0f / 60.0f;
     Input::BeginFrame();
+    FullscreenKey(window.get());
     World::Get().Frame(dt);
     window->Present();
     if (gQuit) {
@@ -142,6 +171,7 @@ int AppLoop::RunWindowed(const Config& config, const std::function<void()>& star
     return 3;
   }
   run->runner = MakeRunner(config, run->window.get(), &run->status);
+  AppFocus::SetScripted(run->runner != nullptr);
   if (run->status != 0) return run->status;
   startGame();
   run->last = std::chrono::steady_clock::now();

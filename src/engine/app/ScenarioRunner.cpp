@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/JsonRead.h"
@@ -147,6 +148,10 @@ ScenarioRunner::Status ScenarioRunner::BeforeFrame() {
     Input::PointerUp(Vec2(Input::mousePosition()));
     releasePending_ = false;
   }
+  if (padReleasePending_) {
+    Gamepad::ReleaseVirtual();
+    padReleasePending_ = false;
+  }
   switch (wait_) {
     case WaitKind::Frames:
       if (--framesLeft_ > 0) return Status::Running;
@@ -177,7 +182,7 @@ ScenarioRunner::Status ScenarioRunner::BeforeFrame() {
     if (!Execute(line, &quit)) return Status::Failed;
     ++commandsRun_;
     if (quit) return Status::Finished;
-    if (wait_ != WaitKind::None || releasePending_) return Status::Running;
+    if (wait_ != WaitKind::None || releasePending_ || padReleasePending_) return Status::Running;
   }
   return Status::Finished;
 }
@@ -264,6 +269,38 @@ bool ScenarioRunner::Execute(const Line& line, bool* quit) {
     if (!ok) return Fail(line, "unknown key " + a[1]), false;
     Input::KeyDown(k);
     Input::KeyUp(k);
+    wait_ = WaitKind::Frames;
+    framesLeft_ = 1;
+    return true;
+  }
+  if (cmd == "window") {
+    if (!need(1)) return false;
+    static const std::pair<const char*, AppFocus::Event> kEvents[] = {{"focus-lost", AppFocus::Event::FocusLost},
+                                                                      {"focus-gained", AppFocus::Event::FocusGained},
+                                                                      {"minimise", AppFocus::Event::Minimised},
+                                                                      {"restore", AppFocus::Event::Restored}};
+    for (const auto& [name, ev] : kEvents) {
+      if (a[1] != name) continue;
+      if (hooks_.windowEvent) hooks_.windowEvent(ev);
+      wait_ = WaitKind::Frames;
+      framesLeft_ = 1;
+      return true;
+    }
+    return Fail(line, "window takes focus-lost, focus-gained, minimise or restore"), false;
+  }
+  if (cmd == "pad") {
+    if (!need(1)) return false;
+    std::string err;
+    if (a[1] == "stick") {
+      double x, y;
+      if (!need(3) || !num(2, &x) || !num(3, &y)) return false;
+      if (!Gamepad::MoveVirtualStick(static_cast<float>(x), static_cast<float>(y), &err)) return Fail(line, err), false;
+    } else if (a[1] == "unplug") {
+      if (!Gamepad::DetachVirtual()) return Fail(line, "no virtual gamepad is plugged in"), false;
+    } else {
+      if (!Gamepad::PressVirtual(a[1], &err)) return Fail(line, err), false;
+      padReleasePending_ = true;
+    }
     wait_ = WaitKind::Frames;
     framesLeft_ = 1;
     return true;

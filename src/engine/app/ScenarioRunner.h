@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/AppFocus.h"
+
 namespace engine {
 
 class GameObject;
@@ -20,6 +22,8 @@ class ScenarioRunner {
     std::function<bool(const std::string& png, std::string* error)> screenshot;
     std::filesystem::path dataFolder;
     float frameSeconds = 1.0f / 60.0f;  // what one frame advances in game time (headless)
+    // `window focus-lost|focus-gained|minimise|restore`: what the window would report.
+    std::function<void(AppFocus::Event)> windowEvent;
     // Where `tree` writes its lines; standard output when unset.
     std::function<void(const std::string& line)> print;
   };
@@ -61,6 +65,7 @@ class ScenarioRunner {
   float dragX1_ = 0, dragY1_ = 0, dragX2_ = 0, dragY2_ = 0, dragSeconds_ = 0;
   double dragStart_ = 0;
   bool releasePending_ = false;
+  bool padReleasePending_ = false;
   std::string failure_;
   size_t commandsRun_ = 0;
 };

@@ -19,6 +19,10 @@ class WindowBackend {
   virtual void Present() = 0;
   virtual bool SaveScreenshot(const std::string& png, std::string* error) = 0;
   virtual void Close() = 0;
+  // Desktop fullscreen on or off (F11, Alt+Enter); the game stays 9:16 with bars.
+  virtual void ToggleFullscreen() {}
+  // A frame while the player is away: the world stands still, the window only shows it again.
+  virtual void Idle() {}
 
   static std::unique_ptr<WindowBackend> Create();
   static void SetFactory(std::function<std::unique_ptr<WindowBackend>()> factory);

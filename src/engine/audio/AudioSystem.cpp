@@ -189,6 +189,17 @@ void AudioSystem::SetVoiceVolume(VoiceId id, float volume) {
   Mix_Volume(it->second.channel, ToMixVolume(volume));
 }
 
+void AudioSystem::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (!deviceOpen_) return;
+  if (paused) {
+    Mix_Pause(-1);
+  } else {
+    Mix_Resume(-1);
+  }
+}
+
 void AudioSystem::StopAll() {
   for (auto& [id, v] : voices_) Halt(v);
   voices_.clear();

@@ -44,6 +44,9 @@ class AudioSystem : public WorldSystem {
   void SetVoiceVolume(VoiceId id, float volume);
   void StopAll();
   int activeVoiceCount() const;
+  // Silences every channel where it stands (the player is away); false picks them up again.
+  void SetPaused(bool paused);
+  bool paused() const { return paused_; }
 
   // What was played since the last reset, silent or not.
   int playCount() const { return playCount_; }
@@ -78,6 +81,7 @@ class AudioSystem : public WorldSystem {
 
   bool deviceOpen_ = false;
   bool sdlAudioInited_ = false;
+  bool paused_ = false;
   int channelCount_ = 0;
   std::vector<uint32_t> started_;  // plays started per channel (main thread only)
   VoiceId nextId_ = 1;

@@ -1,27 +1,21 @@
 #include "engine/compat/CharConv.h"
 
+#include <fast_float/fast_float.h>
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <cctype>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
 namespace {
 
-template <class T>
-T ReadBack(const char* text, char** end = nullptr) {
-  if constexpr (sizeof(T) == sizeof(float)) {
-    return std::strtof(text, end);
-  } else {
-    return std::strtod(text, end);
-  }
-}
-
+// Shortest round-trip digits from fmt, laid out as std::to_chars lays them out: fixed or scientific,
+// whichever is shorter (fixed on a tie).
 template <class T>
 std::to_chars_result Shortest(char* first, char* last, T value) {
   std::string out;
@@ -32,38 +26,41 @@ std::to_chars_result Shortest(char* first, char* last, T value) {
   } else if (value == 0) {
     out = std::signbit(value) ? "-0" : "0";
   } else {
-    // The fewest significant digits that read back exactly.
-    constexpr int kMaxDigits = sizeof(T) == sizeof(float) ? 9 : 17;
-    char sci[64];
-    for (int digits = 1; digits <= kMaxDigits; ++digits) {
-      std::snprintf(sci, sizeof sci, "%.*e", digits - 1, static_cast<double>(value));
-      if (ReadBack<T>(sci) == value) break;
-    }
-    // sci is [-]d[.ddd]e(+|-)XX: split into sign, digits and exponent.
-    std::string text(sci);
-    const bool negative = text[0] == '-';
-    if (negative) text.erase(0, 1);
+    char buf[64];
+    const auto written = fmt::format_to_n(buf, sizeof buf - 1, "{}", value);
+    std::string_view text(buf, static_cast<size_t>(written.out - buf));
+    const bool negative = text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    // text is d[.ddd] or d[.ddd]e±X: gather the digits and the power of ten of the last one.
     const size_t e = text.find('e');
-    std::string digits = text.substr(0, e);
-    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
-    const int exponent = std::atoi(text.c_str() + e + 1);
+    const std::string_view mantissa = text.substr(0, e);
+    int power = e == std::string_view::npos ? 0 : std::atoi(std::string(text.substr(e + 1)).c_str());
+    std::string digits;
+    const size_t dot = mantissa.find('.');
+    digits.append(mantissa.substr(0, dot));
+    if (dot != std::string_view::npos) {
+      digits.append(mantissa.substr(dot + 1));
+      power -= static_cast<int>(mantissa.size() - dot - 1);
+    }
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+    while (digits.size() > 1 && digits.back() == '0') {
+      digits.pop_back();
+      ++power;
+    }
+    const int n = static_cast<int>(digits.size());
+    const int exponent = power + n - 1;  // of the first digit
     // Scientific as std::to_chars writes it: d[.ddd]e±XX, at least two exponent digits.
     std::string scientific = digits.substr(0, 1);
-    if (digits.size() > 1) scientific += "." + digits.substr(1);
-    char exp[16];
-    std::snprintf(exp, sizeof exp, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    scientific += exp;
-    // Fixed: the same digits with the point moved, zeros added where needed.
+    if (n > 1) scientific += "." + digits.substr(1);
+    scientific += fmt::format("e{}{:02}", exponent < 0 ? '-' : '+', std::abs(exponent));
     std::string fixed;
-    const int n = static_cast<int>(digits.size());
-    if (exponent >= n - 1) {
-      // A whole number: of the texts as short, the standard takes the one nearest the value, which is
-      // the value's own digits (123456792, not 123456790).
-      char whole[400];
-      std::snprintf(whole, sizeof whole, "%.0f", std::fabs(static_cast<double>(value)));
-      fixed = whole;
+    if (power >= 0) {
+      // A whole number: of the texts as short, the standard takes the value's own digits (123456792,
+      // not 123456790).
+      fixed = fmt::format("{:.0f}", std::fabs(value));
     } else if (exponent >= 0) {
-      fixed = digits.substr(0, static_cast<size_t>(exponent + 1)) + "." + digits.substr(static_cast<size_t>(exponent + 1));
+      fixed =
+          digits.substr(0, static_cast<size_t>(exponent + 1)) + "." + digits.substr(static_cast<size_t>(exponent + 1));
     } else {
       fixed = "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
     }
@@ -75,26 +72,21 @@ std::to_chars_result Shortest(char* first, char* last, T value) {
   return {first + out.size(), std::errc()};
 }
 
+// fast_float reads what from_chars reads (no blank, no '+', no hexadecimal); what it does not report is
+// a value beyond the type's range, which the standard refuses and leaves the target alone.
 template <class T>
 std::from_chars_result Parse(const char* first, const char* last, T& value) {
-  // strtod takes more than from_chars does: blanks, '+', hexadecimal.
+  T v{};
+  const auto r = fast_float::from_chars(first, last, v);
+  if (r.ec != std::errc()) return {r.ptr, r.ec};
   const char* p = first;
-  if (p != last && *p == '-') ++p;
-  if (p == last || *p == '+' || std::isspace(static_cast<unsigned char>(*p))) return {first, std::errc::invalid_argument};
-  if (last - p >= 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
-    // from_chars reads the "0" and stops at the 'x'.
-    value = *first == '-' ? T(-0.0) : T(0);
-    return {p + 1, std::errc()};
-  }
-  const std::string text(first, last);
-  char* end = nullptr;
-  errno = 0;
-  const T v = ReadBack<T>(text.c_str(), &end);
-  if (end == text.c_str()) return {first, std::errc::invalid_argument};
-  const char* stop = first + (end - text.c_str());
-  if (errno == ERANGE && (std::isinf(v) || v == 0)) return {stop, std::errc::result_out_of_range};
+  if (p != r.ptr && *p == '-') ++p;
+  const bool literal = p != r.ptr && (*p == 'i' || *p == 'I' || *p == 'n' || *p == 'N');
+  bool nonZero = false;
+  for (const char* q = p; q != r.ptr && *q != 'e' && *q != 'E'; ++q) nonZero = nonZero || (*q >= '1' && *q <= '9');
+  if (!literal && (std::isinf(v) || (v == 0 && nonZero))) return {r.ptr, std::errc::result_out_of_range};
   value = v;
-  return {stop, std::errc()};
+  return {r.ptr, std::errc()};
 }
 
 }  // namespace
@@ -122,8 +114,12 @@ std::from_chars_result CharConv::FromChars(const char* first, const char* last, 
   return Parse(first, last, value);
 }
 #else
-std::to_chars_result CharConv::ToChars(char* first, char* last, float value) { return std::to_chars(first, last, value); }
-std::to_chars_result CharConv::ToChars(char* first, char* last, double value) { return std::to_chars(first, last, value); }
+std::to_chars_result CharConv::ToChars(char* first, char* last, float value) {
+  return std::to_chars(first, last, value);
+}
+std::to_chars_result CharConv::ToChars(char* first, char* last, double value) {
+  return std::to_chars(first, last, value);
+}
 std::from_chars_result CharConv::FromChars(const char* first, const char* last, float& value) {
   return std::from_chars(first, last, value);
 }

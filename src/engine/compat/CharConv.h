@@ -6,7 +6,8 @@
 namespace engine {
 
 // Floating-point to_chars/from_chars with std::charconv's exact results. The browser build's libc++
-// lacks them, so there they are done by hand; the desktop forwards to the standard library.
+// lacks them, so there they come from fmt (writing) and fast_float (reading); the desktop forwards to
+// the standard library.
 class CharConv {
  public:
   // The shortest text that reads back as the same value, in fixed or scientific notation, whichever is
@@ -17,7 +18,7 @@ class CharConv {
   static std::from_chars_result FromChars(const char* first, const char* last, float& value);
   static std::from_chars_result FromChars(const char* first, const char* last, double& value);
 
-  // The hand-made versions, built everywhere so the desktop tests can hold them to the standard's.
+  // The fmt and fast_float versions, built everywhere so the desktop tests can hold them to the standard's.
   static std::to_chars_result PortableToChars(char* first, char* last, float value);
   static std::to_chars_result PortableToChars(char* first, char* last, double value);
   static std::from_chars_result PortableFromChars(const char* first, const char* last, float& value);

@@ -105,10 +105,10 @@ Key Input::KeyFromName(std::string_view name, bool* ok) {
   std::string n(name);
   std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
   static const std::pair<const char*, Key> kKeys[] = {
-      {"escape", Key::Escape}, {"back", Key::Escape}, {"left", Key::Left}, {"right", Key::Right},
+      {"escape", Key::Escape}, {"back", Key::Escape}, {"left", Key::Left},   {"right", Key::Right},
       {"up", Key::Up},         {"down", Key::Down},   {"space", Key::Space}, {"return", Key::Return},
       {"enter", Key::Return},  {"w", Key::W},         {"a", Key::A},         {"s", Key::S},
-      {"d", Key::D}};
+      {"d", Key::D},           {"tab", Key::Tab},     {"f11", Key::F11},     {"start", Key::Start}};
   for (auto& [k, v] : kKeys) {
     if (n == k) {
       if (ok) *ok = true;

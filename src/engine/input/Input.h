@@ -7,7 +7,8 @@
 
 namespace engine {
 
-enum class Key { Escape, Left, Right, Up, Down, Space, Return, W, A, S, D, Other };
+// F11 also stands for Alt+Enter (the fullscreen toggle); Start is a gamepad's menu button.
+enum class Key { Escape, Left, Right, Up, Down, Space, Return, W, A, S, D, Tab, F11, Start, Other };
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {

@@ -66,6 +66,17 @@ struct Line {
   int ascent = 0, descent = 0;  // descent positive
 };
 
+// Chinese (and Latin) punctuation that must not begin a line.
+bool NoBreakBefore(uint32_t cp) {
+  static constexpr uint32_t kMarks[] = {0xFF0C, 0x3002, 0x3001, 0xFF01, 0xFF1F, 0xFF1B, 0xFF1A, 0xFF09, 0x300D,
+                                        0x300F, 0x300B, 0x3009, 0x3011, 0x201D, 0x2019, 0x2026, 0xFF05, 0x3015,
+                                        ',',    '.',    '!',    '?',    ';',    ':',    ')',    '%'};
+  for (uint32_t m : kMarks) {
+    if (cp == m) return true;
+  }
+  return false;
+}
+
 struct Layout {
   std::vector<Line> lines;
   int width = 0, height = 0;
@@ -126,6 +137,10 @@ Layout DoLayout(const std::vector<TextRasterizer::Run>& runs, const TextStyle& s
         if (cut < line.glyphs.size()) {
           rest.glyphs.assign(line.glyphs.begin() + static_cast<long>(cut) + 1, line.glyphs.end());
           line.glyphs.resize(cut);
+        } else if (NoBreakBefore(cp) && line.glyphs.size() >= 2) {
+          // "，" or "。" never starts a line: the glyph before it goes down with it.
+          rest.glyphs.assign(line.glyphs.end() - 1, line.glyphs.end());
+          line.glyphs.pop_back();
         }
         line.width = 0;
         for (const Glyph& g : line.glyphs) line.width += g.advance;

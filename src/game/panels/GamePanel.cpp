@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Screen.h"
+#include "engine/resources/Lang.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -32,19 +33,20 @@
 #include "game/panels/HBPanel.h"
 #include "game/panels/bounce/BounceGamePanel.h"
 #include "game/panels/treasure/FenHongBtn.h"
+#include "game/panels/SetShown.h"
 #include "game/panels/rewards/CashBtn.h"
 #include "game/panels/rewards/SignPanel.h"
 #include "game/panels/rewards/TurntableBtnFun.h"
+#include "game/panels/task/TaskInGame.h"
+#include "game/panels/treasure/FenHongBtn.h"
 #include "game/platform/android/AdControl.h"
 #include "game/platform/android/Statistics.h"
+#include "game/platform/sdk/QzAds.h"
 #include "game/shell/ADPanel.h"
 #include "game/shell/EventDefine.h"
 #include "game/shell/EventSystem.h"
 #include "game/shell/ModeNotice.h"
 #include "game/shell/UIManager.h"
-#include "game/panels/SetShown.h"
-#include "game/panels/task/TaskInGame.h"
-#include "game/platform/sdk/QzAds.h"
 
 namespace game {
 
@@ -168,7 +170,8 @@ void GamePanel::UpdateUI() {
   if (const game::ModelInfo* mode = data.ModelInfo()) {
     const int need = StaticData::Instance().GetScore(mode->Grade);
     if (leftLevel) leftLevel->text = std::to_string(mode->Grade);
-    if (experienceText) experienceText->text = "升级 " + std::to_string(mode->Exp) + "/" + std::to_string(need);
+    if (experienceText)
+      experienceText->text = engine::Tr("hud.upgrade_prefix") + std::to_string(mode->Exp) + "/" + std::to_string(need);
     // A grade that needs nothing reads as a full bar.
     if (progressBar) progressBar->fillAmount = need == 0 ? 1.0f : static_cast<float>(mode->Exp) / static_cast<float>(need);
   }
@@ -299,11 +302,13 @@ void GamePanel::ShowModeControls(GameType mode) {
 }
 
 void GamePanel::ShowClassicScore(int score, int best) {
-  if (classicScore) classicScore->text = "分数 " + std::to_string(score) + "    最高 " + std::to_string(best);
+  if (classicScore)
+    classicScore->text =
+        engine::Tr("hud.score_prefix") + std::to_string(score) + engine::Tr("hud.best_infix") + std::to_string(best);
 }
 
 void GamePanel::ShowModeOpened(GameType mode) {
-  const std::string line = "新模式开启：" + HomePanel::ModeName(mode);
+  const std::string line = engine::Tr("hud.new_mode") + HomePanel::ModeName(mode);
   engine::Log::Info(line);
   // The bounce table hides this HUD behind its own screen: the notice goes where the player looks.
   BounceGamePanel* bounce = UIManager::Get<BounceGamePanel>();

@@ -3,18 +3,20 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Format.h"
 #include "game/data/GameData.h"
 #include "game/play/PlayModes.h"
 #include "game/play/PlayStage.h"
 #include "game/panels/GamePanel.h"
 #include "game/panels/HomePanel.h"
+#include "game/panels/SetShown.h"
 #include "game/panels/UpgradePanel.h"
 #include "game/panels/rewards/CashPanel.h"
 #include "game/platform/android/AdControl.h"
@@ -143,8 +145,10 @@ void HBPanel::OpenBtn() {
 
 void HBPanel::ShowBalance() {
   const double hb = GameData::Instance().PlayerInfo().Hb;
-  if (nowMoney) nowMoney->text = engine::Format::Fixed(hb, 2) + "元";
-  if (lastText) lastText->text = "再赚取" + engine::Format::Fixed(CashPanel::kCashGoal - hb, 2) + "可提现";
+  if (nowMoney) nowMoney->text = engine::Format::Fixed(hb, 2) + engine::Tr("unit.yuan");
+  if (lastText)
+    lastText->text = engine::Tr("packet.earn_more") + engine::Format::Fixed(CashPanel::kCashGoal - hb, 2) +
+                     engine::Tr("packet.to_cash_out");
 }
 
 void HBPanel::UpdataUI() {

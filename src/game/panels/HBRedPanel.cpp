@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -15,8 +16,8 @@
 #include "game/panels/GamePanel.h"
 #include "game/panels/HBPanel.h"
 #include "game/panels/HBRainBtn.h"
-#include "game/shell/UIManager.h"
 #include "game/panels/SetShown.h"
+#include "game/shell/UIManager.h"
 
 namespace game {
 
@@ -136,8 +137,10 @@ void HBRedPanel::Update() {
   if (!gamePage || !gamePage->activeInHierarchy()) return;
   gameTime -= engine::Time::deltaTime();
   const int left = std::max(0, static_cast<int>(std::ceil(gameTime)));
-  if (engine::Text* t = ChildText(gamePage, 2)) t->text = "倒计时" + std::to_string(left) + "秒";
-  if (engine::Text* t = ChildText(gamePage, 3)) t->text = "已经接到" + std::to_string(getHbNum) + "个红包";
+  if (engine::Text* t = ChildText(gamePage, 2))
+    t->text = engine::Tr("rain.countdown") + std::to_string(left) + engine::Tr("unit.seconds");
+  if (engine::Text* t = ChildText(gamePage, 3))
+    t->text = engine::Tr("rain.caught") + std::to_string(getHbNum) + engine::Tr("rain.n_packets");
 }
 
 void HBRedPanel::AddHbNum() { ++getHbNum; }

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Lang.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,7 @@
 #include "game/panels/GamePanel.h"
 #include "game/play/PlayModes.h"
 #include "game/play/PlayMode.h"
+#include "game/panels/SetShown.h"
 #include "game/panels/rewards/CashBtn.h"
 #include "game/panels/rewards/SignPanel.h"
 #include "game/platform/android/AdControl.h"
@@ -28,16 +30,17 @@
 namespace game {
 
 std::string HomePanel::ModeName(GameType mode) {
-  static constexpr std::array<const char*, 6> kNames = {"球球模式", "方块模式", "叠方块模式",
-                                                        "经典模式", "弹球模式", "CubeSZ"};
+  // Keys of the string table; the sixth mode's code name CubeSZ is not a name a player reads.
+  static constexpr std::array<const char*, 6> kNames = {"mode.ball",    "mode.cube",   "mode.stacking",
+                                                        "mode.classic", "mode.bounce", "mode.number_cubes"};
   if (mode == GameType::None) return {};
-  return kNames[static_cast<size_t>(ToInt(mode) - 1)];
+  return engine::Tr(kNames[static_cast<size_t>(ToInt(mode) - 1)]);
 }
 
 // The mode before this one opens it.
 std::string HomePanel::LockText(GameType mode) {
   const GameType before = ToGameType(ToInt(mode) - 1);
-  return ModeName(before) + "合成<color=#FFF000><size=80>2048</size></color>开启" + ModeName(mode);
+  return ModeName(before) + engine::Tr("home.unlock_2048") + ModeName(mode);
 }
 
 bool HomePanel::ModeBuilt(GameType mode) {

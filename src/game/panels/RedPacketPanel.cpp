@@ -4,11 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/resources/Lang.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
-#include "engine/core/Format.h"
 #include "engine/ui/Text.h"
 #include "game/panels/BringItem.h"
 #include "game/panels/SetShown.h"
@@ -82,7 +83,7 @@ void RedPacketPanel::Start() {
 }
 
 void RedPacketPanel::ShowSum() {
-  const std::string text = engine::Format::Fixed(sum, 2) + "元";
+  const std::string text = engine::Format::Fixed(sum, 2) + engine::Tr("unit.yuan");
   if (num) num->text = text;
   if (num2) num2->text = text;
 }
@@ -113,14 +114,14 @@ void RedPacketPanel::ShowAwardPanel() {
   // Kept to two decimals the way it is shown.
   gold = static_cast<float>(engine::Format::RoundTo(DrawAward(sum), 2));
   Add(gold);
-  if (awardText) awardText->text = engine::Format::Fixed(gold, 2) + "元";
+  if (awardText) awardText->text = engine::Format::Fixed(gold, 2) + engine::Tr("unit.yuan");
   SetShown(doubleOpen ? &doubleOpen->gameObject() : nullptr, true);
 }
 
 void RedPacketPanel::DoubleGold() {
   Add(gold);
   gold *= 2;
-  if (awardText) awardText->text = engine::Format::Fixed(gold, 2) + "元";
+  if (awardText) awardText->text = engine::Format::Fixed(gold, 2) + engine::Tr("unit.yuan");
   SetShown(doubleOpen ? &doubleOpen->gameObject() : nullptr, false);
   SetShown(showAdPanel, false);
 }

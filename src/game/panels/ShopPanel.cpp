@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/Lang.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -134,7 +135,7 @@ void ShopPanel::UpdatePageButtons() {
     SetInteractable(leftBtn, true);
   } else {
     SetInteractable(leftBtn, false);
-    if (title) title->text = "Balls";
+    if (title) title->text = engine::Tr("shop.balls");
     isBallShop = true;
     needed = useGoldNum_Ball;
     if (useGoldText) useGoldText->text = std::to_string(needed);
@@ -143,7 +144,7 @@ void ShopPanel::UpdatePageButtons() {
     SetInteractable(rightBtn, true);
   } else {
     SetInteractable(rightBtn, false);
-    if (title) title->text = "Skins";
+    if (title) title->text = engine::Tr("shop.skins");
     isBallShop = false;
     needed = useGoldNum_Skin;
     if (useGoldText) useGoldText->text = std::to_string(needed);

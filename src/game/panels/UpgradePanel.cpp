@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/resources/Lang.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,6 +22,7 @@
 #include "game/play/PlayMode.h"
 #include "game/play/PlayStage.h"
 #include "game/panels/HBPanel.h"
+#include "game/panels/SetShown.h"
 #include "game/platform/android/AdControl.h"
 #include "game/shell/PETimeUnit.h"
 #include "game/shell/TimerSystem.h"
@@ -52,7 +54,7 @@ int DrawFrom(const std::string& range) {
 
 std::string OddsLine(float point, const std::string& range, std::string_view what) {
   const auto [lo, hi] = RangeTexts(range);
-  return engine::Format::General(point * 100) + " % 几率获得 " + lo + "~" + hi + std::string(what);
+  return engine::Format::General(point * 100) + engine::Tr("upgrade.chance") + lo + "~" + hi + std::string(what);
 }
 
 int Grade() {
@@ -80,9 +82,9 @@ void UpgradePanel::Show() {
   const LevelInfo* next = StaticData::Instance().GetLevelInfo(SatAdd(Grade(), 1));
   engine::Transform* lines = descriptPanel ? descriptPanel->Find("miaosu") : nullptr;
   if (next && lines && lines->childCount() >= 3) {
-    const std::string texts[] = {OddsLine(next->HBPoint, next->HBRange, "元红包"),
-                                 OddsLine(next->ColorPoint, next->ColorRang, "个万能球"),
-                                 OddsLine(next->JumpPoint, next->JumpRang, "个跳球")};
+    const std::string texts[] = {OddsLine(next->HBPoint, next->HBRange, engine::Tr("upgrade.yuan_packet")),
+                                 OddsLine(next->ColorPoint, next->ColorRang, engine::Tr("upgrade.n_jokers")),
+                                 OddsLine(next->JumpPoint, next->JumpRang, engine::Tr("upgrade.n_jump"))};
     for (int i = 0; i < 3; ++i) {
       if (auto* t = lines->GetChild(i)->gameObject().GetComponent<engine::Text>()) t->text = texts[i];
     }
@@ -124,19 +126,19 @@ void UpgradePanel::ShowRewad() {
     prop = 1;
     SetShown(doubleBtn, true);
     propNum = DrawFrom(info->ColorRang);
-    if (rewardText) rewardText->text = "万能球 X" + std::to_string(propNum);
+    if (rewardText) rewardText->text = engine::Tr("upgrade.joker_x") + std::to_string(propNum);
   } else if ((info->JumpPoint + info->ColorPoint) * 100 > r) {
     if (rewardImg) rewardImg->sprite = sprite(1);
     can = 1;
     prop = 2;
     SetShown(doubleBtn, true);
     propNum = DrawFrom(info->JumpRang);
-    if (rewardText) rewardText->text = "弹力球 X" + std::to_string(propNum);
+    if (rewardText) rewardText->text = engine::Tr("upgrade.bouncy_x") + std::to_string(propNum);
   } else {
     if (rewardImg) rewardImg->sprite = sprite(2);
     auto* openImage = openHBBtn ? openHBBtn->gameObject().GetComponent<engine::Image>() : nullptr;
     if (GameData::Instance().PlayerInfo().isFristJoin) {
-      if (rewardText) rewardText->text = "新手大红包";
+      if (rewardText) rewardText->text = engine::Tr("packet.newcomer");
       SetShown(exitBtn, false);
       if (openImage) openImage->sprite = noViedo;
     } else {

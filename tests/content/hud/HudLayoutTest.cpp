@@ -11,6 +11,7 @@
 #include "engine/render/TextRasterizer.h"
 #include "engine/render/TextStyle.h"
 #include "engine/ui/Canvas.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
@@ -132,13 +133,17 @@ const std::vector<std::string> kHud = {
     // The timed task's banner over the field.
     "TaskInGame/Parent/tab", "TaskInGame/Parent/taskBG"};
 
-const std::vector<Fit> kHudFits = {
-    {"GamePanel/upPanel/experienceText", "GamePanel/upPanel/experienceText", "升级 149/150"},
-    {"GamePanel/upPanel/fhBtn/Caption", "GamePanel/upPanel/fhBtn", "499.99元"},
-    {"GamePanel/upPanel/cashText", "GamePanel/upPanel/cashBg", "999.99元"},
-    {"GamePanel/upPanel/cashBtn/Caption", "GamePanel/upPanel/cashBtn", "提现"},
-    {"GamePanel/HBRainBtn//Caption", "GamePanel/HBRainBtn", "红包雨"},
-};
+// In the language being tested: "升级 149/150", "499.99元" … or their English.
+std::vector<Fit> HudFits() {
+  using engine::Tr;
+  return {
+      {"GamePanel/upPanel/experienceText", "GamePanel/upPanel/experienceText", Tr("hud.upgrade_prefix") + "149/150"},
+      {"GamePanel/upPanel/fhBtn/Caption", "GamePanel/upPanel/fhBtn", "499.99" + Tr("unit.yuan")},
+      {"GamePanel/upPanel/cashText", "GamePanel/upPanel/cashBg", "999.99" + Tr("unit.yuan")},
+      {"GamePanel/upPanel/cashBtn/Caption", "GamePanel/upPanel/cashBtn", Tr("cash_out")},
+      {"GamePanel/HBRainBtn//Caption", "GamePanel/HBRainBtn", Tr("rain.title")},
+  };
+}
 
 const std::vector<std::string> kBounceHud = {
     "BounceGamePanel//upPanel", "BounceGamePanel//upPanel/gradeBadge", "BounceGamePanel//upPanel/barBg",
@@ -150,9 +155,15 @@ const std::vector<std::string> kBounceHud = {
 
 }  // namespace
 
-// The HUD of every mode as a player with everything open sees it: no button, label or banner lies
-// on another, and the longest figures fit their places.
-TEST(HudLayout, NothingOverlapsInAnyMode) {
+class HudLayout : public ::testing::TestWithParam<engine::Lang::Id> {
+ protected:
+  void SetUp() override { engine::Lang::Set(GetParam(), false); }
+  void TearDown() override { engine::Lang::Set(engine::Lang::Id::Zh, false); }
+};
+
+// The HUD of every mode as a player with everything open sees it, in either language: no button,
+// label or banner lies on another, and the longest figures fit their places.
+TEST_P(HudLayout, NothingOverlapsInAnyMode) {
   testing_support::GameHarness h;
   h.LoadMain();
   h.Frames(3);
@@ -166,7 +177,7 @@ TEST(HudLayout, NothingOverlapsInAnyMode) {
   h.Seconds(2);
 
   ExpectApart(h, "ball", kHud);
-  ExpectFits(h, "ball", kHudFits);
+  ExpectFits(h, "ball", HudFits());
   for (const char* mode : {"cubeBtn", "cubeSZBtn", "classicBtn"}) {
     GoHomeAndStart(h, mode);
     ExpectApart(h, mode, kHud);
@@ -215,7 +226,7 @@ Box CanvasBox(const testing_support::GameHarness& h, const std::string& path) {
 // What lies over the field and the screens stays clear of what the player must see, at the phone's
 // 9:16 window: the task banner (open or folded) above the red lose line, the props' hint bubbles off the
 // field's walls, and the drop reward's 说明 tip inside its box and off the close cross.
-TEST(HudLayout, OverlaysLeaveTheLoseLineWallsAndCloseButtonsInSight) {
+TEST_P(HudLayout, OverlaysLeaveTheLoseLineWallsAndCloseButtonsInSight) {
   for (const auto& [w, hgt] : {std::pair{540, 960}, std::pair{720, 1280}}) {
     testing_support::GameHarness h;
     engine::Screen::SetSize(w, hgt);
@@ -250,3 +261,5 @@ TEST(HudLayout, OverlaysLeaveTheLoseLineWallsAndCloseButtonsInSight) {
     EXPECT_FALSE(Overlap(tip, cross)) << at << ": the 说明 tip covers the close cross";
   }
 }
+INSTANTIATE_TEST_SUITE_P(BothLanguages, HudLayout, ::testing::Values(engine::Lang::Id::Zh, engine::Lang::Id::En),
+                         [](const auto& info) { return std::string(engine::Lang::Code(info.param)); });

@@ -95,6 +95,24 @@ TEST(TextRasterizer, CacheIsBounded) {
   TextRasterizer::SetCacheCapacity(512);
 }
 
+// A line never starts with "，" or "。": the glyph before the mark goes down with it.
+TEST(TextRasterizer, ChinesePunctuationNeverStartsALine) {
+  TextStyle s;
+  s.fontSize = 32;
+  auto one = TextRasterizer::Rasterize("一", s);
+  ASSERT_NE(one, nullptr);
+  s.wrapWidth = one->width() * 3 + 2;  // three glyphs a line
+  for (const char* mark : {"，", "。", "！"}) {
+    auto plain = TextRasterizer::Rasterize("一二三四", s);
+    auto punct = TextRasterizer::Rasterize(std::string("一二三") + mark, s);
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(punct, nullptr);
+    // "一二三" / "四" is three glyphs wide; "一二" / "三，" only two.
+    EXPECT_LT(punct->width(), plain->width() - one->width() / 2) << mark;
+    EXPECT_EQ(punct->height(), plain->height()) << mark;
+  }
+}
+
 // Start-up asks for many sizes and outlines; the font file is read once for all of them, whether found
 // through fontconfig or named on the command line, and every face draws.
 TEST(FontLibrary, OneReadOfTheFileServesEverySizeAndOutline) {

@@ -3,6 +3,7 @@
 #include "content/panels/hud/HudWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -24,14 +25,14 @@ game::GetColorBallPanel* BuildGetColorBallPanel(GameObject* uiRoot, game::UIMana
   auto* panel = go->AddComponent<game::GetColorBallPanel>();
   W::Dim(go);
   GameObject* box = &W::Box("Box", go, {0, 40}, {560, 560})->gameObject();
-  W::Label("Title", box, {0, 210}, {500, 80}, "获得彩瓜碎片", 52, W::kRed);
+  W::Label("Title", box, {0, 210}, {500, 80}, engine::Tr("dividend.got_shard"), 52, W::kRed);
   for (int c = 0; c < 5; ++c) {
     panel->allBall.push_back(W::Rounded(160, 160, 80, PieceColor(c), Color::White(), 6));
     panel->allText.push_back(W::ButtonSprite(300, 70, PieceName(c), PieceColor(c), false));
   }
   UI::CreateImage("Ball", box, {0, 50}, {160, 160}, Color::White(), panel->allBall[0])->raycastTarget = false;
   UI::CreateImage("TextImg", box, {0, -80}, {300, 70}, Color::White(), panel->allText[0])->raycastTarget = false;
-  panel->GetBtn = W::MainButton("GetBtn", box, {0, -190}, {300, 90}, "收下", W::kOrange);
+  panel->GetBtn = W::MainButton("GetBtn", box, {0, -190}, {300, 90}, engine::Tr("take"), W::kOrange);
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);
   return panel;

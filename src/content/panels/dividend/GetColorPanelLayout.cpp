@@ -3,6 +3,7 @@
 #include "content/panels/hud/HudWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -41,7 +42,9 @@ Color PieceColor(int color) {
 }
 
 const char* PieceName(int color) {
-  static const char* kNames[5] = {"红色碎片", "橙色碎片", "黄色碎片", "绿色碎片", "蓝色碎片"};
+  const char* kNames[5] = {engine::Tr("shard.red").c_str(), engine::Tr("shard.orange").c_str(),
+                           engine::Tr("shard.yellow").c_str(), engine::Tr("shard.green").c_str(),
+                           engine::Tr("shard.blue").c_str()};
   return kNames[color >= 0 && color < 5 ? color : 0];
 }
 
@@ -52,11 +55,11 @@ game::GetColorPanel* BuildGetColorPanel(GameObject* uiRoot, game::UIManager* ui)
   auto* panel = go->AddComponent<game::GetColorPanel>();
   W::Dim(go);
   GameObject* box = &W::Box("Box", go, {0, 40}, {600, 640})->gameObject();
-  W::Label("Title", box, {0, 250}, {540, 80}, "获得分红彩瓜", 56, W::kRed);
+  W::Label("Title", box, {0, 250}, {540, 80}, engine::Tr("dividend.got_melon"), 56, W::kRed);
   DividendBall(box, {0, 90}, 200);
-  panel->showText = W::Label("showText", box, {0, -50}, {560, 50}, "当前拥有的分红彩瓜 x0", 32);
-  panel->goBtn = W::MainButton("goBtn", box, {0, -140}, {360, 96}, "查看分红", W::kOrange);
-  panel->remindBtn = W::MainButton("remindBtn", box, {0, -250}, {300, 80}, "明天提醒我", W::kGreen);
+  panel->showText = W::Label("showText", box, {0, -50}, {560, 50}, engine::Tr("dividend.owned_zero"), 32);
+  panel->goBtn = W::MainButton("goBtn", box, {0, -140}, {360, 96}, engine::Tr("dividend.view"), W::kOrange);
+  panel->remindBtn = W::MainButton("remindBtn", box, {0, -250}, {300, 80}, engine::Tr("dividend.remind"), W::kGreen);
   panel->closeBtn = W::CloseCross("closeBtn", box, {270, 290});
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);

@@ -5,6 +5,7 @@
 #include "content/panels/hud/HudWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -26,8 +27,8 @@ game::SynColorPanel* BuildSynColorPanel(GameObject* uiRoot, game::UIManager* ui)
   auto* panel = go->AddComponent<game::SynColorPanel>();
   W::Dim(go);
   GameObject* box = &W::Box("Box", go, {0, 40}, {660, 700})->gameObject();
-  W::Label("Title", box, {0, 280}, {600, 80}, "合成分红彩瓜", 56, W::kRed);
-  W::Label("Sub", box, {0, 215}, {600, 40}, "集齐五种颜色的碎片，合成一个分红彩瓜", 26);
+  W::Label("Title", box, {0, 280}, {600, 80}, engine::Tr("dividend.make_melon"), 56, W::kRed);
+  W::Label("Sub", box, {0, 215}, {600, 40}, engine::Tr("dividend.make_text"), 26);
 
   // Each piece: its ball, its name and (child 2) how many the player holds.
   GameObject* poos = UI::CreateRect("poos", box, {0, 40}, {620, 260});
@@ -40,8 +41,8 @@ game::SynColorPanel* BuildSynColorPanel(GameObject* uiRoot, game::UIManager* ui)
     W::Label("Count", piece, {0, -85}, {120, 44}, "0", 36, W::kOrange);
   }
   panel->poos = &poos->transform();
-  panel->hechengBtn = W::MainButton("hechengBtn", box, {0, -170}, {360, 96}, "合成", W::kOrange);
-  panel->back = W::MainButton("back", box, {0, -280}, {240, 76}, "返回", Color::FromBytes(150, 150, 150));
+  panel->hechengBtn = W::MainButton("hechengBtn", box, {0, -170}, {360, 96}, engine::Tr("synthesis"), W::kOrange);
+  panel->back = W::MainButton("back", box, {0, -280}, {240, 76}, engine::Tr("back"), Color::FromBytes(150, 150, 150));
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);
   return panel;

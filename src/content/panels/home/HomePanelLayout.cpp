@@ -6,8 +6,9 @@
 #include "content/panels/hud/HudWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/resources/Resources.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/Lang.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -50,16 +51,17 @@ game::HomePanel* BuildHomePanel(GameObject* uiRoot, game::UIManager* ui) {
   UI::AddImage(go, Color::White(), Backdrop());
   auto* panel = go->AddComponent<game::HomePanel>();
 
-  W::Label("title", go, {0, 470}, {660, 120}, "数字合并", 92, Color::White());
-  W::Label("subtitle", go, {0, 385}, {660, 50}, "选择模式开始游戏", 34, W::kBrown);
+  // Between the two columns of round buttons (the Chinese title is centred as before).
+  W::Label("title", go, {0, 470}, {480, 120}, engine::Tr("home.title"), 92, Color::White());
+  W::Label("subtitle", go, {0, 385}, {660, 50}, engine::Tr("home.choose"), 34, W::kBrown);
 
   const ModeButton modes[] = {
-      {"qiuBtn", "球球模式", {-165, 200}, W::kOrange},
-      {"cubeBtn", "方块模式", {165, 200}, Color::FromBytes(80, 160, 240)},
-      {"cubeSZBtn", "CubeSZ", {-165, 40}, Color::FromBytes(150, 100, 220)},
-      {"classicBtn", "经典模式", {165, 40}, W::kGreen},
-      {"bounceBtn", "弹球模式", {-165, -120}, Color::FromBytes(240, 90, 120)},
-      {"dieCubeBtn", "叠方块模式", {165, -120}, Color::FromBytes(60, 180, 180)},
+      {"qiuBtn", engine::Tr("mode.ball").c_str(), {-165, 200}, W::kOrange},
+      {"cubeBtn", engine::Tr("mode.cube").c_str(), {165, 200}, Color::FromBytes(80, 160, 240)},
+      {"cubeSZBtn", engine::Tr("mode.number_cubes").c_str(), {-165, 40}, Color::FromBytes(150, 100, 220)},
+      {"classicBtn", engine::Tr("mode.classic").c_str(), {165, 40}, W::kGreen},
+      {"bounceBtn", engine::Tr("mode.bounce").c_str(), {-165, -120}, Color::FromBytes(240, 90, 120)},
+      {"dieCubeBtn", engine::Tr("mode.stacking").c_str(), {165, -120}, Color::FromBytes(60, 180, 180)},
   };
   for (const ModeButton& m : modes) {
     engine::Button* b = W::MainButton(m.name, go, m.pos, {300, 130}, m.caption, m.fill);
@@ -74,23 +76,23 @@ game::HomePanel* BuildHomePanel(GameObject* uiRoot, game::UIManager* ui) {
   }
 
   // Corner entries; each shows only while its screen is in the scene.
-  engine::Button* set = W::IconButton("setBtn", go, {-300, 570}, "设置", Icon::Star, false);
+  engine::Button* set = W::IconButton("setBtn", go, {-300, 570}, engine::Tr("settings.button"), Icon::Star, false);
   set->onClick.AddListener([panel] { panel->OpenSet(); });
   panel->setBtn = &set->gameObject();
-  panel->signIn = W::IconButton("signIn", go, {300, 570}, "签到", Icon::Gift);
+  panel->signIn = W::IconButton("signIn", go, {300, 570}, engine::Tr("sign_in"), Icon::Gift);
   engine::Image* badge = UI::CreateImage("redPoint", &panel->signIn->gameObject(), {38, 38}, {24, 24}, Color::White(),
                                          W::Rounded(24, 24, 12, W::kRed));
   badge->raycastTarget = false;
   badge->gameObject().transform().SetSiblingIndex(0);
   badge->gameObject().SetActive(false);
-  engine::Button* calendar = W::IconButton("calendarBtn", go, {300, 460}, "日历", Icon::Tick);
+  engine::Button* calendar = W::IconButton("calendarBtn", go, {300, 460}, engine::Tr("calendar"), Icon::Tick);
   calendar->onClick.AddListener([panel] { panel->OpenCalendar(); });
   panel->calendarBtn = &calendar->gameObject();
-  engine::Button* wallet = W::IconButton("walletBtn", go, {-300, 460}, "钱包", Icon::RedPacket);
+  engine::Button* wallet = W::IconButton("walletBtn", go, {-300, 460}, engine::Tr("wallet"), Icon::RedPacket);
   wallet->onClick.AddListener([panel] { panel->OpenWallet(); });
   panel->walletBtn = &wallet->gameObject();
-  W::IconButton("CashBtn", go, {0, -300}, "提现", Icon::Coin);
-  W::Label("cashText", go, {0, -370}, {200, 36}, "0.00元", 28);
+  W::IconButton("CashBtn", go, {0, -300}, engine::Tr("cash_out"), Icon::Coin);
+  W::Label("cashText", go, {0, -370}, {200, 36}, engine::Tr("money.zero"), 28);
 
   // The unlock bubble, hidden at scale zero until a locked mode is pressed.
   // Wide enough for the longest hint on one line, so it never breaks inside a mode's name.

@@ -5,6 +5,7 @@
 #include "content/panels/hud/HudWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -39,7 +40,7 @@ game::PropsItem* BuildTile(GameObject* parent, int i, Vec2 pos, engine::Button**
   item->single = W::Picture("single", tile, {-45, 20}, 110, Icon::SmokeBall);
   item->singleText = W::Label("singleText", tile, {70, 20}, {120, 50}, "", 40, W::kOrange);
   item->price = W::Label("price", tile, {-70, -100}, {130, 50}, "", 32, W::kRed);
-  *buy = W::MainButton("buyBtn" + std::to_string(i), tile, {65, -100}, {150, 70}, "购买", W::kOrange);
+  *buy = W::MainButton("buyBtn" + std::to_string(i), tile, {65, -100}, {150, 70}, engine::Tr("buy"), W::kOrange);
   return item;
 }
 
@@ -52,8 +53,8 @@ game::PropsPanel* BuildPropsPanel(GameObject* uiRoot, game::UIManager* ui) {
   W::Dim(go);
   auto* panel = go->AddComponent<game::PropsPanel>();
   GameObject* box = &W::Box("Box", go, {0, 0}, {690, 1120})->gameObject();
-  W::Label("Title", box, {0, 490}, {600, 80}, "道具礼包", 56, W::kOrange);
-  W::Label("Hint", box, {0, 430}, {600, 40}, "万能球可与任意数字合成，铁球砸开堆积", 26);
+  W::Label("Title", box, {0, 490}, {600, 80}, engine::Tr("props.title"), 56, W::kOrange);
+  W::Label("Hint", box, {0, 430}, {600, 40}, engine::Tr("props.text"), 26);
   panel->closeBtn = W::CloseCross("closeBtn", box, {305, 515});
   for (int i = 0; i < kTiles; ++i) {
     engine::Button* buy = nullptr;

@@ -3,6 +3,7 @@
 #include "content/panels/hud/HudWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UI.h"
@@ -35,9 +36,9 @@ game::ExitPanel* BuildExitPanel(GameObject* uiRoot, game::UIManager* ui) {
   GameObject* go = UI::CreateStretched("ExitPanel", uiRoot);
   UI::AddGroup(go, false);
   auto* panel = go->AddComponent<game::ExitPanel>();
-  GameObject* box = BuildQuestion(go, "退出游戏", "确定退出游戏吗？");
-  panel->no = W::MainButton("no", box, {-130, -115}, {220, 92}, "取消", Color::FromBytes(150, 150, 150));
-  panel->yes = W::MainButton("yes", box, {130, -115}, {220, 92}, "确定", W::kOrange);
+  GameObject* box = BuildQuestion(go, engine::Tr("quit.title").c_str(), engine::Tr("quit.question").c_str());
+  panel->no = W::MainButton("no", box, {-130, -115}, {220, 92}, engine::Tr("cancel"), Color::FromBytes(150, 150, 150));
+  panel->yes = W::MainButton("yes", box, {130, -115}, {220, 92}, engine::Tr("ok"), W::kOrange);
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);
   return panel;
@@ -48,9 +49,10 @@ game::BackHomePanel* BuildBackHomePanel(GameObject* uiRoot, game::UIManager* ui)
   GameObject* go = UI::CreateStretched("BackHomePanel", uiRoot);
   UI::AddGroup(go, false);
   auto* panel = go->AddComponent<game::BackHomePanel>();
-  GameObject* box = BuildQuestion(go, "返回首页", "返回首页？当前进度会保存");
-  panel->noBtn = W::MainButton("noBtn", box, {-130, -115}, {220, 92}, "继续游戏", Color::FromBytes(150, 150, 150));
-  panel->sureBtn = W::MainButton("sureBtn", box, {130, -115}, {220, 92}, "确定", W::kOrange);
+  GameObject* box = BuildQuestion(go, engine::Tr("back_home.title").c_str(), engine::Tr("back_home.question").c_str());
+  panel->noBtn =
+      W::MainButton("noBtn", box, {-130, -115}, {220, 92}, engine::Tr("play_on"), Color::FromBytes(150, 150, 150));
+  panel->sureBtn = W::MainButton("sureBtn", box, {130, -115}, {220, 92}, engine::Tr("ok"), W::kOrange);
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);
   return panel;

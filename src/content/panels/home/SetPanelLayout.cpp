@@ -3,6 +3,7 @@
 #include "content/panels/hud/HudWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
@@ -54,11 +55,11 @@ game::SetPanel* BuildSetPanel(GameObject* uiRoot, game::UIManager* ui) {
   W::Dim(go);
   auto* panel = go->AddComponent<game::SetPanel>();
   GameObject* box = &W::Box("Box", go, {0, 40}, {600, 820})->gameObject();
-  W::Label("Title", box, {0, 340}, {500, 80}, "设置", 56, W::kOrange);
+  W::Label("Title", box, {0, 340}, {500, 80}, engine::Tr("settings"), 56, W::kOrange);
 
   GameObject* vibrateRow = UI::CreateRect("vibrate", box, {0, 220}, {500, 100});
   W::Picture("Icon", vibrateRow, {-200, 0}, 64, Icon::Star);
-  W::Label("Text", vibrateRow, {-70, 0}, {180, 60}, "震动", 40);
+  W::Label("Text", vibrateRow, {-70, 0}, {180, 60}, engine::Tr("vibration"), 40);
   SwitchParts vib = BuildSwitch(vibrateRow, "toggle", "bg", "bg2", "switchImage");
   panel->toggle = vib.toggle;
   panel->bg = vib.on;
@@ -67,18 +68,24 @@ game::SetPanel* BuildSetPanel(GameObject* uiRoot, game::UIManager* ui) {
 
   GameObject* musicRow = UI::CreateRect("music", box, {0, 100}, {500, 100});
   W::Picture("Icon", musicRow, {-200, 0}, 64, Icon::Star);
-  W::Label("Text", musicRow, {-70, 0}, {180, 60}, "音乐", 40);
+  W::Label("Text", musicRow, {-70, 0}, {180, 60}, engine::Tr("music"), 40);
   panel->soundToggle = BuildSwitch(musicRow, "soundToggle", "Background", "Background (1)", "Checkmark").toggle;
 
   // The keys, as on a desktop keyboard.
   GameObject* keys = UI::CreateRect("keys", box, {0, -100}, {540, 240});
-  W::Label("Title", keys, {0, 95}, {520, 44}, "操作", 32, W::kOrange);
-  W::Label("Mouse", keys, {0, 45}, {540, 40}, "鼠标：左右拖动，松手掉落", 26);
-  W::Label("Drop", keys, {0, 5}, {540, 40}, "← →：移动　空格：掉落", 26);
-  W::Label("Classic", keys, {0, -35}, {540, 40}, "经典模式：方向键或 W A S D 滑动", 26);
-  W::Label("Back", keys, {0, -75}, {540, 40}, "Esc：返回 / 退出", 26);
+  W::Label("Title", keys, {0, 95}, {520, 44}, engine::Tr("settings.keys"), 32, W::kOrange);
+  W::Label("Mouse", keys, {0, 45}, {540, 40}, engine::Tr("settings.mouse"), 26);
+  W::Label("Drop", keys, {0, 5}, {540, 40}, engine::Tr("settings.arrows"), 26);
+  W::Label("Classic", keys, {0, -35}, {540, 40}, engine::Tr("settings.classic"), 26);
+  W::Label("Back", keys, {0, -75}, {540, 40}, engine::Tr("settings.escape"), 26);
 
-  panel->back = W::MainButton("back", box, {0, -310}, {280, 96}, "返回", W::kOrange);
+  panel->back = W::MainButton("back", box, {0, -310}, {280, 96}, engine::Tr("back"), W::kOrange);
+  // The other language, named in itself; the switch rewrites every text on screen at once and is kept.
+  W::MainButton("language", box, {205, 340}, {150, 64}, engine::Tr("settings.other_language"), W::kGreen)
+      ->onClick.AddListener([] {
+        using engine::Lang;
+        Lang::Set(Lang::current() == Lang::Id::Zh ? Lang::Id::En : Lang::Id::Zh, true);
+      });
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);
   return panel;

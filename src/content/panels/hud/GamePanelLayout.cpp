@@ -3,6 +3,7 @@
 #include "content/panels/hud/HudWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -30,10 +31,10 @@ void BuildTopBar(GameObject* panelGo, game::GamePanel* panel) {
   GameObject* badge = &UI::CreateImage("gradeBadge", up, {-285, 0}, {110, 110}, Color::White(),
                                        W::Rounded(110, 110, 55, W::kOrange, Color::White(), 5))
                            ->gameObject();
-  W::Label("Caption", badge, {0, 28}, {100, 30}, "等级", 22, Color::White());
+  W::Label("Caption", badge, {0, 28}, {100, 30}, engine::Tr("hud.grade"), 22, Color::White());
   panel->leftLevel = W::Label("leftLevel", badge, {0, -10}, {100, 60}, "1", 46, Color::White());
   // Room for the longest line the grade table makes ("升级 149/150") with some to spare.
-  panel->experienceText = W::Label("experienceText", up, {-125, 24}, {196, 40}, "升级 0/10", 28);
+  panel->experienceText = W::Label("experienceText", up, {-125, 24}, {196, 40}, engine::Tr("hud.upgrade_start"), 28);
   UI::CreateImage("barBg", up, {-125, -22}, {190, 28}, Color::White(), W::Rounded(190, 28, 14, Color::FromBytes(230, 200, 160)));
   panel->progressBar = UI::CreateImage("progressBar", up, {-125, -22}, {182, 20}, Color::White(),
                                        W::Rounded(182, 20, 10, W::kGreen));
@@ -42,14 +43,14 @@ void BuildTopBar(GameObject* panelGo, game::GamePanel* panel) {
   panel->progressBar->fillOrigin = engine::Image::Left;
   panel->progressBar->fillAmount = 0;
   // The dividend button's caption is the day's pool ("426.90元"): wider than the round buttons.
-  engine::Button* fh = W::IconButton("fhBtn", up, {28, 0}, "0.00元", Icon::RedPacket);
+  engine::Button* fh = W::IconButton("fhBtn", up, {28, 0}, engine::Tr("money.zero"), Icon::RedPacket);
   W::Resize(fh, {108, 96});
   // The cash button wobbles, so it keeps clear of its neighbours by more than its swing.
-  W::IconButton("cashBtn", up, {147, 0}, "提现", Icon::Coin);
+  W::IconButton("cashBtn", up, {147, 0}, engine::Tr("cash_out"), Icon::Coin);
   engine::Image* cashBg = UI::CreateImage("cashBg", up, {279, 0}, {130, 56}, Color::White(),
                                           W::Rounded(130, 56, 28, Color::FromBytes(255, 236, 206), W::kOrange, 3));
   cashBg->raycastTarget = false;
-  W::Label("cashText", up, {279, 0}, {122, 44}, "0.00元", 26, W::kRed);
+  W::Label("cashText", up, {279, 0}, {122, 44}, engine::Tr("money.zero"), 26, W::kRed);
 }
 
 // A prop button: ball and box pictures, the stock or a video badge, and the hint bubble above it.
@@ -79,7 +80,7 @@ engine::Button* BuildProp(GameObject* panelGo, const char* name, Vec2 pos, Icon 
                                        W::Rounded(96, 230, 24, Color::FromBytes(90, 60, 40, 235)))
                            ->gameObject();
   W::Label("Text", tipGo, {0, 48}, {92, 110}, hint, 22, Color::White());
-  engine::Button* use = W::MainButton("useBtn", tipGo, {0, -70}, {88, 60}, "使用", W::kGreen);
+  engine::Button* use = W::MainButton("useBtn", tipGo, {0, -70}, {88, 60}, engine::Tr("use"), W::kGreen);
   // Using the prop also puts the hint away.
   use->onClick.AddListener([tipGo] { tipGo->SetActive(false); });
   tipGo->SetActive(false);
@@ -90,12 +91,13 @@ void BuildReopenDialog(GameObject* panelGo, game::GamePanel* panel) {
   GameObject* dialog = UI::CreateStretched("ReopenPanel", panelGo);
   W::Dim(dialog);
   GameObject* box = &W::Box("Box", dialog, {0, 40}, {560, 420})->gameObject();
-  W::Label("Title", box, {0, 120}, {500, 70}, "重新开始", 52, W::kRed);
-  W::Label("Text", box, {0, 40}, {500, 50}, "确定从第一关重新开始吗？", 30);
+  W::Label("Title", box, {0, 120}, {500, 70}, engine::Tr("restart"), 52, W::kRed);
+  W::Label("Text", box, {0, 40}, {500, 50}, engine::Tr("hud.restart_question"), 30);
   auto* reopen = dialog->AddComponent<game::ReopenPanel>();
   reopen->gamePanel = panel;
-  reopen->cancelBtn = W::MainButton("cancelBtn", box, {-125, -110}, {210, 90}, "取消", Color::FromBytes(150, 150, 150));
-  reopen->sureBtn = W::MainButton("sureBtn", box, {125, -110}, {210, 90}, "确定", W::kOrange);
+  reopen->cancelBtn =
+      W::MainButton("cancelBtn", box, {-125, -110}, {210, 90}, engine::Tr("cancel"), Color::FromBytes(150, 150, 150));
+  reopen->sureBtn = W::MainButton("sureBtn", box, {125, -110}, {210, 90}, engine::Tr("ok"), W::kOrange);
   // The task banner is a panel of its own, drawn over the HUD and so over this dialog's dim.
   dialog->AddComponent<CoverWhileShown>()->covered = {"TaskInGame/Parent"};
   dialog->SetActive(false);
@@ -108,7 +110,7 @@ void BuildGuide(GameObject* panelGo, game::GamePanel* panel) {
   engine::Image* bubble = UI::CreateImage("Bubble", guide, {0, 150}, {460, 90}, Color::White(),
                                           W::Rounded(460, 90, 30, Color::FromBytes(0, 0, 0, 150)));
   bubble->raycastTarget = false;
-  W::Label("Text", guide, {0, 150}, {440, 80}, "左右拖动，松手掉落", 34, Color::White())->raycastTarget = false;
+  W::Label("Text", guide, {0, 150}, {440, 80}, engine::Tr("hud.drag_hint"), 34, Color::White())->raycastTarget = false;
   W::Picture("Hand", guide, {0, 40}, 100, Icon::Star)->raycastTarget = false;
   guide->SetActive(false);
   panel->guide = &guide->transform();
@@ -126,36 +128,37 @@ game::GamePanel* BuildGamePanel(GameObject* uiRoot, game::UIManager* ui) {
   BuildGuide(go, panel);
 
   // Left column: settings and the daily screens.
-  panel->setBtn = W::IconButton("setBtn", go, {-300, 430}, "设置", Icon::Star, false);
-  panel->signBtn = W::IconButton("signBtn", go, {-300, 320}, "签到", Icon::Gift);
+  panel->setBtn = W::IconButton("setBtn", go, {-300, 430}, engine::Tr("settings.button"), Icon::Star, false);
+  panel->signBtn = W::IconButton("signBtn", go, {-300, 320}, engine::Tr("sign_in"), Icon::Gift);
   // The badge is the button's first child.
   engine::Image* badge = UI::CreateImage("redPoint", &panel->signBtn->gameObject(), {38, 38}, {24, 24}, Color::White(),
                                          W::Rounded(24, 24, 12, W::kRed));
   badge->raycastTarget = false;
   badge->gameObject().transform().SetSiblingIndex(0);
   badge->gameObject().SetActive(false);
-  W::IconButton("TurntableBtn", go, {-300, 210}, "转盘", Icon::Star);
-  panel->sysnColorBtn = W::IconButton("sysnColorBtn", go, {-300, 100}, "合成", Icon::SmokeBall);
+  W::IconButton("TurntableBtn", go, {-300, 210}, engine::Tr("wheel"), Icon::Star);
+  panel->sysnColorBtn = W::IconButton("sysnColorBtn", go, {-300, 100}, engine::Tr("synthesis"), Icon::SmokeBall);
 
   // Right column: shops and prizes.
-  panel->shopBtn = &W::IconButton("shopBtn", go, {300, 430}, "商店", Icon::Coin)->gameObject();
-  panel->propsBtn = &W::IconButton("propsBtn", go, {300, 320}, "道具", Icon::Gift)->gameObject();
-  panel->dialBtn = &W::IconButton("dialBtn", go, {300, 210}, "抽奖", Icon::Star)->gameObject();
-  panel->treasureBtn = &W::IconButton("treasureBtn", go, {300, 100}, "宝箱", Icon::Chest)->gameObject();
+  panel->shopBtn = &W::IconButton("shopBtn", go, {300, 430}, engine::Tr("shop"), Icon::Coin)->gameObject();
+  panel->propsBtn = &W::IconButton("propsBtn", go, {300, 320}, engine::Tr("props"), Icon::Gift)->gameObject();
+  panel->dialBtn = &W::IconButton("dialBtn", go, {300, 210}, engine::Tr("dial"), Icon::Star)->gameObject();
+  panel->treasureBtn = &W::IconButton("treasureBtn", go, {300, 100}, engine::Tr("chest"), Icon::Chest)->gameObject();
 
   // The floating red packet.
   panel->flyHB = UI::AddButton(&W::Picture("flyHB", go, {290, -120}, 110, Icon::RedPacket)->gameObject());
   panel->flyHB->gameObject().GetComponent<engine::Image>()->raycastTarget = true;
 
   // Bottom bar: home, the two props, restart; the classic undo sits between the props' places.
-  panel->homeBtn = &W::IconButton("homeBtn", go, {-290, -560}, "首页", Icon::Star, false)->gameObject();
-  panel->leftProp = BuildProp(go, "leftProp", {-110, -545}, Icon::SmokeBall, "用万能球\n合成!", &panel->ballLeftProp,
-                              &panel->cubeLeftProp, &panel->leftPropText, &panel->leftPropAd);
-  panel->rightProp = BuildProp(go, "rightProp", {110, -545}, Icon::HeavyBall, "用铁球\n砸开!", &panel->ballRightProp,
-                               &panel->cubeRightProp, &panel->rightPropText, &panel->rightPropAd);
-  engine::Button* restart = W::IconButton("restartBtn", go, {290, -560}, "重来", Icon::Star, false);
+  panel->homeBtn = &W::IconButton("homeBtn", go, {-290, -560}, engine::Tr("home"), Icon::Star, false)->gameObject();
+  panel->leftProp = BuildProp(go, "leftProp", {-110, -545}, Icon::SmokeBall, engine::Tr("hud.joker_tip").c_str(),
+                              &panel->ballLeftProp, &panel->cubeLeftProp, &panel->leftPropText, &panel->leftPropAd);
+  panel->rightProp =
+      BuildProp(go, "rightProp", {110, -545}, Icon::HeavyBall, engine::Tr("hud.heavy_tip").c_str(),
+                &panel->ballRightProp, &panel->cubeRightProp, &panel->rightPropText, &panel->rightPropAd);
+  engine::Button* restart = W::IconButton("restartBtn", go, {290, -560}, engine::Tr("again"), Icon::Star, false);
   restart->onClick.AddListener([panel] { panel->OpenReopenPanel(); });
-  W::IconButton("undoBtn", go, {0, -560}, "撤销", Icon::Star, false)->gameObject().SetActive(false);
+  W::IconButton("undoBtn", go, {0, -560}, engine::Tr("undo"), Icon::Star, false)->gameObject().SetActive(false);
 
   panel->shopBtn->GetComponent<engine::Button>()->onClick.AddListener([panel] { panel->OpenShopPanel(); });
   panel->propsBtn->GetComponent<engine::Button>()->onClick.AddListener([panel] { panel->OpenPropsPanel(); });
@@ -173,7 +176,8 @@ game::GamePanel* BuildGamePanel(GameObject* uiRoot, game::UIManager* ui) {
   panel->CLICC = clicc;
 
   // The classic score, below the board.
-  panel->classicScore = W::Label("classicScore", go, {0, -280}, {480, 60}, "分数 0    最高 0", 36, W::kBrown);
+  panel->classicScore =
+      W::Label("classicScore", go, {0, -280}, {480, 60}, engine::Tr("hud.score_start"), 36, W::kBrown);
   panel->classicScore->gameObject().SetActive(false);
 
   // The notice of a newly opened mode, under the top bar; it never takes a tap.

@@ -7,10 +7,12 @@
 #include "content/art/Painter.h"
 #include "content/art/PanelArt.h"
 #include "content/art/LazySprite.h"
+#include "content/panels/hud/ButtonCaption.h"
+#include "content/panels/hud/LabelFit.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/TextStyle.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/Lang.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -91,8 +93,19 @@ engine::Image* HudWidgets::Box(const std::string& name, GameObject* parent, Vec2
 
 engine::Text* HudWidgets::Label(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, const std::string& text,
                                 int fontSize, Color color) {
+  // English runs longer than the Chinese the boxes were drawn for: a one-line label whose text would not
+  // fit across takes a smaller size instead of breaking inside a word, now and after a switch.
+  const bool oneLine = size.y <= 2 * fontSize && text.find('<') == std::string::npos && text.find('\n') == std::string::npos;
+  const int laidOut = fontSize;
+  if (oneLine && engine::Lang::current() != engine::Lang::Id::Zh) fontSize = LabelFit::FittedSize(text, fontSize, size.x);
+  if (color == kOrange) color = kTitleOrange;
   engine::Text* t = UI::CreateText(name, parent, pos, size, text, fontSize, color);
   t->raycastTarget = false;
+  if (oneLine) {
+    auto* fit = t->gameObject().AddComponent<LabelFit>();
+    fit->fontSize = laidOut;
+    fit->width = size.x;
+  }
   return t;
 }
 
@@ -107,6 +120,12 @@ engine::Button* HudWidgets::MainButton(const std::string& name, GameObject* pare
                                        const std::string& caption, Color fill, bool withVideo) {
   engine::Image* img = UI::CreateImage(name, parent, pos, size, Color::White(),
                                        ButtonSprite(static_cast<int>(size.x), static_cast<int>(size.y), caption, fill, withVideo));
+  auto* art = img->gameObject().AddComponent<ButtonCaption>();
+  art->caption = caption;
+  art->width = static_cast<int>(size.x);
+  art->height = static_cast<int>(size.y);
+  art->fill = fill;
+  art->withVideo = withVideo;
   return UI::AddButton(&img->gameObject());
 }
 

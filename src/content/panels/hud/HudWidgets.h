@@ -25,6 +25,8 @@ class HudWidgets {
   static constexpr engine::Color kGreen = engine::Color::FromBytes(76, 190, 96);
   static constexpr engine::Color kRed = engine::Color::FromBytes(232, 64, 52);
   static constexpr engine::Color kGold = engine::Color::FromBytes(255, 214, 64);
+  // Orange text on the cream boxes: the fill orange is too light to read there.
+  static constexpr engine::Color kTitleOrange = engine::Color::FromBytes(196, 92, 0);
 
   // A generated picture kept by the resource registry under "UI/hud/<key>" (made once).
   static engine::Sprite* Rounded(int w, int h, float radius, engine::Color fill, engine::Color border = engine::Color::Clear(),

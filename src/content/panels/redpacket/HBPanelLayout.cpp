@@ -4,6 +4,7 @@
 #include "content/panels/redpacket/RedPacketWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -25,17 +26,18 @@ namespace {
 // The envelope before it is opened: its face, the target, the gold "開" and a late "×".
 void BuildClosedView(GameObject* go, game::HBPanel* panel) {
   GameObject* closed = UI::CreateStretched("closePanel", go);
-  panel->red = RedPacketWidgets::Face("red", "红包");
-  panel->up = RedPacketWidgets::Face("up", "升级红包");
-  panel->newPeopleRed = RedPacketWidgets::Face("newPeopleRed", "新手大红包");
+  panel->red = RedPacketWidgets::Face("red", engine::Tr("red_packet").c_str());
+  panel->up = RedPacketWidgets::Face("up", engine::Tr("packet.grade_up").c_str());
+  panel->newPeopleRed = RedPacketWidgets::Face("newPeopleRed", engine::Tr("packet.newcomer").c_str());
   panel->fontimg = UI::CreateImage("fontimg", closed, {0, 40}, {440, 600}, Color::White(), panel->red);
   panel->fontimg->raycastTarget = false;
   GameObject* face = &panel->fontimg->gameObject();
-  W::Label("goal", face, {0, 200}, {400, 40}, "合成目标", 30, W::kGold);
+  W::Label("goal", face, {0, 200}, {400, 40}, engine::Tr("packet.merge_goal"), 30, W::kGold);
   panel->text = W::Label("text", face, {0, 150}, {400, 60}, "", 48, W::kGold);
   engine::Image* openImg = UI::CreateImage("openBtn", closed, {0, -120}, {170, 170}, Color::White(),
                                            W::Rounded(170, 170, 85, W::kGold, Color::FromBytes(200, 120, 20), 6));
-  W::Label("Text", &openImg->gameObject(), {0, 0}, {160, 160}, "開", 90, Color::FromBytes(200, 40, 30));
+  W::Label("Text", &openImg->gameObject(), {0, 0}, {160, 160}, engine::Tr("packet.open_glyph"), 90,
+           Color::FromBytes(200, 40, 30));
   // Opening costs a video for everyone but a newcomer.
   engine::Image* badge = W::Picture("videoBadge", &openImg->gameObject(), {62, -62}, 56, Icon::VideoBadge);
   (void)badge;
@@ -55,21 +57,22 @@ void BuildOpenView(GameObject* go, game::HBPanel* panel) {
   GameObject* fenHong = &UI::CreateImage("FenHong", open, {0, 330}, {300, 70}, Color::White(),
                                          W::Rounded(300, 70, 20, Color::FromBytes(200, 40, 40), W::kGold, 3))
                              ->gameObject();
-  W::Label("Text", fenHong, {0, 0}, {280, 60}, "分红红包", 36, W::kGold);
+  W::Label("Text", fenHong, {0, 0}, {280, 60}, engine::Tr("packet.dividend"), 36, W::kGold);
   fenHong->SetActive(false);
   W::Picture("Icon", box, {0, 250}, 110, Icon::RedPacket);
-  W::Label("Title", box, {0, 170}, {500, 50}, "恭喜获得红包", 38, W::kRed);
+  W::Label("Title", box, {0, 170}, {500, 50}, engine::Tr("packet.got"), 38, W::kRed);
   // The amount ends right where its unit begins, whatever its length.
   panel->getMoney = W::Label("getMoney", box, {-62, 80}, {360, 120}, "0.00", 96, W::kRed);
   panel->getMoney->alignment = engine::TextAnchor::MiddleRight;
-  W::Label("unit", box, {140, 62}, {44, 60}, "元", 44, W::kRed);
-  W::Label("balance", box, {-110, -20}, {200, 44}, "当前余额", 30);
-  panel->nowMoney = W::Label("nowMoney", box, {80, -20}, {220, 44}, "0.00元", 32, W::kOrange);
+  W::Label("unit", box, {140, 62}, {44, 60}, engine::Tr("unit.yuan"), 44, W::kRed);
+  W::Label("balance", box, {-110, -20}, {200, 44}, engine::Tr("packet.balance"), 30);
+  panel->nowMoney = W::Label("nowMoney", box, {80, -20}, {220, 44}, engine::Tr("money.zero"), 32, W::kOrange);
   panel->lastText = W::Label("lastText", box, {0, -70}, {500, 40}, "", 28);
   panel->fenHong = W::Label("fenHong", box, {0, -110}, {500, 36}, "", 24);
-  panel->doubleBtn = W::MainButton("doubleBtn", box, {0, -175}, {360, 96}, "翻倍领取", W::kOrange, true);
-  panel->exitBtn = W::MainButton("exitBtn", box, {0, -285}, {260, 84}, "收下", W::kGreen);
-  panel->cashBtn = W::MainButton("cashBtn", box, {185, 300}, {150, 64}, "去提现", W::kRed);
+  panel->doubleBtn =
+      W::MainButton("doubleBtn", box, {0, -175}, {360, 96}, engine::Tr("claim_double"), W::kOrange, true);
+  panel->exitBtn = W::MainButton("exitBtn", box, {0, -285}, {260, 84}, engine::Tr("take"), W::kGreen);
+  panel->cashBtn = W::MainButton("cashBtn", box, {185, 300}, {150, 64}, engine::Tr("go_cash_out"), W::kRed);
   panel->openPanel = open;
 }
 

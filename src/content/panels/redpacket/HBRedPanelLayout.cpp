@@ -3,6 +3,7 @@
 #include "content/panels/redpacket/RedPacketPanels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -50,17 +51,17 @@ game::HBRedPanel* BuildHBRedPanel(GameObject* uiRoot, game::UIManager* ui) {
 
   // Intro: what to do, then 3, 2, 1, 开始!
   GameObject* show = UI::CreateStretched("show", go);
-  W::Label("Title", show, {0, 420}, {660, 120}, "红包雨", 100, W::kGold);
-  W::Label("Text", show, {0, 300}, {660, 60}, "点击掉落的红包，接得越多越开心", 36, Color::White());
+  W::Label("Title", show, {0, 420}, {660, 120}, engine::Tr("rain.title"), 100, W::kGold);
+  W::Label("Text", show, {0, 300}, {660, 60}, engine::Tr("rain.text"), 36, Color::White());
   W::Picture("Icon", show, {0, 120}, 200, Icon::RedPacket);
-  const char* counts[] = {"开始!", "1", "2", "3"};
+  const char* counts[] = {engine::Tr("rain.start").c_str(), "1", "2", "3"};
   for (int i = 0; i < 4; ++i) {
     engine::Text* t = W::Label("num" + std::to_string(i), show, {0, -140}, {600, 220}, counts[i], 180, W::kGold);
     t->gameObject().SetActive(false);
     panel->numimg.push_back(&t->gameObject());
   }
   panel->backBtn = W::CloseCross("backBtn", show, {300, 590});
-  panel->doubleBtn = W::MainButton("doubleBtn", show, {0, -450}, {300, 90}, "翻倍", W::kOrange, true);
+  panel->doubleBtn = W::MainButton("doubleBtn", show, {0, -450}, {300, 90}, engine::Tr("double"), W::kOrange, true);
   panel->show = show;
 
   // The rain: packets (child 0), title (1), countdown (2), catch count (3).
@@ -68,9 +69,9 @@ game::HBRedPanel* BuildHBRedPanel(GameObject* uiRoot, game::UIManager* ui) {
   GameObject* hbs = UI::CreateRect("hbs", page, {0, 0}, {720, 1280});
   BuildTemplate(hbs);
   panel->hbs = &hbs->transform();
-  W::Label("Title", page, {0, 560}, {600, 80}, "红包雨", 60, W::kGold);
-  W::Label("time", page, {-170, 470}, {320, 60}, "倒计时8秒", 40, Color::White());
-  W::Label("count", page, {170, 470}, {340, 60}, "已经接到0个红包", 34, Color::White());
+  W::Label("Title", page, {0, 560}, {600, 80}, engine::Tr("rain.title"), 60, W::kGold);
+  W::Label("time", page, {-170, 470}, {320, 60}, engine::Tr("rain.countdown_8"), 40, Color::White());
+  W::Label("count", page, {170, 470}, {340, 60}, engine::Tr("rain.caught_zero"), 34, Color::White());
   page->SetActive(false);
   panel->gamePage = page;
 
@@ -88,7 +89,7 @@ void AttachRainButton(game::UIManager* ui) {
   if (engine::Transform* t = hudGo->transform().Find("HBRainBtn")) {
     go = &t->gameObject();
   } else {
-    go = &W::IconButton("HBRainBtn", hudGo, {-300, -10}, "红包雨", Icon::RedPacket)->gameObject();
+    go = &W::IconButton("HBRainBtn", hudGo, {-300, -10}, engine::Tr("rain.title"), Icon::RedPacket)->gameObject();
     // The HUD's restart question stays over everything of the HUD, this late button included.
     if (engine::Transform* dialog = hudGo->transform().Find("ReopenPanel")) dialog->SetAsLastSibling();
     // The cover over the button while it cools down, with the time left.

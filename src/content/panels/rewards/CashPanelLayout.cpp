@@ -6,6 +6,7 @@
 #include "content/panels/rewards/RewardWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -39,7 +40,7 @@ void BuildTicker(GameObject* go) {
   GameObject* line = UI::CreateRect("UIMove", &bar->gameObject(), {0, 0}, {600, 56});
   W::Label("user", line, {-120, 0}, {300, 50}, "", 26, W::kGold);
   W::Label("amount", line, {60, 0}, {80, 50}, "", 26, W::kGold);
-  W::Label("tail", line, {170, 0}, {140, 50}, "元已到账", 26, Color::White());
+  W::Label("tail", line, {170, 0}, {140, 50}, engine::Tr("cash.arrived"), 26, Color::White());
   auto* move = line->AddComponent<game::UIMove>();
   move->time = 9;
 }
@@ -81,7 +82,7 @@ engine::Toggle* BuildTask(GameObject* go, const char* name, float y, float heigh
   W::Label("Text", &fresh->gameObject(), {0, 0}, {76, 40}, "NEW", 22, Color::White());
   GameObject* done = UI::CreateRect("complete", card, {0, -20}, {600, 60});
   W::Picture("Icon", done, {-60, 0}, 50, Icon::Tick);
-  W::Label("Text", done, {40, 0}, {200, 50}, "已完成", 34, W::kGreen);
+  W::Label("Text", done, {40, 0}, {200, 50}, engine::Tr("done"), 34, W::kGreen);
   done->SetActive(false);
   return UI::AddToggle(card, false);
 }
@@ -95,43 +96,47 @@ game::CashPanel* BuildCashPanel(GameObject* uiRoot, game::UIManager* ui) {
   UI::AddImage(go, Color::FromBytes(226, 62, 50));
   auto* panel = go->AddComponent<game::CashPanel>();
 
-  W::Label("Title", go, {0, 580}, {400, 80}, "提现", 56, W::kGold);
-  panel->backBtn = W::MainButton("backBtn", go, {-270, 580}, {140, 70}, "返回", Color::FromBytes(150, 150, 150));
+  W::Label("Title", go, {0, 580}, {400, 80}, engine::Tr("cash_out"), 56, W::kGold);
+  panel->backBtn =
+      W::MainButton("backBtn", go, {-270, 580}, {140, 70}, engine::Tr("back"), Color::FromBytes(150, 150, 150));
   BuildTicker(go);
 
   // The balance and what is still missing.
   GameObject* card = &W::Box("balance", go, {0, 325}, {640, 250}, kCard)->gameObject();
-  W::Label("Caption", card, {0, 82}, {400, 40}, "我的红包余额", 30);
-  panel->MoneyText = W::Label("MoneyText", card, {0, 20}, {560, 90}, "0.00元", 76, W::kRed);
+  W::Label("Caption", card, {0, 82}, {400, 40}, engine::Tr("cash.my_balance"), 30);
+  panel->MoneyText = W::Label("MoneyText", card, {0, 20}, {560, 90}, engine::Tr("money.zero"), 76, W::kRed);
   panel->tixian = W::Label("tixian", card, {0, -48}, {560, 40}, "", 28, W::kOrange);
-  panel->otherCash = W::Label("otherCash", card, {0, -92}, {560, 34}, "用户ID：0", 24, Color::FromBytes(150, 120, 100));
-  panel->cashRecord = W::MainButton("cashRecord", card, {240, 92}, {130, 52}, "提现说明", Color::FromBytes(150, 150, 150));
+  panel->otherCash = W::Label("otherCash", card, {0, -92}, {560, 34}, engine::Tr("cash.user_id_zero"), 24,
+                              Color::FromBytes(150, 120, 100));
+  panel->cashRecord = W::MainButton("cashRecord", card, {240, 92}, {130, 52}, engine::Tr("cash.explain"),
+                                    Color::FromBytes(150, 150, 150));
 
   GameObject* box = UI::CreateRect("boxPanent", go, {0, 130}, {660, 120});
   panel->boxPanent = box;
-  BuildAmount(box, 0, "100元");
-  BuildAmount(box, 1, "150元");
-  BuildAmount(box, 2, "200元");
+  BuildAmount(box, 0, engine::Tr("cash.amount_100").c_str());
+  BuildAmount(box, 1, engine::Tr("cash.amount_150").c_str());
+  BuildAmount(box, 2, engine::Tr("cash.amount_200").c_str());
 
-  panel->taskBtn1 = BuildTask(go, "taskBtn1", -30, 170, "提现0.3元：达到5级");
-  BuildProgressLine(&panel->taskBtn1->transform().Find("isChoose/Task")->gameObject(), "", 0, "当前等级0/5");
-  panel->taskBtn2 = BuildTask(go, "taskBtn2", -245, 220, "每日升3级，连续7天");
+  panel->taskBtn1 = BuildTask(go, "taskBtn1", -30, 170, engine::Tr("cash.rule_grade").c_str());
+  BuildProgressLine(&panel->taskBtn1->transform().Find("isChoose/Task")->gameObject(), "", 0,
+                    engine::Tr("cash.grade_zero").c_str());
+  panel->taskBtn2 = BuildTask(go, "taskBtn2", -245, 220, engine::Tr("cash.rule_daily").c_str());
   GameObject* task2 = &panel->taskBtn2->transform().Find("isChoose/Task")->gameObject();
-  BuildProgressLine(task2, "misson1", 30, "当前升级0/3");
-  BuildProgressLine(task2, "misson2", -30, "连续天数0/7");
+  BuildProgressLine(task2, "misson1", 30, engine::Tr("cash.ups_zero").c_str());
+  BuildProgressLine(task2, "misson2", -30, engine::Tr("cash.days_zero").c_str());
   // The daily task has no badge of its own.
   panel->taskBtn2->transform().Find("New")->gameObject().SetActive(false);
 
   GameObject* cashParent = UI::CreateRect("cashBtnParent", go, {0, -430}, {440, 120});
   panel->cashBtnParent = cashParent;
-  panel->can = W::MainButton("can", cashParent, {0, 0}, {420, 110}, "立即提现", W::kOrange);
-  panel->loginBtn = W::MainButton("loginBtn", go, {0, -555}, {300, 84}, "微信登录", W::kGreen);
+  panel->can = W::MainButton("can", cashParent, {0, 0}, {420, 110}, engine::Tr("cash_out_now"), W::kOrange);
+  panel->loginBtn = W::MainButton("loginBtn", go, {0, -555}, {300, 84}, engine::Tr("cash.wechat_login"), W::kGreen);
 
   // The bubble that says why, drawn over everything.
   panel->tip = UI::CreateImage("tip", go, {0, 0}, {600, 110}, Color::White(),
                                W::Rounded(600, 110, 36, Color::FromBytes(40, 30, 25, 235), W::kGold, 3));
   panel->tip->raycastTarget = false;
-  W::Label("Text", &panel->tip->gameObject(), {0, 0}, {570, 90}, "请先完成任务", 34, Color::White());
+  W::Label("Text", &panel->tip->gameObject(), {0, 0}, {570, 90}, engine::Tr("cash.finish_task"), 34, Color::White());
   panel->tip->gameObject().SetActive(false);
 
   engine::World::Get().EndBatch();

@@ -8,6 +8,7 @@
 #include "content/panels/rewards/RewardPanels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/resources/Lang.h"
 #include "engine/resources/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -49,7 +50,7 @@ void BuildPrizeRing(GameObject* disc) {
     const float a = (180.0f + 60.0f * static_cast<float>(i)) * kPi / 180.0f;
     GameObject* slot = UI::CreateRect("slot" + std::to_string(i), disc, {190.0f * std::sin(a), 190.0f * std::cos(a)}, {150, 150});
     if (i >= static_cast<int>(rows.size())) {
-      W::Label("Text", slot, {0, 0}, {150, 40}, "谢谢参与", 26);
+      W::Label("Text", slot, {0, 0}, {150, 40}, engine::Tr("dial.thanks"), 26);
       continue;
     }
     W::Picture("Icon", slot, {0, 18}, 80, PrizeIcon(rows[static_cast<size_t>(i)].AwardType));
@@ -77,7 +78,7 @@ game::DialPanel* BuildDialPanel(GameObject* uiRoot, game::UIManager* ui) {
   W::Dim(go, 0.8f);
   auto* panel = go->AddComponent<game::DialPanel>();
 
-  W::Label("Title", go, {0, 560}, {500, 90}, "幸运抽奖", 64, W::kGold);
+  W::Label("Title", go, {0, 560}, {500, 90}, engine::Tr("dial.title"), 64, W::kGold);
   // The gold counter the prizes fly to.
   engine::Image* goldBar = UI::CreateImage("goldBar", go, {0, 460}, {300, 70}, Color::White(),
                                            W::Rounded(300, 70, 35, Color::FromBytes(0, 0, 0, 140), W::kGold, 3));
@@ -97,10 +98,10 @@ game::DialPanel* BuildDialPanel(GameObject* uiRoot, game::UIManager* ui) {
   engine::Image* hub = UI::CreateImage("hub", go, {0, kDialY}, {100, 100}, Color::White(), RewardArt::Disc(100, W::kGold, W::kRed, 8));
   hub->raycastTarget = false;
 
-  panel->turn = W::MainButton("turn", go, {0, -330}, {380, 110}, "抽奖", W::kOrange, true);
-  panel->gain = W::MainButton("gain", go, {0, -330}, {380, 110}, "领取", W::kGreen);
+  panel->turn = W::MainButton("turn", go, {0, -330}, {380, 110}, engine::Tr("dial"), W::kOrange, true);
+  panel->gain = W::MainButton("gain", go, {0, -330}, {380, 110}, engine::Tr("claim"), W::kGreen);
   panel->gain->gameObject().SetActive(false);
-  W::Label("hint", go, {0, -430}, {600, 40}, "看视频抽一次，金币道具马上到账", 28, Color::White());
+  W::Label("hint", go, {0, -430}, {600, 40}, engine::Tr("dial.video_text"), 28, Color::White());
 
   GameObject* award = UI::CreateStretched("award", go);
   panel->award = &award->transform();

@@ -3,6 +3,7 @@
 #include "content/panels/hud/HudWidgets.h"
 #include "content/panels/rewards/RewardPanels.h"
 #include "engine/core/GameObject.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UI.h"
@@ -69,7 +70,7 @@ void AttachRewardEntries(game::UIManager* ui) {
   if (game::HomePanel* home = game::UIManager::Get<game::HomePanel>()) {
     MakeCashButton(ButtonAt(home, "CashBtn"));
     if (game::UIManager::Get<game::DialPanel>() && !home->transform().Find("dialBtn")) {
-      engine::Button* dial = W::IconButton("dialBtn", &home->gameObject(), {300, 350}, "抽奖", Icon::Star);
+      engine::Button* dial = W::IconButton("dialBtn", &home->gameObject(), {300, 350}, engine::Tr("dial"), Icon::Star);
       dial->onClick.AddListener([ui] {
         if (game::UIManager::Get<game::DialPanel>()) game::UIManager::Get<game::DialPanel>()->Show();
       });
@@ -80,7 +81,8 @@ void AttachRewardEntries(game::UIManager* ui) {
     auto* wallet = walletGo->GetComponent<game::RedPacketPanel>();
     engine::Transform* box = walletGo->transform().Find("bringGo/Box");
     if (wallet && box && !box->Find("cashGo")) {
-      engine::Button* go = W::MainButton("cashGo", &box->gameObject(), {0, -310}, {300, 80}, "立即提现", W::kRed);
+      engine::Button* go =
+          W::MainButton("cashGo", &box->gameObject(), {0, -310}, {300, 80}, engine::Tr("cash_out_now"), W::kRed);
       go->onClick.AddListener([ui, wallet] {
         if (wallet->bringGo) wallet->bringGo->SetActive(false);
         wallet->Close();

@@ -6,6 +6,7 @@
 #include "content/panels/rewards/RewardPanels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -35,7 +36,7 @@ GameObject* ClaimedVeil(GameObject* parent, Vec2 size, const char* name) {
                                         W::Rounded(static_cast<int>(size.x), static_cast<int>(size.y), 22, Color::FromBytes(60, 40, 30, 210)));
   veil->raycastTarget = false;
   W::Picture("Icon", &veil->gameObject(), {0, 12}, 64, Icon::Tick);
-  W::Label("Text", &veil->gameObject(), {0, -46}, {size.x, 36}, "已领取", 26, Color::White());
+  W::Label("Text", &veil->gameObject(), {0, -46}, {size.x, 36}, engine::Tr("claimed"), 26, Color::White());
   veil->gameObject().SetActive(false);
   return &veil->gameObject();
 }
@@ -52,11 +53,12 @@ void BuildSignSlot(GameObject* groups, int i) {
   GameObject* go = &face->gameObject();
   UI::AddButton(go);
   go->AddComponent<game::UIZoom>()->value = 0.06f;
-  W::Label("dayNum", go, {0, 62}, {130, 40}, "第" + std::to_string(i + 1) + "天", 28);
+  W::Label("dayNum", go, {0, 62}, {130, 40},
+           engine::Tr("day.prefix") + std::to_string(i + 1) + engine::Tr("day.suffix"), 28);
   W::Picture("Icon", go, {0, 0}, 74, Icon::RedPacket);
   engine::Image* can = UI::CreateImage("can", go, {0, -62}, {110, 38}, Color::White(), W::Rounded(110, 38, 19, W::kRed));
   can->raycastTarget = false;
-  W::Label("Text", &can->gameObject(), {0, 0}, {110, 38}, "可领取", 24, Color::White());
+  W::Label("Text", &can->gameObject(), {0, 0}, {110, 38}, engine::Tr("claimable"), 24, Color::White());
   can->gameObject().SetActive(false);
   ClaimedVeil(go, size, "get");
 }
@@ -72,7 +74,7 @@ Icon AwardIcon(game::AwardType type) {
 }
 
 std::string AwardCaption(game::AwardType type, int num) {
-  if (type == game::AwardType::BallSkin) return "新球皮肤";
+  if (type == game::AwardType::BallSkin) return engine::Tr("sign.new_skin");
   return "x" + std::to_string(num);
 }
 
@@ -130,12 +132,12 @@ game::SignPanel* BuildSignPanel(GameObject* uiRoot, game::UIManager* ui) {
   W::Dim(go, 0.75f);
   auto* panel = go->AddComponent<game::SignPanel>();
   GameObject* box = &W::Box("Box", go, {0, 40}, {660, 720})->gameObject();
-  W::Label("Title", box, {0, 300}, {560, 70}, "每日红包签到", 50, W::kRed);
-  W::Label("Hint", box, {0, 248}, {600, 36}, "每天来一次，多领一个红包", 26);
+  W::Label("Title", box, {0, 300}, {560, 70}, engine::Tr("sign.daily_title"), 50, W::kRed);
+  W::Label("Hint", box, {0, 248}, {600, 36}, engine::Tr("sign.daily_text"), 26);
   GameObject* groups = UI::CreateRect("groups", box, {0, 0}, {640, 420});
   for (int i = 0; i < game::SignPanel::kSlots; ++i) BuildSignSlot(groups, i);
   panel->groups = groups;
-  panel->getBtn = W::MainButton("getBtn", box, {0, -250}, {360, 100}, "领取", W::kOrange, true);
+  panel->getBtn = W::MainButton("getBtn", box, {0, -250}, {360, 100}, engine::Tr("claim"), W::kOrange, true);
   panel->backBtn = W::CloseCross("backBtn", box, {295, 325});
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);
@@ -152,11 +154,11 @@ game::SignInPanel* BuildSignInPanel(GameObject* uiRoot, game::UIManager* ui) {
   W::Dim(go, 0.75f);
   auto* panel = go->AddComponent<game::SignInPanel>();
   GameObject* box = &W::Box("Box", go, {0, 0}, {660, 1060})->gameObject();
-  W::Label("Title", box, {0, 470}, {560, 70}, "七日签到", 52, W::kRed);
+  W::Label("Title", box, {0, 470}, {560, 70}, engine::Tr("sign.week_title"), 52, W::kRed);
   GameObject* grid = UI::CreateRect("items", box, {0, 60}, {640, 760});
   for (int i = 0; i < 7; ++i) panel->item[static_cast<size_t>(i)] = BuildCalendarItem(grid, i, rows);
-  panel->signIn = W::MainButton("signIn", box, {-150, -430}, {270, 100}, "签到", W::kGreen);
-  panel->get = W::MainButton("get", box, {150, -430}, {270, 100}, "双倍签到", W::kOrange, true);
+  panel->signIn = W::MainButton("signIn", box, {-150, -430}, {270, 100}, engine::Tr("sign_in"), W::kGreen);
+  panel->get = W::MainButton("get", box, {150, -430}, {270, 100}, engine::Tr("sign.double"), W::kOrange, true);
   panel->close = W::CloseCross("close", box, {295, 495});
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/Lang.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -154,7 +155,7 @@ void BuildButtons(GameObject* panelGo, game::ShopPanel* panel) {
   engine::Image* buyImg = UI::CreateImage("buy", panelGo, {-158, -530}, size, Color::White(),
                                           W::ButtonSprite(290, 118, "", W::kGreen, false));
   panel->buy = UI::AddButton(&buyImg->gameObject());
-  W::Label("Caption", &buyImg->gameObject(), {0, 24}, {260, 40}, "随机解锁", 30, Color::White());
+  W::Label("Caption", &buyImg->gameObject(), {0, 24}, {260, 40}, engine::Tr("shop.random_unlock"), 30, Color::White());
   W::Picture("coin", &buyImg->gameObject(), {-52, -20}, 44, Icon::Coin);
   panel->useGoldText = W::Label("useGoldText", &buyImg->gameObject(), {20, -20}, {150, 48}, "500", 40, Color::White());
 
@@ -162,13 +163,13 @@ void BuildButtons(GameObject* panelGo, game::ShopPanel* panel) {
                                          W::ButtonSprite(290, 118, "", W::kOrange, true));
   panel->addGold = UI::AddButton(&adImg->gameObject());
   // Right of the ▶ badge, which takes the button's left end.
-  W::Label("Caption", &adImg->gameObject(), {52, 24}, {166, 40}, "看视频领金币", 26, Color::White());
+  W::Label("Caption", &adImg->gameObject(), {52, 24}, {166, 40}, engine::Tr("shop.video_gold"), 26, Color::White());
   W::Picture("coin", &adImg->gameObject(), {8, -20}, 44, Icon::Coin);
   panel->addGoldText = W::Label("addGoldText", &adImg->gameObject(), {74, -20}, {120, 48}, "+150", 40, Color::White());
 }
 
 void BuildHeader(GameObject* panelGo, game::ShopPanel* panel) {
-  panel->title = W::Label("title", panelGo, {0, 505}, {420, 80}, "Balls", 60, W::kOrange);
+  panel->title = W::Label("title", panelGo, {0, 505}, {420, 80}, engine::Tr("shop.balls"), 60, W::kOrange);
   engine::Image* pill = UI::CreateImage("goldBar", panelGo, {-205, 590}, {240, 66}, Color::White(),
                                         W::Rounded(240, 66, 33, Color::FromBytes(122, 64, 24, 210)));
   pill->raycastTarget = false;

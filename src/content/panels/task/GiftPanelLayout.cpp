@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/Lang.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -52,7 +53,7 @@ game::GiftItem* BuildChest(GameObject* grid, int index, engine::Vec2 pos) {
   GameObject* special = UI::CreateRect("special", coinBox, {0, 0}, {170, 170});
   item->special = special;
   item->specialImage = W::Picture("specialImage", special, {0, 10}, 120, Icon::Gift);
-  W::Label("Caption", special, {0, -65}, {170, 36}, "特别奖励", 26, W::kRed);
+  W::Label("Caption", special, {0, -65}, {170, 36}, engine::Tr("gift.special"), 26, W::kRed);
   for (GameObject* part : {item->effect, coinBox}) part->SetActive(false);
   return item;
 }
@@ -71,8 +72,8 @@ game::GiftPanel* BuildGiftPanel(GameObject* uiRoot, game::UIManager* ui) {
 
   GameObject* box = &W::Box("Box", go, {0, 0}, {680, 1000})->gameObject();
   panel->animations.push_back(&box->transform());
-  W::Label("Title", box, {0, 430}, {600, 80}, "幸运宝箱", 60, W::kRed);
-  W::Label("Sub", box, {0, 370}, {600, 40}, "每把钥匙打开一个宝箱", 28);
+  W::Label("Title", box, {0, 430}, {600, 80}, engine::Tr("gift.lucky_chests"), 60, W::kRed);
+  W::Label("Sub", box, {0, 370}, {600, 40}, engine::Tr("gift.one_key_one_chest"), 28);
   engine::Button* close = W::CloseCross("closeBtn", box, {300, 460});
   close->onClick.AddListener([panel] { panel->HideView(); });
 
@@ -103,10 +104,13 @@ game::GiftPanel* BuildGiftPanel(GameObject* uiRoot, game::UIManager* ui) {
 
   // Out of keys: three more for a video, or leave.
   GameObject* offer = UI::CreateRect("getKeyItem", box, {0, -330}, {640, 140});
-  W::Label("Text", offer, {0, 45}, {600, 40}, "钥匙用完了", 30);
-  panel->getKeyButton = &W::MainButton("getKeyButton", offer, {0, -20}, {380, 90}, "再来3把钥匙", W::kGreen, true)->gameObject();
+  W::Label("Text", offer, {0, 45}, {600, 40}, engine::Tr("out_of_keys"), 30);
+  panel->getKeyButton =
+      &W::MainButton("getKeyButton", offer, {0, -20}, {380, 90}, engine::Tr("gift.three_more_keys"), W::kGreen, true)
+           ->gameObject();
   panel->getKeyItem = offer;
-  engine::Button* no = W::MainButton("noButton", box, {0, -445}, {240, 70}, "不了,谢谢", Color::FromBytes(150, 150, 150));
+  engine::Button* no = W::MainButton("noButton", box, {0, -445}, {240, 70}, engine::Tr("gift.no_thanks"),
+                                     Color::FromBytes(150, 150, 150));
   no->onClick.AddListener([panel] { panel->HideView(); });
   panel->noButtonAni = &no->gameObject();
   offer->SetActive(false);

@@ -3,6 +3,7 @@
 #include "content/panels/task/TaskPanels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -41,10 +42,11 @@ game::TaskInGame* BuildTaskInGame(GameObject* uiRoot, game::UIManager* ui) {
   // Children sit around the banner's middle; its left end lies under the tab.
   GameObject* bgHolder = UI::CreateRect("bg", &bg->gameObject(), {0, 0}, {400, 100});
   GameObject* done = UI::CreateRect("content2", bgHolder, {0, 0}, {400, 100});
-  W::Label("Done", done, {-30, 18}, {180, 44}, "任务完成!", 30, W::kRed);
+  W::Label("Done", done, {-30, 18}, {180, 44}, engine::Tr("task.done_excl"), 30, W::kRed);
   panel->taskContent = W::Label("taskContent", &bg->gameObject(), {20, 18}, {340, 44}, "", 28);
   panel->finsihNum = W::Label("finsihNum", &bg->gameObject(), {-30, -24}, {180, 36}, "0/0", 28, W::kOrange);
-  panel->giftBtn = W::MainButton("giftBtn", &bg->gameObject(), {120, 0}, {130, 70}, "收集", W::kGreen);
+  panel->giftBtn =
+      W::MainButton("giftBtn", &bg->gameObject(), {120, 0}, {130, 70}, engine::Tr("task.collect"), W::kGreen);
 
   // The tab: a ring filled by the share of time left, and the seconds.
   engine::Image* tab = UI::CreateImage("tab", parent, {-194, kAboveLoseLine}, {108, 108}, Color::White(),

@@ -6,6 +6,7 @@
 #include "content/panels/treasure/TreasurePanels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -57,10 +58,10 @@ void BuildRow(GameObject* content, int i, float contentHeight) {
 void BuildRaiders(GameObject* go, game::RankPanel* panel) {
   GameObject* raiders = UI::CreateRect("raiders", go, {720, 0}, {720, 1280});
   UI::AddImage(raiders, Color::FromBytes(255, 246, 228));
-  W::Label("Title", raiders, {0, 560}, {600, 80}, "财神攻略", 56, kDeepRed);
+  W::Label("Title", raiders, {0, 560}, {600, 80}, engine::Tr("rank.guide_title"), 56, kDeepRed);
   const char* lines[] = {
-      "1、开宝箱、合成可得分红球",   "2、五色分红球可合成一个财神", "3、每个财神每天参与一次分红",
-      "4、当天分红按全网财神数平分", "5、排行榜每天零点刷新一次",   "6、分红红包可提现到微信",
+      engine::Tr("rank.rule1").c_str(), engine::Tr("rank.rule2").c_str(), engine::Tr("rank.rule3").c_str(),
+      engine::Tr("rank.rule4").c_str(), engine::Tr("rank.rule5").c_str(), engine::Tr("rank.rule6").c_str(),
   };
   float y = 420;
   for (const char* line : lines) {
@@ -68,7 +69,8 @@ void BuildRaiders(GameObject* go, game::RankPanel* panel) {
     t->alignment = engine::TextAnchor::MiddleLeft;
     y -= 110;
   }
-  panel->closeRaidersBtn = W::MainButton("closeRaidersBtn", raiders, {0, -480}, {300, 96}, "我知道了", W::kOrange);
+  panel->closeRaidersBtn =
+      W::MainButton("closeRaidersBtn", raiders, {0, -480}, {300, 96}, engine::Tr("got_it"), W::kOrange);
   panel->raiders = raiders->GetComponent<engine::RectTransform>();
 }
 
@@ -82,24 +84,24 @@ game::RankPanel* BuildRankPanel(GameObject* uiRoot, game::UIManager* ui) {
   auto* panel = go->AddComponent<game::RankPanel>();
   for (int i = 0; i < TreasureArt::kAvatars; ++i) panel->playerIcon.push_back(TreasureArt::Avatar(i));
 
-  W::Label("Title", go, {0, 570}, {460, 80}, "财神分红榜", 58, W::kGold);
+  W::Label("Title", go, {0, 570}, {460, 80}, engine::Tr("rank.title"), 58, W::kGold);
   panel->exitBtn = W::CloseCross("exitBtn", go, {310, 575});
-  panel->redpoint1 = W::MainButton("redpoint1", go, {-270, 575}, {130, 60}, "攻略", W::kGreen);
+  panel->redpoint1 = W::MainButton("redpoint1", go, {-270, 575}, {130, 60}, engine::Tr("rank.guide"), W::kGreen);
 
   GameObject* figures = &W::Box("Figures", go, {0, 380}, {680, 250})->gameObject();
-  panel->yestadayMoney = Figure(figures, "yestadayMoney", {-220, 60}, "昨日分红(元)");
-  panel->todayMoney = Figure(figures, "todayMoney", {0, 60}, "今日分红(元)");
-  panel->historyMoney = Figure(figures, "historyMoney", {220, 60}, "累计分红(元)");
-  panel->AllcaiShenNum = Figure(figures, "AllcaiShenNum", {-220, -55}, "全网财神");
-  panel->todayCaishenNum = Figure(figures, "todayCaishenNum", {0, -55}, "今日产出");
-  panel->ownCaishenNum = Figure(figures, "ownCaishenNum", {220, -55}, "我的财神");
+  panel->yestadayMoney = Figure(figures, "yestadayMoney", {-220, 60}, engine::Tr("rank.yesterday").c_str());
+  panel->todayMoney = Figure(figures, "todayMoney", {0, 60}, engine::Tr("rank.today").c_str());
+  panel->historyMoney = Figure(figures, "historyMoney", {220, 60}, engine::Tr("rank.total").c_str());
+  panel->AllcaiShenNum = Figure(figures, "AllcaiShenNum", {-220, -55}, engine::Tr("rank.all_gods").c_str());
+  panel->todayCaishenNum = Figure(figures, "todayCaishenNum", {0, -55}, engine::Tr("rank.today_made").c_str());
+  panel->ownCaishenNum = Figure(figures, "ownCaishenNum", {220, -55}, engine::Tr("rank.my_gods").c_str());
 
-  panel->redpoint2 = W::MainButton("redpoint2", go, {0, 215}, {360, 64}, "如何获得财神?", W::kOrange);
+  panel->redpoint2 = W::MainButton("redpoint2", go, {0, 215}, {360, 64}, engine::Tr("rank.how_to_get"), W::kOrange);
 
   GameObject* head = UI::CreateRect("listHead", go, {0, 150}, {640, 50});
-  W::Label("rank", head, {-275, 0}, {80, 40}, "排名", 26, W::kGold);
-  W::Label("player", head, {-60, 0}, {200, 40}, "玩家", 26, W::kGold);
-  W::Label("num", head, {230, 0}, {160, 40}, "财神数", 26, W::kGold);
+  W::Label("rank", head, {-275, 0}, {80, 40}, engine::Tr("rank.place"), 26, W::kGold);
+  W::Label("player", head, {-60, 0}, {200, 40}, engine::Tr("rank.player"), 26, W::kGold);
+  W::Label("num", head, {230, 0}, {160, 40}, engine::Tr("rank.gods"), 26, W::kGold);
 
   // The list scrolls inside its frame: 21 rows, the made-up players and the player.
   engine::Image* view = UI::CreateImage("list", go, {0, -250}, {660, 740}, Color::White(),

@@ -8,6 +8,7 @@
 #include "content/art/LazySprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/Lang.h"
 #include "engine/resources/Resources.h"
 
 namespace content {
@@ -47,7 +48,7 @@ Sprite* TreasureArt::ColourBall(int colour) {
       style.color = Color::FromBytes(255, 240, 180);
       style.outline = 3;
       style.outlineColor = Painter::Shade(base, 0.45f);
-      p.DrawTextFit("财", {s / 2.0f, s * 0.54f}, s * 0.6f, s * 0.6f, style);
+      p.DrawTextFit(engine::Tr("art.fortune_glyph"), {s / 2.0f, s * 0.54f}, s * 0.6f, s * 0.6f, style);
     });
   });
 }
@@ -80,7 +81,7 @@ Sprite* TreasureArt::Avatar(int index) {
         style.outline = 2;
         style.outlineColor = Color::FromBytes(150, 40, 30);
         p.FillCircle({s * 0.78f, s * 0.22f}, s * 0.2f, Color::FromBytes(232, 64, 52));
-        p.DrawTextFit("我", {s * 0.78f, s * 0.22f}, s * 0.3f, s * 0.3f, style);
+        p.DrawTextFit(engine::Tr("art.me_glyph"), {s * 0.78f, s * 0.22f}, s * 0.3f, s * 0.3f, style);
       }
     });
   });

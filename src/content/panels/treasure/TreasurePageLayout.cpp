@@ -6,6 +6,7 @@
 #include "content/panels/treasure/TreasurePanels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -78,8 +79,8 @@ game::TreasurePage* BuildTreasurePage(GameObject* uiRoot, game::UIManager* ui) {
 
   W::Dim(go);
   GameObject* box = &W::Box("Box", go, {0, 10}, {660, 980})->gameObject();
-  W::Label("Title", box, {0, 420}, {440, 80}, "开宝箱", 60, W::kRed);
-  W::Label("Tip", box, {0, 345}, {600, 44}, "免费开启一个宝箱，看视频得钥匙开更多", 28);
+  W::Label("Title", box, {0, 420}, {440, 80}, engine::Tr("treasure.open_chests"), 60, W::kRed);
+  W::Label("Tip", box, {0, 345}, {600, 44}, engine::Tr("treasure.subtitle"), 28);
 
   GameObject* keys = UI::CreateRect("keys", box, {0, 270}, {300, 80});
   for (int i = 0; i < 3; ++i) page->open.push_back(BuildKey(keys, "key" + std::to_string(i), {-95.0f + 95.0f * i, 0}));
@@ -92,28 +93,30 @@ game::TreasurePage* BuildTreasurePage(GameObject* uiRoot, game::UIManager* ui) {
   engine::Image* ground = UI::CreateImage("ground", chests, {0, -150}, {600, 70}, Color::White(),
                                           W::Rounded(600, 70, 35, Color::FromBytes(245, 210, 150)));
   ground->raycastTarget = false;
-  W::Label("hint", chests, {0, 170}, {600, 40}, "点击宝箱开启", 28, W::kBrown);
+  W::Label("hint", chests, {0, 170}, {600, 40}, engine::Tr("treasure.tap_chest"), 28, W::kBrown);
   for (int i = 0; i < 3; ++i) BuildChest(chests, i, page);
   page->chests = &chests->transform();
 
   // The open button: child 0 the "free" tag, child 1 the video mark.
-  page->openBtn = W::MainButton("openBtn", box, {0, -260}, {360, 100}, "开启宝箱", W::kOrange);
+  page->openBtn = W::MainButton("openBtn", box, {0, -260}, {360, 100}, engine::Tr("treasure.open_chest"), W::kOrange);
   GameObject* openGo = &page->openBtn->gameObject();
   engine::Image* tag =
       UI::CreateImage("free", openGo, {160, 42}, {90, 44}, Color::White(), W::Rounded(90, 44, 22, W::kRed));
   tag->raycastTarget = false;
-  W::Label("Text", &tag->gameObject(), {0, 0}, {90, 40}, "免费", 26, Color::White());
+  W::Label("Text", &tag->gameObject(), {0, 0}, {90, 40}, engine::Tr("free"), 26, Color::White());
   engine::Image* mark = W::Picture("video", openGo, {-140, 4}, 56, Icon::VideoBadge);
   mark->gameObject().SetActive(false);
 
-  page->getKeyButton = W::MainButton("getKeyButton", box, {0, -385}, {320, 96}, "获取钥匙", W::kGreen, true);
+  page->getKeyButton =
+      W::MainButton("getKeyButton", box, {0, -385}, {320, 96}, engine::Tr("treasure.get_key"), W::kGreen, true);
   page->getKeyButton->gameObject().SetActive(false);
-  page->doubleBtn = W::MainButton("doubleBtn", box, {0, -260}, {340, 104}, "奖励翻倍", W::kOrange, true);
+  page->doubleBtn =
+      W::MainButton("doubleBtn", box, {0, -260}, {340, 104}, engine::Tr("treasure.double"), W::kOrange, true);
   page->doubleBtn->gameObject().SetActive(false);
   page->exitBtn = W::CloseCross("exitBtn", box, {290, 450});
 
   // The rules, on a page of their own.
-  engine::Button* rules = W::MainButton("ruleBtn", box, {-250, 450}, {120, 56}, "规则", W::kGreen);
+  engine::Button* rules = W::MainButton("ruleBtn", box, {-250, 450}, {120, 56}, engine::Tr("rules"), W::kGreen);
   rules->onClick.AddListener([] {
     if (engine::GameObject* s = engine::GameObject::FindPath("strategyPanel")) {
       if (auto* p = s->GetComponent<game::BasePanel>()) p->Show();

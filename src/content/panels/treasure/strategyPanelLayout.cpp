@@ -3,6 +3,7 @@
 #include "content/panels/treasure/TreasurePanels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
@@ -21,10 +22,10 @@ game::strategyPanel* BuildStrategyPanel(GameObject* uiRoot, game::UIManager*) {
   auto* panel = go->AddComponent<game::strategyPanel>();
   W::Dim(go, 0.7f);
   GameObject* box = &W::Box("Box", go, {0, 0}, {640, 900})->gameObject();
-  W::Label("Title", box, {0, 380}, {500, 80}, "宝箱玩法", 56, W::kRed);
+  W::Label("Title", box, {0, 380}, {500, 80}, engine::Tr("treasure.rules_title"), 56, W::kRed);
   const char* lines[] = {
-      "每次进入宝箱，送一把免费钥匙", "一把钥匙开一个宝箱",         "看视频可再得一把钥匙",
-      "宝箱里有红包、分红球和道具",   "三个宝箱全开后，看视频翻倍", "分红球可合成财神，天天分红",
+      engine::Tr("treasure.rule1").c_str(), engine::Tr("treasure.rule2").c_str(), engine::Tr("treasure.rule3").c_str(),
+      engine::Tr("treasure.rule4").c_str(), engine::Tr("treasure.rule5").c_str(), engine::Tr("treasure.rule6").c_str(),
   };
   float y = 260;
   for (const char* line : lines) {
@@ -32,7 +33,7 @@ game::strategyPanel* BuildStrategyPanel(GameObject* uiRoot, game::UIManager*) {
     t->alignment = engine::TextAnchor::MiddleLeft;
     y -= 100;
   }
-  panel->backBtn = W::MainButton("backBtn", box, {0, -370}, {280, 96}, "返回", W::kOrange);
+  panel->backBtn = W::MainButton("backBtn", box, {0, -370}, {280, 96}, engine::Tr("back"), W::kOrange);
   engine::World::Get().EndBatch();
   PanelOrder::Place(go);
   return panel;

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "engine/app/sdl/CanvasFit.h"
+#include "engine/app/AppFocus.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/FontLibrary.h"
@@ -33,6 +36,8 @@ bool MapKey(SDL_Scancode sc, Key* out) {
     case SDL_SCANCODE_A: *out = Key::A; return true;
     case SDL_SCANCODE_S: *out = Key::S; return true;
     case SDL_SCANCODE_D: *out = Key::D; return true;
+    case SDL_SCANCODE_TAB: *out = Key::Tab; return true;
+    case SDL_SCANCODE_F11: *out = Key::F11; return true;
     default: return false;
   }
 }
@@ -100,10 +105,26 @@ bool SdlWindow::Open(const Options& options, std::string* error) {
 #endif
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   int width = options.width, height = options.height;
-  if (width <= 0 || height <= 0) FitDefaultSize(&width, &height);
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             std::max(1, width), std::max(1, height), flags);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  remember_ = (width <= 0 || height <= 0) && !options.hidden;
+  placement_ = {};
+  if (remember_) {
+    FitDefaultSize(&placement_);
+    width = placement_.rect.w;
+    height = placement_.rect.h;
+#if !defined(__EMSCRIPTEN__)
+    x = placement_.rect.x;
+    y = placement_.rect.y;
+#endif
+  } else if (width <= 0 || height <= 0) {
+    width = kDefaultWidth;
+    height = kDefaultHeight;
+  }
+  window_ = SDL_CreateWindow(options.title.c_str(), x, y, std::max(1, width), std::max(1, height), flags);
   if (!window_) return fail(std::string("cannot create a window (") + SDL_GetError() + ")");
+#if !defined(__EMSCRIPTEN__)
+  if (remember_ && placement_.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+#endif
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) return fail(std::string("no OpenGL 3.3 core context (") + SDL_GetError() + ")");
   SDL_GL_MakeCurrent(window_, context_);
@@ -130,27 +151,76 @@ bool SdlWindow::Open(const Options& options, std::string* error) {
 #endif
   UpdateScreenSize();
   EnsureRendererInWorld();
+  Gamepad::Init();
   lastPresentTicks_ = SDL_GetPerformanceCounter();
   return true;
 }
 
-void SdlWindow::FitDefaultSize(int* width, int* height) {
-  // 540 x 960 where it fits; on a smaller display the largest 9:16 window that leaves room for the
-  // title bar and the panel.
-  *width = kDefaultWidth;
-  *height = kDefaultHeight;
+void SdlWindow::FitDefaultSize(WindowPlacement* placement) {
+  const WindowPlacement kept = WindowPlacement::Load();
+  placement->fullscreen = kept.fullscreen;
+  placement->rect = {0, 0, kDefaultWidth, kDefaultHeight};
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
 #if defined(__EMSCRIPTEN__)
   // In a page the canvas takes the whole view; the game shows 9:16 inside it, with bars as needed.
-  *width = usable.w;
-  *height = usable.h;
+  placement->rect = {0, 0, usable.w, usable.h};
   return;
 #endif
-  const int maxH = std::min(usable.h - 60, (usable.w - 20) * kAspectH / kAspectW);
-  if (maxH >= *height || maxH < 160) return;
-  *height = maxH;
-  *width = maxH * kAspectW / kAspectH;
+  std::vector<WindowPlacement::Area> displays;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect b;
+    if (SDL_GetDisplayUsableBounds(i, &b) == 0) displays.push_back({b.x, b.y, b.w, b.h});
+  }
+  if (WindowPlacement::Fits(kept.rect, displays)) {
+    placement->rect = kept.rect;
+    return;
+  }
+  // On a 192 dpi display the title bar is twice as tall, in pixels, as on a 96 dpi one.
+  float ddpi = 0;
+  const float scale = SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0 ? ddpi / 96.0f : 1.0f;
+  placement->rect = WindowPlacement::FirstWindow({usable.x, usable.y, usable.w, usable.h}, scale);
+}
+
+void SdlWindow::KeepPlacement() {
+  if (!window_ || placement_.fullscreen) return;
+  if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+  SDL_GetWindowPosition(window_, &placement_.rect.x, &placement_.rect.y);
+  SDL_GetWindowSize(window_, &placement_.rect.w, &placement_.rect.h);
+}
+
+void SdlWindow::ToggleFullscreen() {
+  if (!window_) return;
+#if !defined(__EMSCRIPTEN__)
+  KeepPlacement();
+  placement_.fullscreen = !placement_.fullscreen;
+  SDL_SetWindowFullscreen(window_, placement_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // Back to the window the player had (a window manager may not put it back by itself).
+  if (!placement_.fullscreen && placement_.rect.w > 0) {
+    SDL_SetWindowSize(window_, placement_.rect.w, placement_.rect.h);
+    SDL_SetWindowPosition(window_, placement_.rect.x, placement_.rect.y);
+  }
+  UpdateScreenSize();
+  if (remember_) {
+    placement_.Save();
+  } else {
+    // A size given on the command line is the caller's; only the fullscreen choice is the player's.
+    WindowPlacement kept = WindowPlacement::Load();
+    kept.fullscreen = placement_.fullscreen;
+    kept.Save();
+  }
+  Log::Info(placement_.fullscreen ? "fullscreen on" : "fullscreen off");
+#endif
+}
+
+void SdlWindow::Idle() {
+  if (!window_) return;
+  // Visible but without focus: keep showing the still frame; minimised: draw nothing.
+  if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) && renderer_) {
+    renderer_->Render();
+    SDL_GL_SwapWindow(window_);
+  }
+  SDL_Delay(50);
 }
 
 void SdlWindow::UpdateScreenSize() {
@@ -193,6 +263,11 @@ bool SdlWindow::PumpEvents() {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) UpdateScreenSize();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_MOVED) KeepPlacement();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) AppFocus::FromWindow(AppFocus::Event::FocusLost);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) AppFocus::FromWindow(AppFocus::Event::FocusGained);
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) AppFocus::FromWindow(AppFocus::Event::Minimised);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) AppFocus::FromWindow(AppFocus::Event::Restored);
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) Input::PointerDown(toPixels(e.button.x, e.button.y));
@@ -205,7 +280,8 @@ bool SdlWindow::PumpEvents() {
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         Key k;
-        if (e.key.repeat == 0 && MapKey(e.key.keysym.scancode, &k)) {
+        const bool altEnter = e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT);
+        if (e.key.repeat == 0 && (altEnter ? (k = Key::F11, true) : MapKey(e.key.keysym.scancode, &k))) {
           if (e.type == SDL_KEYDOWN) {
             Input::KeyDown(k);
           } else {
@@ -214,7 +290,7 @@ bool SdlWindow::PumpEvents() {
         }
         break;
       }
-      default: break;
+      default: Gamepad::HandleEvent(&e); break;
     }
   }
   return running;
@@ -270,6 +346,10 @@ bool SdlWindow::SaveScreenshot(const std::string& png, std::string* error) {
 }
 
 void SdlWindow::Close() {
+  if (window_ && remember_) {
+    KeepPlacement();
+    placement_.Save();
+  }
   if (renderer_) {
     World::Get().RemoveSystem(renderer_.get());
     if (context_) SDL_GL_MakeCurrent(window_, context_);
@@ -284,6 +364,7 @@ void SdlWindow::Close() {
     window_ = nullptr;
   }
   if (videoInitHere_) {
+    Gamepad::Shutdown();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     videoInitHere_ = false;
   }

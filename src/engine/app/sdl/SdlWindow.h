@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/app/WindowBackend.h"
+#include "engine/app/WindowPlacement.h"
 
 struct SDL_Window;
 
@@ -19,7 +20,7 @@ class SdlWindow : public WindowBackend {
   static constexpr int kAspectW = 9, kAspectH = 16;
 
   struct Options {
-    int width = 0;  // 0 x 0: 540 x 960, smaller when the display is smaller
+    int width = 0;  // 0 x 0: where the last run left it, else the largest 9:16 the display takes
     int height = 0;
     std::string title = "Number Merge";
     std::string fontFile;  // empty: the fontconfig choice
@@ -38,6 +39,8 @@ class SdlWindow : public WindowBackend {
   // Draws the current frame again into the back buffer and writes it as PNG.
   bool SaveScreenshot(const std::string& png, std::string* error) override;
   void Close() override;
+  void ToggleFullscreen() override;
+  void Idle() override;
 
   bool isOpen() const { return window_ != nullptr; }
   Renderer* renderer() const { return renderer_.get(); }
@@ -45,7 +48,9 @@ class SdlWindow : public WindowBackend {
   static void InstallAsBackend();
 
  private:
-  static void FitDefaultSize(int* width, int* height);
+  // The kept placement when it still fits a display, else the first window's; fills rect.
+  static void FitDefaultSize(WindowPlacement* placement);
+  void KeepPlacement();
   void UpdateScreenSize();
   void EnsureRendererInWorld();
 
@@ -56,6 +61,9 @@ class SdlWindow : public WindowBackend {
   bool videoInitHere_ = false;
   unsigned long long lastPresentTicks_ = 0;
   int windowW_ = 0, windowH_ = 0, drawW_ = 0, drawH_ = 0;
+  // Only a window placed by the game itself is remembered: --window and hidden windows are a caller's.
+  bool remember_ = false;
+  WindowPlacement placement_;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/data/GameData.h"
 #include "game/modes/classic/ClassicBattleManager.h"
+#include "game/modes/classic/ClassicPalette.h"
 #include "game/play/FieldScreens.h"
 #include "game/play/PlayModes.h"
 #include "game/play/PlayStage.h"
@@ -55,11 +56,11 @@ void ClassicCube::Init(int cellX, int cellY, int level, bool) {
 void ClassicCube::SetLevel(int level, bool) {
   levelNum = level;
   PlayStage* field = &PlayModes::Stage();
-  if (material) material->mainTexture = field->GetTexture(level);
+  if (material) material->mainTexture = engine::Resources::Load<engine::Texture>(ClassicPalette::TexturePath(level));
   if (material2) {
     engine::Material* body = material2;
     engine::Tweens::To(
-        this, [body] { return body->color; }, [body](engine::Color c) { body->color = c; }, field->GetColor(level),
+        this, [body] { return body->color; }, [body](engine::Color c) { body->color = c; }, ClassicPalette::Fill(level),
         kMoveTime)
         ->SetTarget(&gameObject());
   }
@@ -133,7 +134,8 @@ void ClassicCube::Arrive() {
     fx->transform().SetLocalScale(engine::Vec3(1));
     const auto& kids = fx->transform().children();
     if (kids.size() > 1) {
-      if (auto* sr = kids[1]->gameObject().GetComponent<engine::SpriteRenderer>()) sr->color = field->GetColor(newLevel);
+      if (auto* sr = kids[1]->gameObject().GetComponent<engine::SpriteRenderer>())
+        sr->color = ClassicPalette::Fill(newLevel);
     }
   } else {
     engine::Log::Warn("没有找到Explode");

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -24,7 +25,8 @@ namespace game {
 
 namespace {
 
-constexpr const char* kTitles[3] = {"球", "图案", "场景"};
+// Keys of the string table.
+constexpr const char* kTitles[3] = {"bounce.shop_balls", "bounce.shop_patterns", "shop.scenes"};
 
 // Binds one tile per row in table order; tiles beyond the rows are hidden.
 template <class Row, class Select>
@@ -127,7 +129,7 @@ int BounceShopPanel::Price() const {
 void BounceShopPanel::UpdateLeftRightBtn() {
   if (leftBtn) leftBtn->interactable = index > 0;
   if (rightBtn) rightBtn->interactable = index < 2;
-  if (title) title->text = kTitles[std::clamp(index, 0, 2)];
+  if (title) title->text = engine::Tr(kTitles[std::clamp(index, 0, 2)]);
   const int price = Price();
   if (useGoldText) useGoldText->text = std::to_string(price);
   if (buy) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
@@ -77,7 +78,8 @@ void BounceUpgradePanel::OpenGift() {
   int low = 1, high = 4;
   RollRange(m ? m->Level : 1, &low, &high);
   goldNum = 100 * engine::Random::Range(low, high);
-  if (gold) gold->text = "¥ " + std::to_string(goldNum);
+  // Gold is the game's coin, not money: no currency sign.
+  if (gold) gold->text = std::to_string(goldNum) + engine::Tr("unit.gold");
   SetShown(gold, true);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
@@ -23,7 +24,7 @@ void GetColorPanel::Start() {
 void GetColorPanel::Show() {
   GameData& data = GameData::Instance();
   data.AddColorBall();
-  if (showText) showText->text = "当前拥有的分红彩瓜 x" + std::to_string(data.PlayerInfo().colorBall);
+  if (showText) showText->text = engine::Tr("dividend.owned") + std::to_string(data.PlayerInfo().colorBall);
   SetShown(remindBtn, data.PlayerInfo().canRemind);
   BasePanel::Show();
 }

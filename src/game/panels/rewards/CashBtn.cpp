@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/resources/Lang.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
@@ -31,7 +32,7 @@ void CashBtn::Init() {
   engine::Transform* label = parent ? parent->Find("cashText") : nullptr;
   if (!label) return;
   if (auto* text = label->gameObject().GetComponent<engine::Text>()) {
-    text->text = engine::Format::Fixed(GameData::Instance().PlayerInfo().Hb, 2) + "元";
+    text->text = engine::Format::Fixed(GameData::Instance().PlayerInfo().Hb, 2) + engine::Tr("unit.yuan");
   }
 }
 

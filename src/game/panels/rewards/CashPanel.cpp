@@ -7,6 +7,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Lang.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -61,7 +62,8 @@ std::string CashPanel::TipText() const {
 
 void CashPanel::Awake() {
   BasePanel::Awake();
-  if (otherCash) otherCash->text = "用户ID：" + std::to_string(GameData::Instance().PlayerInfo().playerID);
+  if (otherCash)
+    otherCash->text = engine::Tr("cash.user_id") + std::to_string(GameData::Instance().PlayerInfo().playerID);
 }
 
 void CashPanel::Start() {
@@ -72,7 +74,7 @@ void CashPanel::Start() {
       auto* toggle = box.GetChild(i)->gameObject().GetComponent<engine::Toggle>();
       if (!toggle) continue;
       toggle->onValueChanged.AddListener([this, i](bool on) {
-        SetTipText("余额不足，继续游戏，赚取红包");
+        SetTipText(engine::Tr("cash.too_little"));
         // The chosen amount looks chosen.
         if (on && i < static_cast<int>(allNum.size())) chooseOne(i);
       });
@@ -92,7 +94,7 @@ void CashPanel::Start() {
   if (taskBtn1) {
     taskBtn1->onValueChanged.AddListener([this](bool on) {
       SetChildShown(taskBtn1, "isChoose/Task", on);
-      if (!GameData::Instance().PlayerInfo().isCash) SetTipText("请先完成任务");
+      if (!GameData::Instance().PlayerInfo().isCash) SetTipText(engine::Tr("cash.finish_task"));
     });
   }
   if (taskBtn2) {
@@ -100,9 +102,9 @@ void CashPanel::Start() {
       if (GameData::Instance().PlayerInfo().isCash) {
         SetChildShown(taskBtn2, "isChoose/Task", on);
         engine::Log::Info(std::string("canRealCash") + (canRealCash ? "True" : "False"));
-        if (canRealCash) SetTipText("请先完成任务");
+        if (canRealCash) SetTipText(engine::Tr("cash.finish_task"));
       } else if (on && canRealCash) {
-        SetTipText("请先提现0.3元");
+        SetTipText(engine::Tr("cash.first_03"));
         TipFun();
       }
     });
@@ -134,16 +136,20 @@ void CashPanel::updateUI() {
     SetChildShown(taskBtn1, "complete", p.isCash);
     SetChildShown(taskBtn1, "isChoose/Task", taskBtn1->isOn());
   }
-  if (tixian) tixian->text = "还差" + engine::Format::Fixed(CashPanel::kCashGoal - p.Hb, 2) + "元可提现";
+  if (tixian)
+    tixian->text = engine::Tr("cash.short_prefix") + engine::Format::Fixed(CashPanel::kCashGoal - p.Hb, 2) +
+                   engine::Tr("cash.short_suffix");
   chooseNum = 0;
-  if (MoneyText) MoneyText->text = engine::Format::Fixed(p.Hb, 2) + "元";
+  if (MoneyText) MoneyText->text = engine::Format::Fixed(p.Hb, 2) + engine::Tr("unit.yuan");
 
   const int g = std::min(CurrentGrade(), kTaskGrade);
-  SetChildText(taskBtn1, "isChoose/Task/nowProgress", "当前等级" + std::to_string(g) + "/5");
+  SetChildText(taskBtn1, "isChoose/Task/nowProgress", engine::Tr("cash.grade_now") + std::to_string(g) + "/5");
   SetChildFill(taskBtn1, "isChoose/Task/progressBar/fill", static_cast<float>(g) / kTaskGrade);
-  SetChildText(taskBtn2, "isChoose/Task/misson1/nowProgress", "当前升级" + std::to_string(p.todayLevel) + "/3");
+  SetChildText(taskBtn2, "isChoose/Task/misson1/nowProgress",
+               engine::Tr("cash.ups_now") + std::to_string(p.todayLevel) + "/3");
   SetChildFill(taskBtn2, "isChoose/Task/misson1/progressBar/fill", static_cast<float>(p.todayLevel) / 3.0f);
-  SetChildText(taskBtn2, "isChoose/Task/misson2/nowProgress", "连续天数" + std::to_string(p.threeLevelDay) + "/7");
+  SetChildText(taskBtn2, "isChoose/Task/misson2/nowProgress",
+               engine::Tr("cash.days_running") + std::to_string(p.threeLevelDay) + "/7");
   SetChildFill(taskBtn2, "isChoose/Task/misson2/progressBar/fill", static_cast<float>(p.threeLevelDay) / 7.0f);
 }
 
@@ -172,7 +178,7 @@ void CashPanel::CashBtnFun() {
     SetShown(self->loginBtn, false);
     if (!ok) {
       self->withdrawing = false;
-      self->SetTipText("微信登录失败");
+      self->SetTipText(engine::Tr("cash.login_failed"));
       self->TipFun();
       return;
     }
@@ -194,7 +200,7 @@ void CashPanel::OnWithdrawReply(bool ok) {
   if (!ok) {
     // A refusal leaves the record as it was; the player may try again.
     canRealCash = true;
-    SetTipText("提现失败");
+    SetTipText(engine::Tr("cash.failed"));
     TipFun();
     updateUI();
     return;
@@ -202,7 +208,7 @@ void CashPanel::OnWithdrawReply(bool ok) {
   // Paid once: a repeated confirmation of the same payment changes nothing.
   data.CashOut(static_cast<double>(kFirstCash));
   canRealCash = false;
-  SetTipText("提现成功");
+  SetTipText(engine::Tr("cash.done"));
   TipFun();
   updateUI();
 }

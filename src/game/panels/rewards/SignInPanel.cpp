@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
@@ -57,7 +58,7 @@ void SignInPanel::Start() {
   for (size_t i = 0; i < item.size(); ++i) {
     SignInItem* it = item[i];
     if (!it) continue;
-    if (it->day) it->day->text = "第" + std::to_string(i + 1) + "天";
+    if (it->day) it->day->text = engine::Tr("day.prefix") + std::to_string(i + 1) + engine::Tr("day.suffix");
     if (it->award2) {
       SetShown(it->award1, !rinne);
       SetShown(it->award2, rinne);

@@ -5,6 +5,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
@@ -115,7 +116,7 @@ void SignPanel::Show() {
       engine::Transform* slot = Slot(n - 1);
       engine::Transform* label = slot ? slot->Find("dayNum") : nullptr;
       if (auto* text = label ? label->gameObject().GetComponent<engine::Text>() : nullptr) {
-        text->text = "第" + std::to_string(n) + "天";
+        text->text = engine::Tr("day.prefix") + std::to_string(n) + engine::Tr("day.suffix");
       }
     }
   }

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/resources/Lang.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -85,10 +86,12 @@ void TurntablePanel::CheckData() {
   }
   struct Period {
     int flag;
-    const char* message;
+    std::string message;
   };
   const int hour = engine::DateTime::Now().Hour();
-  const Period period = hour < 12 ? Period{1, "大于0点刷新"} : hour < 18 ? Period{2, "大于12点刷新"} : Period{3, "大于18点刷新"};
+  const Period period = hour < 12   ? Period{1, engine::Tr("wheel.refresh_0")}
+                        : hour < 18 ? Period{2, engine::Tr("wheel.refresh_12")}
+                                    : Period{3, engine::Tr("wheel.refresh_18")};
   const PlayerInfo& p = data.PlayerInfo();
   const bool done = period.flag == 1 ? p.isZeroRest : period.flag == 2 ? p.isTwelveRest : p.isEighteenRest;
   if (done) return;
@@ -116,14 +119,16 @@ void TurntablePanel::UpdateProgress() {
     if (getGiftBtn->transform().childCount() > 0) SetShown(getGiftBtn->transform().GetChild(0), true);
     getGiftBtn->interactable = false;
   }
-  if (giftText) giftText->text = "抽" + std::to_string(kTurnsToGift - p.turnTimes) + "次领大奖";
+  if (giftText)
+    giftText->text = engine::Tr("wheel.spin_prefix") + std::to_string(kTurnsToGift - p.turnTimes) +
+                     engine::Tr("wheel.spins_for_prize");
   if (p.turnTimes > kTurnsToGift - 1) {
     data.SetTurnTimes(kTurnsToGift);
     if (getGiftBtn) {
       if (getGiftBtn->transform().childCount() > 0) SetShown(getGiftBtn->transform().GetChild(0), false);
       getGiftBtn->interactable = true;
     }
-    if (giftText) giftText->text = "礼物可领取";
+    if (giftText) giftText->text = engine::Tr("wheel.gift_ready");
   }
   if (openParent) {
     engine::Transform& t = openParent->transform();

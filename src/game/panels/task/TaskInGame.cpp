@@ -6,12 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/Lang.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "game/data/GameData.h"
 #include "game/data/StaticData.h"
@@ -51,13 +52,13 @@ std::string Fill(std::string format, const std::string& slot, const std::string&
 
 std::string TaskInGame::GoalText(const BounceLevelInfo& info) {
   if (info.TaskType == 2) {
-    std::string s = "在{2}之秒内合成{0}个{1}";
+    std::string s = engine::Tr("task.goal_piece");
     s = Fill(s, "{0}", Shortest(info.Parameter1));
     s = Fill(s, "{1}", Shortest(std::pow(2.0, static_cast<double>(info.balllevel))));
     return Fill(s, "{2}", Shortest(info.Time));
   }
   if (info.TaskType == 1) {
-    std::string s = "在{1}之秒内合成{0}个球";
+    std::string s = engine::Tr("task.goal_any");
     s = Fill(s, "{0}", Shortest(info.Parameter1));
     return Fill(s, "{1}", Shortest(info.Time));
   }
@@ -205,7 +206,7 @@ void TaskInGame::TakeBGAnim(bool showContent) {
   engine::Transform& bg = *taskBG;
   if (showContent) {
     StopCountdown();
-    if (timeLeftText) timeLeftText->text = "收集";
+    if (timeLeftText) timeLeftText->text = engine::Tr("task.collect");
     if (progressBar) progressBar->fillAmount = 1;
     SetShown(giftBtn, true);
     SetShown(CompletedFace(), true);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
 #include "game/panels/treasure/RankPanel.h"
@@ -10,7 +11,8 @@
 namespace game {
 
 void FenHongBtn::Init() {
-  const std::string money = engine::Format::Fixed(GameData::Instance().PlayerInfo().dayEarnings, 2) + "元";
+  const std::string money =
+      engine::Format::Fixed(GameData::Instance().PlayerInfo().dayEarnings, 2) + engine::Tr("unit.yuan");
   engine::Log::Info("分红" + money);
   if (text) text->text = money;
 }

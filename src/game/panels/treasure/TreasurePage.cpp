@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/resources/Lang.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -259,7 +260,7 @@ void TreasurePage::Pay(int id, int value) {
   if (value == kRedPacket) {
     const float amount = static_cast<float>(engine::Format::RoundTo(data.RandomHB() * 0.5, 2));
     setPicture(prop, 0);
-    if (label) label->text = engine::Format::Fixed(amount, 2) + "元";
+    if (label) label->text = engine::Format::Fixed(amount, 2) + engine::Tr("unit.yuan");
     getHB += amount;
     data.AddRedMoney(amount);
   } else if (value == kProp) {
@@ -268,16 +269,16 @@ void TreasurePage::Pay(int id, int value) {
     if (which == 1) {
       ++wanNnum;
       data.AddSmokeBall(1);
-      if (label) label->text = "万能球";
+      if (label) label->text = engine::Tr("item.joker");
     } else {
       ++zhongNum;
       data.AddHeavyBall(1);
-      if (label) label->text = "跳跳球";
+      if (label) label->text = engine::Tr("item.jump_ball");
     }
   } else {
     colorNum = data.RandColor();
     setPicture(colorBall, colorNum);
-    if (label) label->text = "分红球";
+    if (label) label->text = engine::Tr("item.dividend_ball");
   }
   Fly(picGo);
 }

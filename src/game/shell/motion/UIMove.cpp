@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/resources/Lang.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 
@@ -26,7 +27,7 @@ void UIMove::SetTexts(const std::string& user) {
   if (engine::Text* b = ChildText(transform(), 1)) b->text = std::to_string(NUM[engine::Random::Range(0, 3)]);
 }
 
-void UIMove::Awake() { SetTexts("恭喜用户id" + std::to_string(engine::Random::Range(100, 1000))); }
+void UIMove::Awake() { SetTexts(engine::Tr("marquee.user_id") + std::to_string(engine::Random::Range(100, 1000))); }
 
 void UIMove::Start() {
   Invoke([this] { Scroll(); }, wait);

@@ -1,5 +1,6 @@
 #include "game/play/PlayModes.h"
 #include "game/modes/classic/ClassicBattleManager.h"
+#include "game/modes/classic/ClassicPalette.h"
 
 #include <array>
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ClassicBoards.h"
 #include "content/classic/ClassicContent.h"
 #include "content/panels/hud/HudPanels.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +21,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/storage/SaveWriter.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "game/data/GameData.h"
 #include "game/modes/classic/ClassicCube.h"
@@ -323,7 +327,6 @@ TEST(ClassicBattleManager, MergedTileShowsItsLevelAndTheFlashGoesBack) {
   testing_support::GameTest::ResetGlobals();
   ClassicGame g;
   g.Enter();
-  game::BattleManager* field = game::BattleManager::Instance();
   g.SetBoard({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1024, 1024, 0, 2048});
   engine::Mesh* normal = game::ClassicCubeManager::Instance().Get(0, 0)->mesh->mesh;
   g.Key(engine::Key::Left);
@@ -339,8 +342,9 @@ TEST(ClassicBattleManager, MergedTileShowsItsLevelAndTheFlashGoesBack) {
     game::ClassicCube* c = game::ClassicCubeManager::Instance().Get(l.x, l.y);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->levelNum, l.level);
-    EXPECT_EQ(c->material->mainTexture, field->GetTexture(l.level));
-    const engine::Color want = field->GetColor(l.level);
+    EXPECT_EQ(c->material->mainTexture,
+              engine::Resources::Load<engine::Texture>(game::ClassicPalette::TexturePath(l.level)));
+    const engine::Color want = game::ClassicPalette::Fill(l.level);
     EXPECT_NEAR(c->material2->color.r, want.r, 1e-3);
     EXPECT_NEAR(c->material2->color.b, want.b, 1e-3);
     EXPECT_EQ(c->mesh->mesh != normal, l.special);

@@ -154,7 +154,7 @@ TEST_F(BouncePanels, GradeUpPanelGivesAGoldGiftAndResumes) {
   ASSERT_TRUE(game->Click("BounceUpgradePanel/Box/gift/giftBtn1"));
   const int gift = game::UIManager::Get<game::BounceUpgradePanel>()->goldNum;
   EXPECT_TRUE(gift == 100 || gift == 200 || gift == 300) << gift;
-  EXPECT_EQ(game->TextAt("BounceUpgradePanel/Box/gold"), "¥ " + std::to_string(gift));
+  EXPECT_EQ(game->TextAt("BounceUpgradePanel/Box/gold"), std::to_string(gift) + " 金币");
   const int gold = Player().Gold;
   ASSERT_TRUE(game->Click("BounceUpgradePanel/Box/gather"));
   game->Frames(1);

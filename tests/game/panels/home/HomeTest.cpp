@@ -42,7 +42,7 @@ TEST_F(HomeTest, LockedModesShowTheirUnlockTipForAboutTwoAndAHalfSeconds) {
   const Case cases[] = {
       {"HomePanel/cubeBtn", "球球模式" + mid + "方块模式"},
       {"HomePanel/classicBtn", "叠方块模式" + mid + "经典模式"},
-      {"HomePanel/cubeSZBtn", "弹球模式" + mid + "CubeSZ"},
+      {"HomePanel/cubeSZBtn", "弹球模式" + mid + "数字方块模式"},
       {"HomePanel/bounceBtn", "经典模式" + mid + "弹球模式"},
       // Each locked until the mode before it is passed.
       {"HomePanel/dieCubeBtn", "方块模式" + mid + "叠方块模式"},

@@ -86,10 +86,10 @@ TEST_F(ShopTest, EachPageCostsFiveHundredPerItemOwnedOnThatPage) {
     Player().BallIDList = c.balls;
     Player().SkinIDList = c.skins;
     OpenOn(0);
-    EXPECT_EQ(TextAt("ShopPanel/title"), "Balls");
+    EXPECT_EQ(TextAt("ShopPanel/title"), "球球");
     EXPECT_EQ(TextAt("ShopPanel/buy/useGoldText"), c.ballPrice);
     OpenOn(1);
-    EXPECT_EQ(TextAt("ShopPanel/title"), "Skins");
+    EXPECT_EQ(TextAt("ShopPanel/title"), "皮肤");
     EXPECT_EQ(TextAt("ShopPanel/buy/useGoldText"), c.skinPrice);
     shop->Close();
   }
@@ -316,7 +316,7 @@ TEST_F(ShopTest, TheFieldWaitsWhileTheShopCoversIt) {
   game().Frames(1);
   engine::Input::KeyUp(engine::Key::Right);
   game().Seconds(1.5f);
-  EXPECT_EQ(TextAt("ShopPanel/title"), "Skins");
+  EXPECT_EQ(TextAt("ShopPanel/title"), "皮肤");
   EXPECT_FLOAT_EQ(held->transform().position().x, x);
   Click("ShopPanel/closeBtn");
   EXPECT_FALSE(game::BattleManager::Instance()->isPause);

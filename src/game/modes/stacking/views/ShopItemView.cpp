@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/modes/stacking/MergeMainGame.h"
@@ -27,7 +28,7 @@ void ShopItemView::SetLockIcon(engine::Sprite* sp2) {
 }
 
 void ShopItemView::SetTip(int num) {
-  if (mTipText) mTipText->text = "第" + std::to_string(num) + "关解锁";
+  if (mTipText) mTipText->text = engine::Tr("day.prefix") + std::to_string(num) + engine::Tr("stack.level_unlocks");
 }
 
 void ShopItemView::ChooseBtn() {

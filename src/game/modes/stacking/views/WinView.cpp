@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/resources/Lang.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -22,7 +23,7 @@ using engine::Vec3;
 
 namespace {
 
-std::string LevelName(int n) { return "第" + std::to_string(n) + "关"; }
+std::string LevelName(int n) { return engine::Tr("day.prefix") + std::to_string(n) + engine::Tr("stack.level_suffix"); }
 
 }  // namespace
 
