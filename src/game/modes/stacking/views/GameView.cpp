@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Lang.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -115,9 +116,8 @@ void GameView::BackBtnClick() {
 
 void GameView::ShowModeOpened() {
   // Stacking is the third mode, so the one a 4096 opens is always the fourth, the classic mode.
-  const std::string line = "新模式开启：经典模式";
-  engine::Log::Info(line);
-  ModeNotice::Pop(mModeNotice, line);
+  engine::Log::Info("新模式开启：经典模式");
+  ModeNotice::Pop(mModeNotice, engine::Tr("hud.new_mode") + engine::Tr("mode.classic"));
 }
 
 void GameView::ShopBtnClick() {
