@@ -39,6 +39,7 @@
 #include "game/shell/ADPanel.h"
 #include "game/shell/EventDefine.h"
 #include "game/shell/EventSystem.h"
+#include "game/shell/PanelName.h"
 #include "game/shell/UIManager.h"
 #include "game/panels/SetShown.h"
 #include "game/panels/task/TaskInGame.h"
@@ -59,7 +60,7 @@ engine::Button* UseButtonOf(engine::Button* prop) {
 
 template <class T>
 void GamePanel::ShowPanelOf() const {
-  if (!UIManager::ShowPanel<T>()) engine::Log::Warn("没有找到面板");
+  if (!UIManager::ShowPanel<T>()) engine::Log::Warn("没有找到面板 " + PanelName<T>());
 }
 
 void GamePanel::Awake() {
