@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/bounce/BounceContent.h"
+#include "content/panels/PanelObject.h"
 #include "content/panels/home/PanelOrder.h"
 #include "content/panels/hud/HudWidgets.h"
 #include "engine/core/GameObject.h"
@@ -35,8 +36,9 @@ using W = HudWidgets;
 
 namespace {
 
-GameObject* NewPanel(const char* name, GameObject* uiRoot) {
-  GameObject* go = UI::CreateStretched(name, uiRoot);
+template <class T>
+GameObject* NewPanel(GameObject* uiRoot) {
+  GameObject* go = PanelObject::Create<T>(uiRoot);
   UI::AddGroup(go, false);
   PanelOrder::Place(go);
   return go;
@@ -115,7 +117,7 @@ engine::Button* BuildProp(GameObject* info, const char* name, Vec2 pos, Icon ico
 }
 
 game::BounceGamePanel* BuildGame(GameObject* uiRoot, game::UIManager* ui) {
-  GameObject* go = NewPanel("BounceGamePanel", uiRoot);
+  GameObject* go = NewPanel<game::BounceGamePanel>(uiRoot);
   auto* panel = go->AddComponent<game::BounceGamePanel>();
   panel->numberParent = &UI::CreateStretched("numberParent", go)->transform();
   GameObject* info = UI::CreateStretched("gameInfo", go);
@@ -177,7 +179,7 @@ game::BounceShopTile* BuildTile(GameObject* page, int i) {
 }
 
 game::BounceShopPanel* BuildShop(GameObject* uiRoot, game::UIManager* ui) {
-  GameObject* go = NewPanel("BounceShopPanel", uiRoot);
+  GameObject* go = NewPanel<game::BounceShopPanel>(uiRoot);
   auto* panel = go->AddComponent<game::BounceShopPanel>();
   W::Dim(go, 0.7f);
   GameObject* box = Go(W::Box("Box", go, {0, 0}, {680, 1000}));
@@ -222,7 +224,7 @@ game::BounceShopPanel* BuildShop(GameObject* uiRoot, game::UIManager* ui) {
 // ---- pause menu ----
 
 game::BounceSetPanel* BuildSet(GameObject* uiRoot, game::UIManager* ui) {
-  GameObject* go = NewPanel("BounceSetPanel", uiRoot);
+  GameObject* go = NewPanel<game::BounceSetPanel>(uiRoot);
   auto* panel = go->AddComponent<game::BounceSetPanel>();
   W::Dim(go);
   GameObject* box = Go(W::Box("Box", go, {0, 40}, {560, 600}));
@@ -240,7 +242,7 @@ game::BounceSetPanel* BuildSet(GameObject* uiRoot, game::UIManager* ui) {
 // ---- grade-up ----
 
 game::BounceUpgradePanel* BuildUpgrade(GameObject* uiRoot, game::UIManager* ui) {
-  GameObject* go = NewPanel("BounceUpgradePanel", uiRoot);
+  GameObject* go = NewPanel<game::BounceUpgradePanel>(uiRoot);
   auto* panel = go->AddComponent<game::BounceUpgradePanel>();
   W::Dim(go, 0.75f);
   GameObject* box = Go(W::Box("Box", go, {0, 40}, {620, 760}));
@@ -273,7 +275,7 @@ game::BounceUpgradePanel* BuildUpgrade(GameObject* uiRoot, game::UIManager* ui) 
 // ---- failure ----
 
 game::BounceFailurePanel* BuildFailure(GameObject* uiRoot, game::UIManager* ui) {
-  GameObject* go = NewPanel("BounceFailurePanel", uiRoot);
+  GameObject* go = NewPanel<game::BounceFailurePanel>(uiRoot);
   auto* panel = go->AddComponent<game::BounceFailurePanel>();
   W::Dim(go, 0.75f);
   GameObject* box = Go(W::Box("Box", go, {0, 40}, {600, 620}));
@@ -288,7 +290,7 @@ game::BounceFailurePanel* BuildFailure(GameObject* uiRoot, game::UIManager* ui) 
 // ---- timed task result ----
 
 game::BounceTaskPanel* BuildTask(GameObject* uiRoot, game::UIManager* ui) {
-  GameObject* go = NewPanel("BounceTaskPanel", uiRoot);
+  GameObject* go = NewPanel<game::BounceTaskPanel>(uiRoot);
   auto* panel = go->AddComponent<game::BounceTaskPanel>();
   W::Dim(go, 0.7f);
   GameObject* success = Go(W::Box("successP", go, {0, 40}, {600, 560}));

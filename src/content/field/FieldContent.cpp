@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/art/IconArt.h"
+#include "content/art/LazySprite.h"
 #include "content/art/Painter.h"
 #include "content/art/PanelArt.h"
 #include "content/field/EffectLifetime.h"
@@ -100,11 +101,6 @@ std::shared_ptr<engine::Sprite> LandingSprite() {
   auto s = engine::Sprite::FromOwnedTexture(tex);
   s->pixelsPerUnit = 128;
   return s;
-}
-
-engine::Sprite* CachedSprite(const std::string& path, std::shared_ptr<engine::Sprite> (*make)()) {
-  if (!engine::Resources::Has<engine::Sprite>(path)) engine::Resources::Register<engine::Sprite>(path, make());
-  return engine::Resources::Load<engine::Sprite>(path);
 }
 
 std::shared_ptr<engine::Sprite> LoseLineSprite() { return DashedLine(256, 6, Color::FromBytes(235, 50, 50), 12, 256 / 5.8f); }

@@ -6,6 +6,7 @@
 #include "content/bounce/BounceContent.h"
 #include "content/classic/ClassicContent.h"
 #include "content/field/FieldContent.h"
+#include "content/panels/PanelObject.h"
 #include "content/panels/dividend/DividendPanels.h"
 #include "content/panels/home/HomePanels.h"
 #include "content/panels/hud/HudPanels.h"
@@ -49,7 +50,7 @@ using engine::UI;
 namespace {
 
 game::ADPanel* BuildAdPanel(GameObject* root) {
-  GameObject* go = UI::CreateStretched("ADPanel", root);
+  GameObject* go = PanelObject::Create<game::ADPanel>(root);
   UI::AddGroup(go, false);
   UI::AddImage(go, Color(0, 0, 0, 0.6f));
   auto* panel = go->AddComponent<game::ADPanel>();

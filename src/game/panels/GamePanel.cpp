@@ -46,6 +46,7 @@
 #include "game/shell/EventDefine.h"
 #include "game/shell/EventSystem.h"
 #include "game/shell/ModeNotice.h"
+#include "game/shell/PanelName.h"
 #include "game/shell/UIManager.h"
 
 namespace game {
@@ -63,7 +64,7 @@ engine::Button* UseButtonOf(engine::Button* prop) {
 
 template <class T>
 void GamePanel::ShowPanelOf() const {
-  if (!UIManager::ShowPanel<T>()) engine::Log::Warn("没有找到面板");
+  if (!UIManager::ShowPanel<T>()) engine::Log::Warn("没有找到面板 " + PanelName<T>());
 }
 
 void GamePanel::Awake() {

@@ -1,3 +1,4 @@
+#include "content/panels/PanelObject.h"
 #include "content/panels/dividend/DividendPanels.h"
 #include "content/panels/home/PanelOrder.h"
 #include "content/panels/hud/HudWidgets.h"
@@ -20,7 +21,7 @@ using W = HudWidgets;
 
 game::GetColorBallPanel* BuildGetColorBallPanel(GameObject* uiRoot, game::UIManager* ui) {
   engine::World::Get().BeginBatch();
-  GameObject* go = UI::CreateStretched("GetColorBallPanel", uiRoot);
+  GameObject* go = PanelObject::Create<game::GetColorBallPanel>(uiRoot);
   UI::AddGroup(go, false);
   auto* panel = go->AddComponent<game::GetColorBallPanel>();
   W::Dim(go);

@@ -1,3 +1,4 @@
+#include "content/panels/PanelObject.h"
 #include "content/panels/dividend/DividendPanels.h"
 #include "content/panels/home/PanelOrder.h"
 #include "content/panels/hud/HudWidgets.h"
@@ -50,7 +51,7 @@ const char* PieceName(int color) {
 
 game::GetColorPanel* BuildGetColorPanel(GameObject* uiRoot, game::UIManager* ui) {
   engine::World::Get().BeginBatch();
-  GameObject* go = UI::CreateStretched("GetColorPanel", uiRoot);
+  GameObject* go = PanelObject::Create<game::GetColorPanel>(uiRoot);
   UI::AddGroup(go, false);
   auto* panel = go->AddComponent<game::GetColorPanel>();
   W::Dim(go);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/panels/PanelObject.h"
 #include "content/panels/dividend/DividendPanels.h"
 #include "content/panels/home/PanelOrder.h"
 #include "content/panels/hud/HudWidgets.h"
@@ -22,7 +23,7 @@ using W = HudWidgets;
 
 game::SynColorPanel* BuildSynColorPanel(GameObject* uiRoot, game::UIManager* ui) {
   engine::World::Get().BeginBatch();
-  GameObject* go = UI::CreateStretched("SynColorPanel", uiRoot);
+  GameObject* go = PanelObject::Create<game::SynColorPanel>(uiRoot);
   UI::AddGroup(go, false);
   auto* panel = go->AddComponent<game::SynColorPanel>();
   W::Dim(go);

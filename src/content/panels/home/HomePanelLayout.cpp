@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "content/art/PanelArt.h"
+#include "content/panels/PanelObject.h"
 #include "content/panels/home/HomePanels.h"
 #include "content/panels/home/PanelOrder.h"
 #include "content/panels/hud/HudWidgets.h"
@@ -46,7 +47,7 @@ struct ModeButton {
 
 game::HomePanel* BuildHomePanel(GameObject* uiRoot, game::UIManager* ui) {
   engine::World::Get().BeginBatch();
-  GameObject* go = UI::CreateStretched("HomePanel", uiRoot);
+  GameObject* go = PanelObject::Create<game::HomePanel>(uiRoot);
   UI::AddGroup(go, false);
   UI::AddImage(go, Color::White(), Backdrop());
   auto* panel = go->AddComponent<game::HomePanel>();

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/panels/PanelObject.h"
 #include "content/panels/home/HomePanels.h"
 #include "content/panels/home/PanelOrder.h"
 #include "content/panels/hud/HudWidgets.h"
@@ -48,7 +49,7 @@ game::PropsItem* BuildTile(GameObject* parent, int i, Vec2 pos, engine::Button**
 
 game::PropsPanel* BuildPropsPanel(GameObject* uiRoot, game::UIManager* ui) {
   engine::World::Get().BeginBatch();
-  GameObject* go = UI::CreateStretched("PropsPanel", uiRoot);
+  GameObject* go = PanelObject::Create<game::PropsPanel>(uiRoot);
   UI::AddGroup(go, false);
   W::Dim(go);
   auto* panel = go->AddComponent<game::PropsPanel>();

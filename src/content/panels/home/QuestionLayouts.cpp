@@ -1,3 +1,4 @@
+#include "content/panels/PanelObject.h"
 #include "content/panels/home/HomePanels.h"
 #include "content/panels/home/PanelOrder.h"
 #include "content/panels/hud/HudWidgets.h"
@@ -33,7 +34,7 @@ GameObject* BuildQuestion(GameObject* go, const char* title, const char* line) {
 
 game::ExitPanel* BuildExitPanel(GameObject* uiRoot, game::UIManager* ui) {
   engine::World::Get().BeginBatch();
-  GameObject* go = UI::CreateStretched("ExitPanel", uiRoot);
+  GameObject* go = PanelObject::Create<game::ExitPanel>(uiRoot);
   UI::AddGroup(go, false);
   auto* panel = go->AddComponent<game::ExitPanel>();
   GameObject* box = BuildQuestion(go, engine::Tr("quit.title").c_str(), engine::Tr("quit.question").c_str());
@@ -46,7 +47,7 @@ game::ExitPanel* BuildExitPanel(GameObject* uiRoot, game::UIManager* ui) {
 
 game::BackHomePanel* BuildBackHomePanel(GameObject* uiRoot, game::UIManager* ui) {
   engine::World::Get().BeginBatch();
-  GameObject* go = UI::CreateStretched("BackHomePanel", uiRoot);
+  GameObject* go = PanelObject::Create<game::BackHomePanel>(uiRoot);
   UI::AddGroup(go, false);
   auto* panel = go->AddComponent<game::BackHomePanel>();
   GameObject* box = BuildQuestion(go, engine::Tr("back_home.title").c_str(), engine::Tr("back_home.question").c_str());

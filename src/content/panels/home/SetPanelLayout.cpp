@@ -1,3 +1,4 @@
+#include "content/panels/PanelObject.h"
 #include "content/panels/home/HomePanels.h"
 #include "content/panels/home/PanelOrder.h"
 #include "content/panels/hud/HudWidgets.h"
@@ -50,7 +51,7 @@ SwitchParts BuildSwitch(GameObject* row, const char* name, const char* onName, c
 
 game::SetPanel* BuildSetPanel(GameObject* uiRoot, game::UIManager* ui) {
   engine::World::Get().BeginBatch();
-  GameObject* go = UI::CreateStretched("SetPanel", uiRoot);
+  GameObject* go = PanelObject::Create<game::SetPanel>(uiRoot);
   UI::AddGroup(go, false);
   W::Dim(go);
   auto* panel = go->AddComponent<game::SetPanel>();

@@ -1,3 +1,4 @@
+#include "content/panels/PanelObject.h"
 #include "content/panels/hud/HudPanels.h"
 #include "content/panels/hud/HudWidgets.h"
 #include "engine/core/GameObject.h"
@@ -17,7 +18,7 @@ using W = HudWidgets;
 
 game::AwardPanel* BuildAwardPanel(GameObject* uiRoot, game::UIManager* ui) {
   engine::World::Get().BeginBatch();
-  GameObject* go = UI::CreateStretched("AwardPanel", uiRoot);
+  GameObject* go = PanelObject::Create<game::AwardPanel>(uiRoot);
   UI::AddGroup(go, false);
   auto* panel = go->AddComponent<game::AwardPanel>();
   W::Dim(go);

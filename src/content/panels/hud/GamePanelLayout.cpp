@@ -1,3 +1,4 @@
+#include "content/panels/PanelObject.h"
 #include "content/panels/hud/CoverWhileShown.h"
 #include "content/panels/hud/HudPanels.h"
 #include "content/panels/hud/HudWidgets.h"
@@ -120,7 +121,7 @@ void BuildGuide(GameObject* panelGo, game::GamePanel* panel) {
 
 game::GamePanel* BuildGamePanel(GameObject* uiRoot, game::UIManager* ui) {
   engine::World::Get().BeginBatch();
-  GameObject* go = UI::CreateStretched("GamePanel", uiRoot);
+  GameObject* go = PanelObject::Create<game::GamePanel>(uiRoot);
   UI::AddGroup(go, false);
   auto* panel = go->AddComponent<game::GamePanel>();
 

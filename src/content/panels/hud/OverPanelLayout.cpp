@@ -1,3 +1,4 @@
+#include "content/panels/PanelObject.h"
 #include "content/panels/hud/HudPanels.h"
 #include "content/panels/hud/HudWidgets.h"
 #include "engine/core/GameObject.h"
@@ -19,7 +20,7 @@ using W = HudWidgets;
 
 game::OverPanel* BuildOverPanel(GameObject* uiRoot, game::UIManager* ui) {
   engine::World::Get().BeginBatch();
-  GameObject* go = UI::CreateStretched("OverPanel", uiRoot);
+  GameObject* go = PanelObject::Create<game::OverPanel>(uiRoot);
   UI::AddGroup(go, false);
   auto* panel = go->AddComponent<game::OverPanel>();
 

@@ -1,3 +1,4 @@
+#include "content/panels/PanelObject.h"
 #include "content/panels/hud/HudPanels.h"
 #include "content/panels/hud/HudWidgets.h"
 #include "engine/core/GameObject.h"
@@ -19,7 +20,7 @@ using W = HudWidgets;
 
 game::UpgradePanel* BuildUpgradePanel(GameObject* uiRoot, game::UIManager* ui) {
   engine::World::Get().BeginBatch();
-  GameObject* go = UI::CreateStretched("UpgradePanel", uiRoot);
+  GameObject* go = PanelObject::Create<game::UpgradePanel>(uiRoot);
   UI::AddGroup(go, false);
   auto* panel = go->AddComponent<game::UpgradePanel>();
   W::Dim(go, 0.7f);

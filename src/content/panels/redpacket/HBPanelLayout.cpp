@@ -1,3 +1,4 @@
+#include "content/panels/PanelObject.h"
 #include "content/panels/home/PanelOrder.h"
 #include "content/panels/hud/HudWidgets.h"
 #include "content/panels/redpacket/RedPacketPanels.h"
@@ -80,7 +81,7 @@ void BuildOpenView(GameObject* go, game::HBPanel* panel) {
 
 game::HBPanel* BuildHBPanel(GameObject* uiRoot, game::UIManager* ui) {
   engine::World::Get().BeginBatch();
-  GameObject* go = UI::CreateStretched("HBPanel", uiRoot);
+  GameObject* go = PanelObject::Create<game::HBPanel>(uiRoot);
   UI::AddGroup(go, false);
   W::Dim(go, 0.75f);
   auto* panel = go->AddComponent<game::HBPanel>();

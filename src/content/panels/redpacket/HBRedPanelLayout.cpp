@@ -1,3 +1,4 @@
+#include "content/panels/PanelObject.h"
 #include "content/panels/home/PanelOrder.h"
 #include "content/panels/hud/HudWidgets.h"
 #include "content/panels/redpacket/RedPacketPanels.h"
@@ -44,7 +45,7 @@ void BuildTemplate(GameObject* hbs) {
 
 game::HBRedPanel* BuildHBRedPanel(GameObject* uiRoot, game::UIManager* ui) {
   engine::World::Get().BeginBatch();
-  GameObject* go = UI::CreateStretched("HBRedPanel", uiRoot);
+  GameObject* go = PanelObject::Create<game::HBRedPanel>(uiRoot);
   UI::AddGroup(go, false);
   UI::AddImage(go, kRainSky);
   auto* panel = go->AddComponent<game::HBRedPanel>();

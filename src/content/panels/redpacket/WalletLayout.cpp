@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/panels/PanelObject.h"
 #include "content/panels/home/PanelOrder.h"
 #include "content/panels/hud/HudWidgets.h"
 #include "content/panels/redpacket/RedPacketPanels.h"
@@ -39,7 +40,7 @@ GameObject* View(const char* name, GameObject* parent, const char* title, Vec2 s
 
 game::RedPacketPanel* BuildRedPacketPanel(GameObject* uiRoot, game::UIManager* /*ui*/) {
   engine::World::Get().BeginBatch();
-  GameObject* go = UI::CreateStretched("RedPacketPanel", uiRoot);
+  GameObject* go = PanelObject::Create<game::RedPacketPanel>(uiRoot);
   UI::AddGroup(go, false);
   UI::AddImage(go, Color::FromBytes(230, 60, 50));
   auto* panel = go->AddComponent<game::RedPacketPanel>();

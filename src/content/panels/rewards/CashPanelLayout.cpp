@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/panels/PanelObject.h"
 #include "content/panels/home/PanelOrder.h"
 #include "content/panels/hud/HudWidgets.h"
 #include "content/panels/rewards/RewardPanels.h"
@@ -91,7 +92,7 @@ engine::Toggle* BuildTask(GameObject* go, const char* name, float y, float heigh
 
 game::CashPanel* BuildCashPanel(GameObject* uiRoot, game::UIManager* ui) {
   engine::World::Get().BeginBatch();
-  GameObject* go = UI::CreateStretched("CashPanel", uiRoot);
+  GameObject* go = PanelObject::Create<game::CashPanel>(uiRoot);
   UI::AddGroup(go, false);
   UI::AddImage(go, Color::FromBytes(226, 62, 50));
   auto* panel = go->AddComponent<game::CashPanel>();

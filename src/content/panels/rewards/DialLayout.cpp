@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "content/panels/PanelObject.h"
 #include "content/panels/home/PanelOrder.h"
 #include "content/panels/hud/HudWidgets.h"
 #include "content/panels/rewards/RewardArt.h"
@@ -73,7 +74,7 @@ void RegisterDialItem() {
 game::DialPanel* BuildDialPanel(GameObject* uiRoot, game::UIManager* ui) {
   RegisterDialItem();
   engine::World::Get().BeginBatch();
-  GameObject* go = UI::CreateStretched("DialPanel", uiRoot);
+  GameObject* go = PanelObject::Create<game::DialPanel>(uiRoot);
   UI::AddGroup(go, false);
   W::Dim(go, 0.8f);
   auto* panel = go->AddComponent<game::DialPanel>();

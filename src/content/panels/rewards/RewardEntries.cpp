@@ -13,7 +13,11 @@
 #include "game/panels/rewards/CashBtn.h"
 #include "game/panels/rewards/CashPanel.h"
 #include "game/panels/rewards/DialPanel.h"
+#include "game/panels/rewards/SignInPanel.h"
+#include "game/panels/rewards/SignPanel.h"
 #include "game/panels/rewards/TurntableBtnFun.h"
+#include "game/panels/rewards/TurntablePanel.h"
+#include "game/shell/PanelName.h"
 #include "game/shell/UIManager.h"
 
 namespace content {
@@ -41,10 +45,13 @@ void MakeCashButton(engine::Button* button) {
 void RaiseAboveRewardScreens(game::CashPanel* cash) {
   engine::Transform* root = cash ? cash->transform().parent() : nullptr;
   if (!root) return;
+  const std::string belowCash[] = {game::PanelName<game::RedPacketPanel>(), game::PanelName<game::SignPanel>(),
+                                   game::PanelName<game::SignInPanel>(), game::PanelName<game::TurntablePanel>(),
+                                   game::PanelName<game::DialPanel>()};
   int top = -1;
   for (int i = 0; i < root->childCount(); ++i) {
     const std::string& name = root->GetChild(i)->gameObject().name;
-    for (const char* below : {"RedPacketPanel", "SignPanel", "SignInPanel", "TurntablePanel", "DialPanel"}) {
+    for (const std::string& below : belowCash) {
       if (name == below) top = i;
     }
   }
@@ -77,7 +84,7 @@ void AttachRewardEntries(game::UIManager* ui) {
     }
   }
   // The wallet's withdrawal view leads to the one withdrawal the game pays.
-  if (engine::GameObject* walletGo = engine::GameObject::FindPath("RedPacketPanel")) {
+  if (engine::GameObject* walletGo = engine::GameObject::FindPath(game::PanelName<game::RedPacketPanel>())) {
     auto* wallet = walletGo->GetComponent<game::RedPacketPanel>();
     engine::Transform* box = walletGo->transform().Find("bringGo/Box");
     if (wallet && box && !box->Find("cashGo")) {

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "content/panels/PanelObject.h"
 #include "content/panels/home/PanelOrder.h"
 #include "content/panels/hud/HudWidgets.h"
 #include "content/panels/rewards/RewardPanels.h"
@@ -127,7 +128,7 @@ game::SignInItem* BuildCalendarItem(GameObject* parent, int i, const std::vector
 
 game::SignPanel* BuildSignPanel(GameObject* uiRoot, game::UIManager* ui) {
   engine::World::Get().BeginBatch();
-  GameObject* go = UI::CreateStretched("SignPanel", uiRoot);
+  GameObject* go = PanelObject::Create<game::SignPanel>(uiRoot);
   UI::AddGroup(go, false);
   W::Dim(go, 0.75f);
   auto* panel = go->AddComponent<game::SignPanel>();
@@ -149,7 +150,7 @@ game::SignInPanel* BuildSignInPanel(GameObject* uiRoot, game::UIManager* ui) {
   game::StaticData::Instance().LoadInfo();
   const std::vector<game::SignInInfo> rows = game::StaticData::Instance().GetSignInInfoList();
   engine::World::Get().BeginBatch();
-  GameObject* go = UI::CreateStretched("SignInPanel", uiRoot);
+  GameObject* go = PanelObject::Create<game::SignInPanel>(uiRoot);
   UI::AddGroup(go, false);
   W::Dim(go, 0.75f);
   auto* panel = go->AddComponent<game::SignInPanel>();

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/panels/PanelObject.h"
 #include "content/panels/home/PanelOrder.h"
 #include "content/panels/hud/HudWidgets.h"
 #include "content/panels/rewards/RewardArt.h"
@@ -59,7 +60,7 @@ engine::Image* BuildWheel(GameObject* go) {
 
 game::TurntablePanel* BuildTurntablePanel(GameObject* uiRoot, game::UIManager* ui) {
   engine::World::Get().BeginBatch();
-  GameObject* go = UI::CreateStretched("TurntablePanel", uiRoot);
+  GameObject* go = PanelObject::Create<game::TurntablePanel>(uiRoot);
   UI::AddGroup(go, false);
   W::Dim(go, 0.8f);
   auto* panel = go->AddComponent<game::TurntablePanel>();

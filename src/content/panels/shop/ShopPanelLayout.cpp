@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/art/Painter.h"
+#include "content/panels/PanelObject.h"
 #include "content/panels/home/PanelOrder.h"
 #include "content/panels/hud/HudWidgets.h"
 #include "content/panels/shop/ShopPanels.h"
@@ -182,7 +183,7 @@ void BuildHeader(GameObject* panelGo, game::ShopPanel* panel) {
 
 game::ShopPanel* BuildShopPanel(GameObject* uiRoot, game::UIManager* ui) {
   engine::World::Get().BeginBatch();
-  GameObject* go = UI::CreateStretched("ShopPanel", uiRoot);
+  GameObject* go = PanelObject::Create<game::ShopPanel>(uiRoot);
   UI::AddGroup(go, false);
   auto* panel = go->AddComponent<game::ShopPanel>();
   BuildGround(go);

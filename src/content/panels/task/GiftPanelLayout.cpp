@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/art/IconArt.h"
+#include "content/panels/PanelObject.h"
 #include "content/panels/home/PanelOrder.h"
 #include "content/panels/hud/HudWidgets.h"
 #include "content/panels/task/TaskPanels.h"
@@ -65,7 +66,7 @@ game::GiftPanel* BuildGiftPanel(GameObject* uiRoot, game::UIManager* ui) {
   RegisterPrizePicture("Textures/Bounce/游戏中/RainbowBall", Icon::SmokeBall);
 
   engine::World::Get().BeginBatch();
-  GameObject* go = UI::CreateStretched("GiftPanel", uiRoot);
+  GameObject* go = PanelObject::Create<game::GiftPanel>(uiRoot);
   UI::AddGroup(go, false);
   auto* panel = go->AddComponent<game::GiftPanel>();
   W::Dim(go, 0.75f);

@@ -1,3 +1,4 @@
+#include "content/panels/PanelObject.h"
 #include "content/panels/home/PanelOrder.h"
 #include "content/panels/hud/HudWidgets.h"
 #include "content/panels/task/TaskPanels.h"
@@ -19,7 +20,7 @@ using W = HudWidgets;
 
 game::TaskFailurePanel* BuildTaskFailurePanel(GameObject* uiRoot, game::UIManager*) {
   engine::World::Get().BeginBatch();
-  GameObject* go = UI::CreateStretched("TaskFailurePanel", uiRoot);
+  GameObject* go = PanelObject::Create<game::TaskFailurePanel>(uiRoot);
   UI::AddGroup(go, false);
   auto* panel = go->AddComponent<game::TaskFailurePanel>();
   W::Dim(go);

@@ -1,3 +1,4 @@
+#include "content/panels/PanelObject.h"
 #include "content/panels/home/PanelOrder.h"
 #include "content/panels/hud/HudWidgets.h"
 #include "content/panels/task/TaskPanels.h"
@@ -25,7 +26,7 @@ constexpr float kAboveLoseLine = 43;
 // Only the banner takes taps: the panel itself has no picture, so the field below stays playable.
 game::TaskInGame* BuildTaskInGame(GameObject* uiRoot, game::UIManager* ui) {
   engine::World::Get().BeginBatch();
-  GameObject* go = UI::CreateStretched("TaskInGame", uiRoot);
+  GameObject* go = PanelObject::Create<game::TaskInGame>(uiRoot);
   UI::AddGroup(go, false);
   auto* panel = go->AddComponent<game::TaskInGame>();
 

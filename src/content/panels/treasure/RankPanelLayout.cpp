@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/panels/PanelObject.h"
 #include "content/panels/home/PanelOrder.h"
 #include "content/panels/hud/HudWidgets.h"
 #include "content/panels/treasure/TreasureArt.h"
@@ -78,7 +79,7 @@ void BuildRaiders(GameObject* go, game::RankPanel* panel) {
 
 game::RankPanel* BuildRankPanel(GameObject* uiRoot, game::UIManager* ui) {
   engine::World::Get().BeginBatch();
-  GameObject* go = UI::CreateStretched("RankPanel", uiRoot);
+  GameObject* go = PanelObject::Create<game::RankPanel>(uiRoot);
   UI::AddGroup(go, false);
   UI::AddImage(go, Color::FromBytes(214, 60, 48));
   auto* panel = go->AddComponent<game::RankPanel>();

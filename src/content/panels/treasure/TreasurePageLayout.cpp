@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/panels/PanelObject.h"
 #include "content/panels/home/PanelOrder.h"
 #include "content/panels/hud/HudWidgets.h"
 #include "content/panels/treasure/TreasureArt.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UI.h"
 #include "game/panels/treasure/TreasurePage.h"
+#include "game/panels/treasure/strategyPanel.h"
 #include "game/shell/UIManager.h"
 
 namespace content {
@@ -71,7 +73,7 @@ GameObject* BuildChest(GameObject* chests, int i, game::TreasurePage* page) {
 
 game::TreasurePage* BuildTreasurePage(GameObject* uiRoot, game::UIManager* ui) {
   engine::World::Get().BeginBatch();
-  GameObject* go = UI::CreateStretched("TreasurePage", uiRoot);
+  GameObject* go = PanelObject::Create<game::TreasurePage>(uiRoot);
   UI::AddGroup(go, false);
   auto* page = go->AddComponent<game::TreasurePage>();
   page->prop = {W::IconSprite(Icon::RedPacket), W::IconSprite(Icon::SmokeBall), W::IconSprite(Icon::HeavyBall)};
@@ -118,7 +120,7 @@ game::TreasurePage* BuildTreasurePage(GameObject* uiRoot, game::UIManager* ui) {
   // The rules, on a page of their own.
   engine::Button* rules = W::MainButton("ruleBtn", box, {-250, 450}, {120, 56}, engine::Tr("rules"), W::kGreen);
   rules->onClick.AddListener([] {
-    if (engine::GameObject* s = engine::GameObject::FindPath("strategyPanel")) {
+    if (engine::GameObject* s = engine::GameObject::FindPath(game::PanelName<game::strategyPanel>())) {
       if (auto* p = s->GetComponent<game::BasePanel>()) p->Show();
     }
   });

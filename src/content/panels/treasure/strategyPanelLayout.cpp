@@ -1,3 +1,4 @@
+#include "content/panels/PanelObject.h"
 #include "content/panels/home/PanelOrder.h"
 #include "content/panels/hud/HudWidgets.h"
 #include "content/panels/treasure/TreasurePanels.h"
@@ -17,7 +18,7 @@ using W = HudWidgets;
 
 game::strategyPanel* BuildStrategyPanel(GameObject* uiRoot, game::UIManager*) {
   engine::World::Get().BeginBatch();
-  GameObject* go = UI::CreateStretched("strategyPanel", uiRoot);
+  GameObject* go = PanelObject::Create<game::strategyPanel>(uiRoot);
   UI::AddGroup(go, false);
   auto* panel = go->AddComponent<game::strategyPanel>();
   W::Dim(go, 0.7f);
