@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -88,6 +92,10 @@ void Close(SDL_JoystickID id) {
 
 bool Gamepad::Init() {
   if (Pads().inited) return true;
+#ifdef __EMSCRIPTEN__
+  // Under node (the headless web build) there is no navigator, and SDL's joystick code would throw.
+  if (!EM_ASM_INT({ return typeof navigator !== 'undefined' && !!navigator.getGamepads; })) return false;
+#endif
   // A window without the keyboard focus (no window manager under Xvfb) would otherwise drop the pad's
   // events; while the player is really away the game is paused anyway.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
