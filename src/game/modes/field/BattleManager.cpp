@@ -404,7 +404,7 @@ void BattleManager::Unlock(Cube* c) {
 }
 
 void BattleManager::TestPass() {
-  const int need = PlayLevel() + 7;
+  const long long need = static_cast<long long>(PlayLevel()) + 7;
   for (Cube* c : CubeManager::Instance().cubeList) {
     if (c->levelNum >= need) {
       Unlock(c);

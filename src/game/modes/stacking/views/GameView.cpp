@@ -40,7 +40,7 @@ void GameView::RefreshLevelView() {
   MergePlayerData* d = Data();
   if (!d) return;
   if (mCLevel) mCLevel->text = std::to_string(d->Level());
-  if (mUpLevel) mUpLevel->text = std::to_string(d->Level() + 1);
+  if (mUpLevel) mUpLevel->text = std::to_string(static_cast<long long>(d->Level()) + 1);
 }
 
 void GameView::RefreshSliderView(float sl) {
