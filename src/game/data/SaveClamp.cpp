@@ -55,7 +55,8 @@ class Clamper {
   // Keeps the first kMaxPieces pieces that stand apart; restoring thousands, or hundreds on one spot,
   // would stall the start in the contact solver.
   void Crowd(const std::string& name, std::vector<CubeInfo>& list) {
-    constexpr float kMin2 = SaveClamp::kMinPieceSpacing * SaveClamp::kMinPieceSpacing;
+    // A hair under the spacing, so pieces saved exactly that far apart are not lost to rounding.
+    constexpr double kMin2 = 0.999 * SaveClamp::kMinPieceSpacing * SaveClamp::kMinPieceSpacing;
     std::vector<CubeInfo> kept;
     size_t onTop = 0, over = 0;
     for (const CubeInfo& c : list) {
