@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +23,7 @@ struct PrefsState {
   nlohmann::json values = nlohmann::json::object();
   bool loaded = false;
   bool keepFile = false;  // an unreadable file that could not be moved aside: never written over
+  std::function<bool(std::string_view)> known;
 };
 
 PrefsState& State() {
@@ -39,7 +42,7 @@ nlohmann::json& Values() {
   s.file = file;
   s.values = nlohmann::json::object();
   std::string text, error;
-  const auto status = AtomicFile::Read(file, &text, &error);
+  const auto status = AtomicFile::Read(file, &text, &error, Prefs::kMaxFileBytes);
   if (status == AtomicFile::ReadStatus::Missing || (status == AtomicFile::ReadStatus::Ok && text.empty())) {
     return s.values;
   }
@@ -47,6 +50,17 @@ nlohmann::json& Values() {
     nlohmann::json parsed = JsonRead::ParseBounded(text, &error);
     if (parsed.is_object()) {
       s.values = std::move(parsed);
+      if (s.known) {
+        std::vector<std::string> unknown;
+        for (auto it = s.values.begin(); it != s.values.end(); ++it) {
+          if (!s.known(it.key())) unknown.push_back(it.key());
+        }
+        for (const std::string& k : unknown) s.values.erase(k);
+        if (!unknown.empty()) {
+          Log::Warn("settings file: " + std::to_string(unknown.size()) + " keys the game does not use dropped (" +
+                    Log::Excerpt(unknown.front(), 60) + (unknown.size() > 1 ? ", …)" : ")"));
+        }
+      }
       return s.values;
     }
     if (!parsed.is_discarded()) error = "not a JSON object";
@@ -131,5 +145,10 @@ void Prefs::DeleteAll() {
 }
 
 void Prefs::Reload() { State().loaded = false; }
+
+void Prefs::SetKnownKeys(std::function<bool(std::string_view)> known) {
+  State().known = std::move(known);
+  State().loaded = false;
+}
 
 }  // namespace engine
