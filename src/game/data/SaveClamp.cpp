@@ -11,6 +11,7 @@ class Clamper {
  public:
   std::vector<std::string> changes;
   bool droppedPieces = false;
+  const ModelInfo* bounce = nullptr;
 
   void Range(const std::string& name, int& v, int lo, int hi) {
     const int was = v;
@@ -50,11 +51,12 @@ class Clamper {
       changes.push_back(name + ".CubeDataList: " + std::to_string(pieces - m.CubeDataList.size()) +
                         " pieces of impossible level dropped");
     }
-    Crowd(name, m.CubeDataList);
+    Crowd(name, m.CubeDataList, &m == bounce);
   }
   // Keeps the first kMaxPieces pieces that stand apart; restoring thousands, or hundreds on one spot,
   // would stall the start in the contact solver.
-  void Crowd(const std::string& name, std::vector<CubeInfo>& list) {
+  // flat: the bounce table puts every ball back at its resting height, so only x and z part them.
+  void Crowd(const std::string& name, std::vector<CubeInfo>& list, bool flat) {
     // A hair under the spacing, so pieces saved exactly that far apart are not lost to rounding.
     constexpr double kMin2 = 0.999 * SaveClamp::kMinPieceSpacing * SaveClamp::kMinPieceSpacing;
     std::vector<CubeInfo> kept;
@@ -65,7 +67,7 @@ class Clamper {
         continue;
       }
       const bool crowded = std::any_of(kept.begin(), kept.end(), [&](const CubeInfo& k) {
-        const double dx = double(c.x) - k.x, dy = double(c.y) - k.y, dz = double(c.z) - k.z;
+        const double dx = double(c.x) - k.x, dy = flat ? 0.0 : double(c.y) - k.y, dz = double(c.z) - k.z;
         return dx * dx + dy * dy + dz * dz < kMin2;
       });
       if (crowded) {
@@ -89,6 +91,7 @@ class Clamper {
 
 std::vector<std::string> SaveClamp::Apply(PlayerInfo& p, const Looks& looks, bool* droppedPieces) {
   Clamper c;
+  c.bounce = &p.BounceInfo;
   c.AtLeast("Gold", p.Gold, 0);
   c.Mode("BallInfo", p.BallInfo);
   c.Mode("CubeInfo", p.CubeInfo);

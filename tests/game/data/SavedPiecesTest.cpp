@@ -60,23 +60,34 @@ TEST_F(DataTest, SavedPiecesAreCappedAndCrowdedOnesLeftOutWithTheFileKept) {
          return list;
        },
        20, true, "20 on top of another dropped"},
+      // The bounce table restores every ball at its resting height: heights do not part them.
+      {"a column on one bounce spot",
+       [] {
+         nlohmann::json list = nlohmann::json::array();
+         for (int i = 0; i < 50; ++i) list.push_back(Piece(1, 1, float(i)));
+         return list;
+       },
+       1, true, "49 on top of another dropped"},
   };
   for (const Case& c : cases) {
     SetUp();
     nlohmann::json save = {{"FileVersion", 2.5}, {"BallInfo", {{"Level", 3}, {"CubeDataList", c.pieces()}}}};
+    if (std::string(c.what) == "a column on one bounce spot") save = {{"FileVersion", 2.5}, {"BounceInfo", {{"Level", 3}, {"CubeDataList", c.pieces()}}}};
     const std::string text = save.dump() + "\n";
     Write(SavePath(), text);
     GameData& data = StartGame();
-    EXPECT_EQ(data.PlayerInfo().BallInfo.CubeDataList.size(), c.restored) << c.what;
+    const bool bounce = save.contains("BounceInfo");
+    const char* record = bounce ? "BounceInfo" : "BallInfo";
+    EXPECT_EQ((bounce ? data.PlayerInfo().BounceInfo : data.PlayerInfo().BallInfo).CubeDataList.size(), c.restored) << c.what;
     const auto kept = KeptSaves(dir);
     if (c.keptAside) {
       ASSERT_EQ(kept.size(), 1u) << c.what;
       EXPECT_TRUE(Read(kept[0]) == text) << c.what << ": kept byte for byte";
-      EXPECT_EQ(SaveJson()["BallInfo"]["CubeDataList"].size(), c.restored) << c.what << ": the restored field in its place";
-      EXPECT_EQ(SaveJson()["BallInfo"]["Level"], 3) << c.what;
+      EXPECT_EQ(SaveJson()[record]["CubeDataList"].size(), c.restored) << c.what << ": the restored field in its place";
+      EXPECT_EQ(SaveJson()[record]["Level"], 3) << c.what;
       int lines = 0;
       for (const std::string& l : engine::Log::Lines()) {
-        if (l.find("BallInfo.CubeDataList") == std::string::npos) continue;
+        if (l.find(std::string(record) + ".CubeDataList") == std::string::npos) continue;
         ++lines;
         EXPECT_NE(l.find(c.says), std::string::npos) << c.what << ": " << l;
         EXPECT_NE(l.find("kept as " + kept[0].string()), std::string::npos) << l;
