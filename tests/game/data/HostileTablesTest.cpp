@@ -121,6 +121,6 @@ TEST_F(HostileTablesTest, PricesAndWholeNumbersPlayCanUseStillLoad) {
   b[0]["Parameter1"] = 5.0;
   b[1]["balllevel"] = 4.0;
   Write(Table("BounceLevelInfo"), b.dump(1));
-  EXPECT_NO_THROW(StaticData::Instance().InitInfo());
+  EXPECT_NO_THROW(StaticData::Instance().LoadInfo());
   EXPECT_EQ(StaticData::Instance().GetPropShopInfo(1)->Price, "6.00");
 }

@@ -29,9 +29,11 @@ void Take(const nlohmann::json& j, const char* key, T& into, std::vector<std::st
   }
 }
 
-// Levels come one per three score targets; a million is beyond any play, and the level arithmetic
-// (the next level, the score a level needs) stays far inside int there.
-constexpr int kMaxLevel = 1000000;
+// Levels, keys and tasks come one at a time (a level per three score targets): a million of any is
+// beyond play, and the arithmetic on them (the next level, the score a level needs, one more key) stays
+// far inside int there. Coins and score are bounded alike, far inside float.
+constexpr int kMaxCount = 1000000;
+constexpr float kMaxAmount = 1e9f;
 
 }  // namespace
 
@@ -52,10 +54,14 @@ MergePlayerData MergePlayerData::FromJson(const nlohmann::json& j, std::vector<s
   Take(j, "Taskcomplect", d.taskcomplect, unreadable);
   // Every skin has a slot, so a record from an older build still indexes safely.
   d.cubeskinlist.resize(ItemData::kSkinCount, 0);
-  d.level = std::clamp(d.level, 1, kMaxLevel);
+  d.level = std::clamp(d.level, 1, kMaxCount);
+  d.keynum = std::clamp(d.keynum, 0, kMaxCount);
+  d.taskcomplect = std::clamp(d.taskcomplect, 0, kMaxCount);
+  d.coin = std::clamp(d.coin, 0.0f, kMaxAmount);
+  d.score = std::clamp(d.score, 0.0f, kMaxAmount);
   if (d.cubeskinid < 0 || d.cubeskinid >= ItemData::kSkinCount || d.cubeskinlist[d.cubeskinid] != 1) d.cubeskinid = 0;
   if (d.scenesdkinid < 0 || d.scenesdkinid >= ItemData::kSceneCount) d.scenesdkinid = 0;
-  if (d.taskid < 0) d.taskid = 0;
+  d.taskid = std::clamp(d.taskid, 0, kMaxCount);
   return d;
 }
 

@@ -142,9 +142,15 @@ TEST_F(MergeSaveTest, MemberOfTheWrongKindKeepsTheFileAside) {
 }
 
 TEST_F(MergeSaveTest, LevelBeyondPlayIsBroughtDownAtLoad) {
-  Write(File(), R"({"Level": 2147483647})");
+  Write(File(), R"({"Level": 2147483647, "Keynum": 2147483647, "Taskid": 2147483647, "Taskcomplect": 2147483647,
+                    "Coin": 3e38, "Score": -5})");
   const game::MergePlayerData d = game::MergePlayerData::Load();
   EXPECT_EQ(d.Level(), 1000000);
+  EXPECT_EQ(d.Keynum(), 1000000);
+  EXPECT_EQ(d.Taskid(), 1000000);
+  EXPECT_EQ(d.Taskcomplect(), 1000000);
+  EXPECT_EQ(d.Coin(), 1e9f);
+  EXPECT_EQ(d.Score(), 0);
   EXPECT_EQ(BadCopies(), 0) << "a clamp loses nothing a player made";
 }
 
