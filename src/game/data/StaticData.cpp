@@ -150,10 +150,15 @@ std::vector<T> StaticData::ParseRows(const std::string& text, const std::string&
     return true;
   };
   try {
-    doc = nlohmann::json::parse(text, where);
+    doc = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
     throw ConfigError(name, 0, "JSON syntax error at line " + std::to_string(LineOf(text, e.byte)) + ": " + e.what());
   } catch (const nlohmann::json::exception& e) {
+    // Only now is the place looked for: a second read that follows rows and members up to the number.
+    try {
+      (void)nlohmann::json::parse(text, where);
+    } catch (const nlohmann::json::exception&) {
+    }
     throw ConfigError(name, atRow,
                       (atMember.empty() ? std::string("a value") : "member \"" + atMember + "\"") +
                           " is a number out of range (" + e.what() + ")");
