@@ -323,6 +323,8 @@ TEST(HostileServerTest, HeaderBlockAndHeaderCountAreCapped) {
     ASSERT_TRUE(r.has_value()) << c.path;
     EXPECT_EQ(r->ok, c.ok) << c.path << ": " << r->error;
     EXPECT_NE(r->error.find(c.error), std::string::npos) << c.path << ": " << r->error;
-    if (c.ok) EXPECT_EQ(r->body, "1600000000000");
+    if (c.ok) {
+      EXPECT_EQ(r->body, "1600000000000");
+    }
   }
 }

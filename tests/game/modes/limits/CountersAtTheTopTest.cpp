@@ -95,6 +95,6 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, CountersAtTheTop,
                                            Mode{4, "classicBtn", engine::Key::Left},
                                            Mode{5, "bounceBtn", engine::Key::Space},
                                            Mode{6, "cubeSZBtn", engine::Key::Space}),
-                         [](const auto& info) { return std::string(info.param.button); });
+                         [](const ::testing::TestParamInfo<Mode>& param) { return std::string(param.param.button); });
 
 }  // namespace
