@@ -252,6 +252,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "numbermerge: %s\n", error.c_str());
     return inUse ? 4 : 1;
   }
+  // A kill mid-write leaves a temporary; with the folder ours, every other one is a dead writer's.
+  if (const auto stale = folderLock.RemoveStaleTemporaries(); !stale.empty()) {
+    engine::Log::Info("removed " + std::to_string(stale.size()) + " temporary files left by an interrupted write (" +
+                      engine::Log::Excerpt(stale.front(), 80) + (stale.size() > 1 ? ", …)" : ")"));
+  }
   // The language before anything is built: --lang, else the one kept in prefs.json, else the system's.
   engine::Lang::Choose(cl.lang);
   content::RegisterAll();

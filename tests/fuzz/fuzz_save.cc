@@ -21,6 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   looks.ball = [](int id) { return id >= 201 && id <= 209; };
   game::SaveClamp::Apply(p, looks);
   if (!game::SaveClamp::Apply(p, looks).empty()) fuzz::Fail("clamping twice changed the record again");
+  for (const game::ModelInfo* m : {&p.BallInfo, &p.CubeInfo, &p.CubeSZInfo, &p.ClassicInfo, &p.BounceInfo}) {
+    if (m->CubeDataList.size() > static_cast<size_t>(game::SaveClamp::kMaxPieces)) fuzz::Fail("more pieces than the cap");
+    if (m->Level > game::SaveClamp::kMaxPieceLevel || m->BestLevel > game::SaveClamp::kMaxPieceLevel) {
+      fuzz::Fail("a level beyond the piece levels");
+    }
+  }
   const std::string text = p.ToJson();
   const nlohmann::json again = nlohmann::json::parse(text, nullptr, false);
   if (again.is_discarded()) fuzz::Fail("written save is not JSON: " + text);

@@ -15,6 +15,13 @@ constexpr const char* kH = "windowH";
 constexpr const char* kFullscreen = "windowFullscreen";
 }  // namespace
 
+bool WindowPlacement::OwnsPrefsKey(std::string_view key) {
+  for (std::string_view k : {kX, kY, kW, kH, kFullscreen}) {
+    if (key == k) return true;
+  }
+  return false;
+}
+
 WindowPlacement WindowPlacement::Load() {
   WindowPlacement p;
   p.fullscreen = Prefs::GetInt(kFullscreen, 0) != 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -15,6 +16,8 @@ struct WindowPlacement {
   bool fullscreen = false;
 
   static WindowPlacement Load();
+  // The settings keys the placement is kept under.
+  static bool OwnsPrefsKey(std::string_view key);
   void Save() const;
 
   // The largest 9:16 window inside a display's usable area that leaves room for a title bar (scaled by

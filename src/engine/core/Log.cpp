@@ -9,6 +9,8 @@
 #include <deque>
 #include <mutex>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 
 namespace {
@@ -70,7 +72,10 @@ void Log::Notice(std::string_view msg) {
     std::lock_guard lock(s.mutex);
     print = s.console && s.consoleLevel > spdlog::level::info && s.consoleLevel != spdlog::level::off;
   }
-  if (print) std::fprintf(stderr, "%.*s\n", static_cast<int>(msg.size()), msg.data());
+  if (print) {
+    const std::string shown = Clean(msg);
+    std::fprintf(stderr, "%s\n", shown.c_str());
+  }
 }
 
 void Log::WriteAt(LogType type, std::string_view msg, bool debug) {
@@ -79,7 +84,7 @@ void Log::WriteAt(LogType type, std::string_view msg, bool debug) {
   {
     std::lock_guard lock(s.mutex);
     if (!s.logger) RebuildLogger(s, FileSink());
-    const std::string shown = Escape(msg);
+    const std::string shown = Clean(msg);
     switch (type) {
       case LogType::Log:
         if (debug) {
@@ -91,7 +96,7 @@ void Log::WriteAt(LogType type, std::string_view msg, bool debug) {
       case LogType::Warning: s.logger->warn("{}", shown); break;
       default: s.logger->error("{}", shown); break;
     }
-    s.history.emplace_back(msg);
+    s.history.emplace_back(msg.size() > kMaxLineBytes ? Excerpt(msg, kMaxLineBytes) : std::string(msg));
     if (s.history.size() > kHistoryLimit) s.history.pop_front();
     listeners.reserve(s.listeners.size());
     for (auto& [id, l] : s.listeners) listeners.push_back(l);
@@ -171,11 +176,12 @@ std::string Log::Escape(std::string_view text) {
 }
 
 std::string Log::Excerpt(std::string_view text, size_t maxChars) {
-  if (text.size() <= maxChars) return std::string(text);
-  size_t cut = maxChars;
-  // Not inside a UTF-8 sequence: continuation bytes are 10xxxxxx.
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return std::string(text.substr(0, cut)) + "… (" + std::to_string(text.size()) + " bytes)";
+  if (text.size() <= maxChars) return Utf8::Valid(text);
+  return Utf8::Valid(text.substr(0, Utf8::CutPoint(text, maxChars))) + "… (" + std::to_string(text.size()) + " bytes)";
+}
+
+std::string Log::Clean(std::string_view msg) {
+  return Escape(msg.size() > kMaxLineBytes ? Excerpt(msg, kMaxLineBytes) : Utf8::Valid(msg));
 }
 
 bool Log::Contains(std::string_view text) {

@@ -44,6 +44,10 @@ class Log {
   // Control characters written visibly (\n, \x1b, …), so a logged reply can neither split a line nor
   // drive the terminal; UTF-8 text passes unchanged.
   static std::string Escape(std::string_view text);
+  // What a line becomes on the terminal and in the file: invalid UTF-8 replaced, control characters
+  // escaped, and at most kMaxLineBytes of it, so no peer or library can flood either with one line.
+  static constexpr size_t kMaxLineBytes = 8 * 1024;
+  static std::string Clean(std::string_view msg);
 
   // Every line so far is kept (bounded) for scenario checks and tests.
   static bool Contains(std::string_view text);

@@ -4,10 +4,16 @@
 #include <emscripten/fetch.h>
 #else
 #include <httplib.h>
+#include <openssl/ssl.h>
+#include <poll.h>
 #endif
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
+#include <climits>
+#include <memory>
 #include <cstring>
 #include <charconv>
 #include <optional>
@@ -206,6 +212,134 @@ void StartBrowserFetch(const std::string& url, HttpClient::Limits limits, HttpCl
 }
 
 #else
+// What the status line and headers of one reply have used so far; the library reads them whole before
+// anything sees them, so the bound is kept where the bytes come in.
+struct HeaderBudget {
+  size_t cap = 0;
+  size_t used = 0;
+  bool done = false;      // the headers are in: the body has its own cap
+  bool exceeded = false;
+};
+
+// Hands the library at most the budget's bytes until the headers are in.
+class CappedStream : public httplib::Stream {
+ public:
+  CappedStream(httplib::Stream& inner, HeaderBudget& budget) : inner_(inner), budget_(budget) {}
+  bool is_readable() const override { return inner_.is_readable(); }
+  bool is_writable() const override { return inner_.is_writable(); }
+  ssize_t read(char* ptr, size_t size) override {
+    if (budget_.done) return inner_.read(ptr, size);
+    if (budget_.used >= budget_.cap) {
+      budget_.exceeded = true;
+      return -1;
+    }
+    const ssize_t n = inner_.read(ptr, std::min(size, budget_.cap - budget_.used));
+    if (n > 0) budget_.used += static_cast<size_t>(n);
+    return n;
+  }
+  ssize_t write(const char* ptr, size_t size) override { return inner_.write(ptr, size); }
+  void get_remote_ip_and_port(std::string& ip, int& port) const override { inner_.get_remote_ip_and_port(ip, port); }
+  void get_local_ip_and_port(std::string& ip, int& port) const override { inner_.get_local_ip_and_port(ip, port); }
+  socket_t socket() const override { return inner_.socket(); }
+
+ private:
+  httplib::Stream& inner_;
+  HeaderBudget& budget_;
+};
+
+bool WaitFor(socket_t sock, short events, time_t sec, time_t usec) {
+  pollfd p{sock, events, 0};
+  const auto ms = static_cast<int>(sec * 1000 + usec / 1000);
+  for (;;) {
+    const int r = ::poll(&p, 1, ms);
+    if (r < 0 && errno == EINTR) continue;
+    return r > 0;
+  }
+}
+
+// The TLS side of the same stream, over the connection the library has set up and verified.
+class TlsStream : public httplib::Stream {
+ public:
+  TlsStream(SSL* ssl, socket_t sock, time_t rs, time_t ru, time_t ws, time_t wu)
+      : ssl_(ssl), sock_(sock), rs_(rs), ru_(ru), ws_(ws), wu_(wu) {}
+  bool is_readable() const override { return SSL_pending(ssl_) > 0 || WaitFor(sock_, POLLIN, rs_, ru_); }
+  bool is_writable() const override { return WaitFor(sock_, POLLOUT, ws_, wu_); }
+  ssize_t read(char* ptr, size_t size) override {
+    const int n = static_cast<int>(std::min<size_t>(size, INT_MAX));
+    for (int tries = 0; tries < 1000; ++tries) {
+      if (!is_readable()) return -1;
+      const int r = SSL_read(ssl_, ptr, n);
+      if (r > 0) return r;
+      const int e = SSL_get_error(ssl_, r);
+      if (e == SSL_ERROR_ZERO_RETURN) return 0;
+      if (e != SSL_ERROR_WANT_READ && e != SSL_ERROR_WANT_WRITE) return -1;
+    }
+    return -1;
+  }
+  ssize_t write(const char* ptr, size_t size) override {
+    const int n = static_cast<int>(std::min<size_t>(size, INT_MAX));
+    for (int tries = 0; tries < 1000; ++tries) {
+      if (!is_writable()) return -1;
+      const int r = SSL_write(ssl_, ptr, n);
+      if (r > 0) return r;
+      const int e = SSL_get_error(ssl_, r);
+      if (e != SSL_ERROR_WANT_READ && e != SSL_ERROR_WANT_WRITE) return -1;
+    }
+    return -1;
+  }
+  void get_remote_ip_and_port(std::string& ip, int& port) const override {
+    ip.clear();
+    port = 0;
+  }
+  void get_local_ip_and_port(std::string& ip, int& port) const override {
+    ip.clear();
+    port = 0;
+  }
+  socket_t socket() const override { return sock_; }
+
+ private:
+  SSL* ssl_;
+  socket_t sock_;
+  time_t rs_, ru_, ws_, wu_;
+};
+
+class CappedClient : public httplib::ClientImpl {
+ public:
+  CappedClient(const std::string& host, int port, HeaderBudget& budget) : ClientImpl(host, port), budget_(budget) {}
+
+ private:
+  bool process_socket(const Socket& socket, std::function<bool(httplib::Stream&)> callback) override {
+    return httplib::detail::process_client_socket(socket.sock, read_timeout_sec_, read_timeout_usec_, write_timeout_sec_,
+                                                  write_timeout_usec_, [&](httplib::Stream& strm) {
+                                                    CappedStream capped(strm, budget_);
+                                                    return callback(capped);
+                                                  });
+  }
+  HeaderBudget& budget_;
+};
+
+class CappedTlsClient : public httplib::SSLClient {
+ public:
+  CappedTlsClient(const std::string& host, int port, HeaderBudget& budget) : SSLClient(host, port), budget_(budget) {}
+
+ private:
+  bool process_socket(const Socket& socket, std::function<bool(httplib::Stream&)> callback) override {
+    if (!socket.ssl) return false;
+    TlsStream tls(socket.ssl, socket.sock, read_timeout_sec_, read_timeout_usec_, write_timeout_sec_, write_timeout_usec_);
+    CappedStream capped(tls, budget_);
+    return callback(capped);
+  }
+  HeaderBudget& budget_;
+};
+
+std::unique_ptr<httplib::ClientImpl> MakeClient(const Url& url, HeaderBudget& budget) {
+  // The library takes an IPv6 host without its brackets.
+  std::string host = url.host;
+  if (host.size() > 2 && host.front() == '[') host = host.substr(1, host.size() - 2);
+  if (url.scheme == "https") return std::make_unique<CappedTlsClient>(host, url.port, budget);
+  return std::make_unique<CappedClient>(host, url.port, budget);
+}
+
 // A peer that accepts and then says nothing is let go after this long, even when the whole request
 // would still have time.
 constexpr int kConnectTimeoutSeconds = 15;
@@ -214,7 +348,7 @@ constexpr int kReadTimeoutSeconds = 30;
 // Stops a client that has run out of time, from its own thread, whatever the client is waiting for.
 class Watchdog {
  public:
-  Watchdog(httplib::Client& client, double seconds) : client_(client) {
+  Watchdog(httplib::ClientImpl& client, double seconds) : client_(client) {
     thread_ = std::thread([this, seconds] {
       std::unique_lock lock(mutex_);
       if (!cv_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return done_; })) {
@@ -237,7 +371,7 @@ class Watchdog {
   }
 
  private:
-  httplib::Client& client_;
+  httplib::ClientImpl& client_;
   std::mutex mutex_;
   std::condition_variable cv_;
   bool done_ = false;
@@ -255,12 +389,15 @@ HttpResult Fetch(Url url, const HttpClient::Limits& limits) {
         r.error = "no reply within " + std::to_string(static_cast<int>(limits.maxSeconds)) + " s";
         return r;
       }
-      httplib::Client client(url.Origin());
+      HeaderBudget budget;
+      budget.cap = limits.maxHeaderBytes;
+      std::unique_ptr<httplib::ClientImpl> made = MakeClient(url, budget);
+      httplib::ClientImpl& client = *made;
       client.set_connection_timeout(kConnectTimeoutSeconds, 0);
       client.set_read_timeout(kReadTimeoutSeconds, 0);
       client.set_follow_location(false);
       std::string body;
-      bool tooLarge = false;
+      bool tooLarge = false, tooManyHeaders = false;
       int status = 0;
       std::string location;
       std::optional<httplib::Result> res;
@@ -270,7 +407,12 @@ HttpResult Fetch(Url url, const HttpClient::Limits& limits) {
         res.emplace(client.Get(
             url.path.c_str(),
             [&](const httplib::Response& head) {
+              budget.done = true;
               status = head.status;
+              if (head.headers.size() > limits.maxHeaders) {
+                tooManyHeaders = true;
+                return false;
+              }
               location = head.get_header_value("Location");
               // A declared length beyond the cap is refused before a byte of it is read.
               const std::string length = head.get_header_value("Content-Length");
@@ -292,6 +434,15 @@ HttpResult Fetch(Url url, const HttpClient::Limits& limits) {
               return true;
             }));
         timedOut = watchdog.fired();
+      }
+      if (budget.exceeded) {
+        r.error = "reply headers larger than " + std::to_string(limits.maxHeaderBytes) + " bytes";
+        return r;
+      }
+      if (tooManyHeaders) {
+        r.status = status;
+        r.error = "reply with more than " + std::to_string(limits.maxHeaders) + " headers";
+        return r;
       }
       if (tooLarge) {
         r.status = status;

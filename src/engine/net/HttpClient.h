@@ -19,6 +19,8 @@ class HttpClient {
     size_t maxBodyBytes = 64 * 1024;  // after decompression: a gzip bomb stops at the cap
     int maxRedirects = 3;             // never from https to http
     double maxSeconds = 30;           // the whole request, a slow trickle included
+    size_t maxHeaderBytes = 64 * 1024;  // status line and headers together, read no further
+    size_t maxHeaders = 100;
   };
 
   // url: http://host[:port]/path?query or https://…; an unusable address fails at once (on the main

@@ -8,6 +8,7 @@
 #include <list>
 #include <unordered_map>
 
+#include "engine/core/Utf8.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RichText.h"
@@ -40,19 +41,7 @@ std::string KeyOf(std::string_view text, const TextStyle& s) {
   return k;
 }
 
-// Decodes one UTF-8 code point (invalid bytes read as U+FFFD, one byte each).
-uint32_t NextCodepoint(std::string_view s, size_t& i) {
-  const auto c = static_cast<unsigned char>(s[i]);
-  int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-  if (len == 0 || i + len > s.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-  for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-  i += len;
-  return cp;
-}
+uint32_t NextCodepoint(std::string_view s, size_t& i) { return Utf8::Next(s, i); }
 
 struct Glyph {
   size_t run;
@@ -153,7 +142,9 @@ Layout DoLayout(const std::vector<TextRasterizer::Run>& runs, const TextStyle& s
         finishLine(line);
         line = std::move(rest);
       }
-      line.glyphs.push_back(Glyph{r, std::string(t.substr(start, i - start)), cp, adv});
+      // An invalid sequence is drawn as the replacement character it was read as, not as its bytes.
+      const bool replaced = cp == Utf8::kReplacement && Utf8::SequenceLength(t, start) == 0;
+      line.glyphs.push_back(Glyph{r, replaced ? std::string(Utf8::kReplacementText) : std::string(t.substr(start, i - start)), cp, adv});
       line.width += adv;
       line.ascent = std::max(line.ascent, TTF_FontAscent(f));
       line.descent = std::max(line.descent, -TTF_FontDescent(f));

@@ -117,6 +117,8 @@ Lang::Id Lang::FromSystem() {
 #endif
 }
 
+bool Lang::OwnsPrefsKey(std::string_view key) { return key == kPrefsKey; }
+
 void Lang::Choose(std::string_view commandLine) {
   Id id = Id::Zh;
   if (!commandLine.empty() && Parse(commandLine, &id)) {

@@ -22,6 +22,8 @@ class Lang {
   // At start-up: the command line's choice (empty: none), else the one kept in prefs.json, else the
   // system's. The command line's choice is not kept.
   static void Choose(std::string_view commandLine);
+  // The settings key the player's choice is kept under.
+  static bool OwnsPrefsKey(std::string_view key);
   // Switches at once: every text on screen that shows a table entry of the old language shows the same
   // entry of the new one, and every LanguageAware component is told; keep writes the choice to prefs.json.
   static void Set(Id id, bool keep);

@@ -34,6 +34,28 @@ std::filesystem::path TempName(const std::filesystem::path& path) {
 
 }  // namespace
 
+bool AtomicFile::IsTemporaryName(std::string_view fileName, long* pid) {
+  const size_t at = fileName.rfind(".tmp-");
+  if (at == std::string_view::npos || at == 0) return false;
+  std::string_view rest = fileName.substr(at + 5);
+  long numbers[3] = {0, 0, 0};
+  for (int k = 0; k < 3; ++k) {
+    size_t n = 0;
+    long v = 0;
+    while (n < rest.size() && n < 18 && rest[n] >= '0' && rest[n] <= '9') v = v * 10 + (rest[n++] - '0');
+    if (n == 0) return false;
+    numbers[k] = v;
+    rest.remove_prefix(n);
+    if (k < 2) {
+      if (rest.empty() || rest.front() != '-') return false;
+      rest.remove_prefix(1);
+    }
+  }
+  if (!rest.empty()) return false;
+  if (pid) *pid = numbers[0];
+  return true;
+}
+
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
   const std::filesystem::path tmp = TempName(path);
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

@@ -26,6 +26,10 @@ class AtomicFile {
   static ReadStatus Read(const std::filesystem::path& path, std::string* out, std::string* error = nullptr,
                          size_t maxBytes = kDefaultReadLimit);
 
+  // Whether a file name is one of Write's temporaries ("<name>.tmp-<pid>-<n>-<salt>"); pid, when given,
+  // receives the writer's process id.
+  static bool IsTemporaryName(std::string_view fileName, long* pid = nullptr);
+
   // Renames a file that cannot be used to "<name>.bad-<yyyyMMdd-HHmmss>" (then "-1", "-2", … within the
   // same second) so it is kept, never overwritten. Returns the new path, or empty when even that failed.
   static std::filesystem::path MoveAside(const std::filesystem::path& path, std::string* error = nullptr);

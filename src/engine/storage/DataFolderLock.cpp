@@ -6,6 +6,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
+
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 
@@ -33,7 +36,23 @@ bool DataFolderLock::Acquire(const std::filesystem::path& folder, std::string* e
     return false;
   }
   fd_ = fd;
+  folder_ = folder;
   return true;
+}
+
+std::vector<std::string> DataFolderLock::RemoveStaleTemporaries() const {
+  std::vector<std::string> removed;
+  if (fd_ < 0) return removed;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    long pid = 0;
+    if (!AtomicFile::IsTemporaryName(name, &pid) || pid == static_cast<long>(::getpid())) continue;
+    std::error_code kind;
+    if (!it->is_regular_file(kind) || it->is_symlink(kind)) continue;
+    if (std::filesystem::remove(it->path(), kind)) removed.push_back(name);
+  }
+  return removed;
 }
 
 void DataFolderLock::Release() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -18,10 +19,15 @@ class DataFolderLock {
   // cannot be made.
   bool Acquire(const std::filesystem::path& folder, std::string* error, bool* heldElsewhere = nullptr);
   void Release();
+  // Removes the temporaries that writers of this folder left behind when they were killed mid-write.
+  // Only while the lock is held, when no other game can be writing here; this process's own are kept.
+  // Returns the names removed.
+  std::vector<std::string> RemoveStaleTemporaries() const;
   bool held() const { return fd_ >= 0; }
 
  private:
   int fd_ = -1;
+  std::filesystem::path folder_;
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +25,7 @@ struct PrefsState {
   nlohmann::json values = nlohmann::json::object();
   bool loaded = false;
   bool keepFile = false;  // an unreadable file that could not be moved aside: never written over
+  std::function<bool(std::string_view)> known;
 };
 
 PrefsState& PrefsStore() {
@@ -42,7 +45,7 @@ nlohmann::json& Values() {
   s.values = nlohmann::json::object();
   SaveWriter::Flush();  // read back what was set, not what the writer has got to
   std::string text, error;
-  const auto status = AtomicFile::Read(file, &text, &error);
+  const auto status = AtomicFile::Read(file, &text, &error, Prefs::kMaxFileBytes);
   if (status == AtomicFile::ReadStatus::Missing || (status == AtomicFile::ReadStatus::Ok && text.empty())) {
     return s.values;
   }
@@ -50,6 +53,17 @@ nlohmann::json& Values() {
     nlohmann::json parsed = JsonRead::ParseBounded(text, &error);
     if (parsed.is_object()) {
       s.values = std::move(parsed);
+      if (s.known) {
+        std::vector<std::string> unknown;
+        for (auto it = s.values.begin(); it != s.values.end(); ++it) {
+          if (!s.known(it.key())) unknown.push_back(it.key());
+        }
+        for (const std::string& k : unknown) s.values.erase(k);
+        if (!unknown.empty()) {
+          Log::Warn("settings file: " + std::to_string(unknown.size()) + " keys the game does not use dropped (" +
+                    Log::Excerpt(unknown.front(), 60) + (unknown.size() > 1 ? ", …)" : ")"));
+        }
+      }
       return s.values;
     }
     if (!parsed.is_discarded()) error = "not a JSON object";
@@ -141,5 +155,10 @@ void Prefs::DeleteAll() {
 }
 
 void Prefs::Reload() { PrefsStore().loaded = false; }
+
+void Prefs::SetKnownKeys(std::function<bool(std::string_view)> known) {
+  PrefsStore().known = std::move(known);
+  PrefsStore().loaded = false;
+}
 
 }  // namespace engine

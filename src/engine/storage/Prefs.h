@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,13 @@ class Prefs {
 
   // Forgets what was read, so the next call reads the file again (tests change the data folder).
   static void Reload();
+
+  // The file is rewritten whole on every change: one larger than this (far beyond what the game's
+  // settings take) is kept aside like an unreadable one.
+  static constexpr size_t kMaxFileBytes = 64 * 1024;
+  // Which keys the game uses; others found in the file are dropped at the read, with one line. Without
+  // it every key is kept.
+  static void SetKnownKeys(std::function<bool(std::string_view)> known);
 };
 
 }  // namespace engine

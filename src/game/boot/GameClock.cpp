@@ -100,6 +100,8 @@ void GameClock::GetServerTime(std::function<void(const std::string& text, bool o
 
 void GameClock::OnServerTime(const std::string& text, bool ok) {
   if (!ok || text.empty()) {
+    // A failed request is logged where it fails; an empty answer is said here.
+    if (ok) Log::Warn("time stamp reply is empty");
     ServerTimeFaild.Set(true);
     return;
   }

@@ -4,8 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Application.h"
+#include "engine/storage/Prefs.h"
 #include "game/platform/android/SimulatedHost.h"
 #include "game/boot/GameClock.h"
+#include "game/shell/SettingsKeys.h"
 
 namespace game {
 
@@ -16,6 +18,7 @@ bool GameOptions::IsHostSimMode(std::string_view mode) {
 
 bool GameOptions::Apply(std::filesystem::path* dataFolder, std::string* error) const {
   if (!dataDir.empty()) engine::Application::SetPersistentDataPath(dataDir);
+  engine::Prefs::SetKnownKeys(&SettingsKeys::Known);
   const std::filesystem::path folder = engine::Application::persistentDataPath();
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);

@@ -10,6 +10,8 @@ namespace {
 class Clamper {
  public:
   std::vector<std::string> changes;
+  bool droppedPieces = false;
+  const ModelInfo* bounce = nullptr;
 
   void Range(const std::string& name, int& v, int lo, int hi) {
     const int was = v;
@@ -30,8 +32,10 @@ class Clamper {
   void Mode(const std::string& name, ModelInfo& m) {
     AtLeast(name + ".Exp", m.Exp, 0);
     AtLeast(name + ".Grade", m.Grade, 0);
-    AtLeast(name + ".BestLevel", m.BestLevel, 0);
-    AtLeast(name + ".Level", m.Level, 0);
+    // A play level's goal piece lies above it, and no piece goes past the highest level: levels beyond
+    // are out of play's reach, and the goal arithmetic on them would overflow.
+    Range(name + ".BestLevel", m.BestLevel, 0, SaveClamp::kMaxPieceLevel);
+    Range(name + ".Level", m.Level, 0, SaveClamp::kMaxPieceLevel);
     AtLeast(name + ".Score", m.Score, 0);
     AtLeast(name + ".BestScore", m.BestScore, 0);
     AtLeast(name + ".TaskID", m.TaskID, 0);
@@ -47,13 +51,47 @@ class Clamper {
       changes.push_back(name + ".CubeDataList: " + std::to_string(pieces - m.CubeDataList.size()) +
                         " pieces of impossible level dropped");
     }
+    Crowd(name, m.CubeDataList, &m == bounce);
+  }
+  // Keeps the first kMaxPieces pieces that stand apart; restoring thousands, or hundreds on one spot,
+  // would stall the start in the contact solver.
+  // flat: the bounce table puts every ball back at its resting height, so only x and z part them.
+  void Crowd(const std::string& name, std::vector<CubeInfo>& list, bool flat) {
+    // A hair under the spacing, so pieces saved exactly that far apart are not lost to rounding.
+    constexpr double kMin2 = 0.999 * SaveClamp::kMinPieceSpacing * SaveClamp::kMinPieceSpacing;
+    std::vector<CubeInfo> kept;
+    size_t onTop = 0, over = 0;
+    for (const CubeInfo& c : list) {
+      if (kept.size() >= static_cast<size_t>(SaveClamp::kMaxPieces)) {
+        ++over;
+        continue;
+      }
+      const bool crowded = std::any_of(kept.begin(), kept.end(), [&](const CubeInfo& k) {
+        const double dx = double(c.x) - k.x, dy = flat ? 0.0 : double(c.y) - k.y, dz = double(c.z) - k.z;
+        return dx * dx + dy * dy + dz * dz < kMin2;
+      });
+      if (crowded) {
+        ++onTop;
+        continue;
+      }
+      kept.push_back(c);
+    }
+    if (onTop == 0 && over == 0) return;
+    droppedPieces = true;
+    std::string line = name + ".CubeDataList: " + std::to_string(list.size()) + " pieces, " +
+                       std::to_string(kept.size()) + " restored";
+    if (onTop > 0) line += ", " + std::to_string(onTop) + " on top of another dropped";
+    if (over > 0) line += ", " + std::to_string(over) + " beyond the cap of " + std::to_string(SaveClamp::kMaxPieces) + " dropped";
+    changes.push_back(line);
+    list = std::move(kept);
   }
 };
 
 }  // namespace
 
-std::vector<std::string> SaveClamp::Apply(PlayerInfo& p, const Looks& looks) {
+std::vector<std::string> SaveClamp::Apply(PlayerInfo& p, const Looks& looks, bool* droppedPieces) {
   Clamper c;
+  c.bounce = &p.BounceInfo;
   c.AtLeast("Gold", p.Gold, 0);
   c.Mode("BallInfo", p.BallInfo);
   c.Mode("CubeInfo", p.CubeInfo);
@@ -86,6 +124,7 @@ std::vector<std::string> SaveClamp::Apply(PlayerInfo& p, const Looks& looks) {
   c.AtLeast("mergeBall", p.mergeBall, 0);
   c.AtLeast("todayLevel", p.todayLevel, 0);
   c.AtLeast("threeLevelDay", p.threeLevelDay, 0);
+  if (droppedPieces) *droppedPieces = c.droppedPieces;
   return c.changes;
 }
 

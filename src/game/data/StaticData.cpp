@@ -52,6 +52,8 @@ std::vector<const char*> RequiredMembers(const std::string& table) {
 }
 
 constexpr int kMaxPieceLevel = SaveClamp::kMaxPieceLevel;
+// A timed task's goal count: merges within a task's seconds; far above this no task can be met.
+constexpr int kMaxTaskCount = 100000;
 
 // Collects the first problem of a row's contents, naming the member.
 class RowCheck {
@@ -61,6 +63,21 @@ class RowCheck {
     if (!ok) throw ConfigError(table_, row_, std::string("member \"") + member + "\" " + problem);
   }
   void NotNegative(double v, const char* member) const { Need(v >= 0, member, "is negative (" + engine::Format::General(v) + ")"); }
+  // A count or level kept in a float member: compared with whole numbers, so a fraction never matches.
+  void Whole(float v, const char* member, int lo, int hi) const {
+    Need(v >= static_cast<float>(lo) && v <= static_cast<float>(hi) && std::floor(v) == v, member,
+         "is not a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + " (" +
+             engine::Format::General(v) + ")");
+  }
+  // Shown after "¥ ": an amount in yuan, "6" or "6.00".
+  void Price(const std::string& text, const char* member) const {
+    const size_t dot = text.find('.');
+    const std::string whole = text.substr(0, dot), cents = dot == std::string::npos ? "" : text.substr(dot + 1);
+    auto digits = [](const std::string& t) { return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }); };
+    const bool ok = !whole.empty() && whole.size() <= 9 && digits(whole) &&
+                    (dot == std::string::npos || (!cents.empty() && cents.size() <= 2 && digits(cents)));
+    Need(ok, member, "\"" + text + "\" is not an amount in yuan (\"6\" or \"6.00\")");
+  }
   void Chance(float v, const char* member) const {
     Need(v >= 0 && v <= 1, member, "is not a chance from 0 to 1 (" + engine::Format::General(v) + ")");
   }
@@ -122,10 +139,31 @@ std::vector<T> StaticData::ParseRows(const std::string& text, const std::string&
     throw ConfigError(name, 0, "nested deeper than " + std::to_string(engine::JsonRead::kMaxDepth) + " levels");
   }
   nlohmann::json doc;
+  // Where the reader is, so a number that fits no double (1e400) can be named by row and member.
+  int atRow = 0;
+  std::string atMember;
+  const nlohmann::json::parser_callback_t where = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& v) {
+    if (event == nlohmann::json::parse_event_t::object_start && depth == 1) {
+      ++atRow;
+      atMember.clear();
+    } else if (event == nlohmann::json::parse_event_t::key && depth == 2 && v.is_string()) {
+      atMember = v.get<std::string>();
+    }
+    return true;
+  };
   try {
     doc = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
     throw ConfigError(name, 0, "JSON syntax error at line " + std::to_string(LineOf(text, e.byte)) + ": " + e.what());
+  } catch (const nlohmann::json::exception& e) {
+    // Only now is the place looked for: a second read that follows rows and members up to the number.
+    try {
+      (void)nlohmann::json::parse(text, where);
+    } catch (const nlohmann::json::exception&) {
+    }
+    throw ConfigError(name, atRow,
+                      (atMember.empty() ? std::string("a value") : "member \"" + atMember + "\"") +
+                          " is a number out of range (" + e.what() + ")");
   }
   if (!doc.is_array()) throw ConfigError(name, 0, "not a JSON array of rows");
   std::vector<T> rows;
@@ -170,6 +208,11 @@ void StaticData::LoadTable(const char* name, ConfigTable<T>& into) {
   for (T& row : *rows) {
     ++number;
     const int key = row.Key();
+    // Identifiers are counted from 1: looks from 201, grades, levels and tasks from 1.
+    if (key < 1) {
+      throw ConfigError(name, number, std::string("member \"") + RequiredMembers(name)[0] + "\" is not an identifier (1 or more): " +
+                                          std::to_string(key));
+    }
     if (!into.emplace(key, std::move(row)).second) {
       throw ConfigError(name, number, "duplicate key " + std::to_string(key));
     }
@@ -220,6 +263,7 @@ void StaticData::CheckTables() const {
   need(signInInfoDic.size() == 7, "SignInInfo", "needs exactly 7 rows, one per sign-in day");
   need(dialInfoDic.size() == 6, "DialInfo", "needs exactly 6 rows, one per wheel slot");
   need(!propShowInfoDic.empty(), "PropShopInfo", "has no rows: the shop would be empty");
+  need(!bounceLevelInfoDic.empty(), "BounceLevelInfo", "has no rows: the timed task has nothing to count");
 
   EachRow(levelInfoDic, "LevelInfo", [](const RowCheck& c, const LevelInfo& r) {
     c.Need(r.ID >= 1, "ID", "is not a grade (1 or more)");
@@ -234,6 +278,7 @@ void StaticData::CheckTables() const {
   EachRow(propShowInfoDic, "PropShopInfo", [](const RowCheck& c, const PropShopInfo& r) {
     c.NotNegative(r.SmokeBallCount, "SmokeBallCount");
     c.NotNegative(r.HeavyBallCount, "HeavyBallCount");
+    c.Price(r.Price, "Price");
   });
   EachRow(dialInfoDic, "DialInfo", [](const RowCheck& c, const DialInfo& r) {
     c.Need(r.AwardType == AwardType::Gold || r.AwardType == AwardType::SmokeBall || r.AwardType == AwardType::HeavyBall,
@@ -250,9 +295,8 @@ void StaticData::CheckTables() const {
   });
   EachRow(bounceLevelInfoDic, "BounceLevelInfo", [](const RowCheck& c, const BounceLevelInfo& r) {
     c.Need(r.TaskType >= 0 && r.TaskType <= 2, "TaskType", "is not 0, 1 or 2");
-    c.NotNegative(r.Parameter1, "Parameter1");
-    c.Need(r.balllevel >= 0 && r.balllevel <= kMaxPieceLevel, "balllevel",
-           "is not a piece level from 0 to " + std::to_string(kMaxPieceLevel));
+    c.Whole(r.Parameter1, "Parameter1", 0, kMaxTaskCount);
+    c.Whole(r.balllevel, "balllevel", 0, kMaxPieceLevel);
     c.NotNegative(r.Count, "Count");
     c.NotNegative(r.Time, "Time");
   });
@@ -390,17 +434,30 @@ std::unique_ptr<PlayerInfo> StaticData::LoadPlayerInfo(const std::filesystem::pa
   const auto status = engine::AtomicFile::Read(filePath, &text, &error);
   if (status == engine::AtomicFile::ReadStatus::Missing) return nullptr;
   if (status == engine::AtomicFile::ReadStatus::Ok) {
-    if (text.empty()) return nullptr;
+    if (text.empty()) {
+      // A write cut short before anything reached the disk; nothing is left to keep, but it is said.
+      Log::Warn("save " + filePath.string() + " is empty (0 bytes); a new save replaces it");
+      return nullptr;
+    }
     try {
       if (engine::JsonRead::NestingDepth(text, engine::JsonRead::kMaxDepth) > engine::JsonRead::kMaxDepth) {
         throw engine::JsonRead::Error("nested deeper than " + std::to_string(engine::JsonRead::kMaxDepth) + " levels");
       }
       const nlohmann::json doc = nlohmann::json::parse(text);
       auto info = std::make_unique<PlayerInfo>(PlayerInfo::Read(doc, ModelInfo::New(GetNum())));
-      const std::vector<std::string> changes = SaveClamp::Apply(*info, KnownLooks());
+      bool dropped = false;
+      const std::vector<std::string> changes = SaveClamp::Apply(*info, KnownLooks(), &dropped);
       if (!changes.empty()) {
         std::string line = "save members out of range, corrected in memory:";
         for (const std::string& c : changes) line += " " + c + ";";
+        if (dropped) {
+          // Pieces left out are gone from the record: the file as it was is kept, the corrected one
+          // takes its place.
+          std::string moveError;
+          const std::filesystem::path kept = engine::AtomicFile::MoveAside(filePath, &moveError);
+          line += kept.empty() ? " the file could not be kept aside: " + moveError : " the file is kept as " + kept.string();
+          if (!kept.empty()) SavePlayerInfo(filePath, *info);
+        }
         Log::Warn(line);
       }
       return info;

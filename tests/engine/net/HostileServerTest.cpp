@@ -2,6 +2,9 @@
 // time limit, and ends in an error the caller can act on.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -223,4 +226,105 @@ TEST(HostileServerTest, RepliesAreLoggedAsEscapedExcerpts) {
   const std::string chinese = std::string(199, 'a') + "中文";
   EXPECT_EQ(engine::Log::Excerpt(chinese).substr(0, 199), std::string(199, 'a'));
   EXPECT_EQ(engine::Log::Excerpt(chinese).substr(199, 3), "…");
+}
+
+namespace {
+
+// Speaks raw HTTP on a loopback port, so a reply can be as malformed or as long as a hostile server's:
+// the path picks what comes back, streamed until the client hangs up.
+class RawServer {
+ public:
+  RawServer() {
+    listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(::bind(listen_, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    socklen_t len = sizeof a;
+    ::getsockname(listen_, reinterpret_cast<sockaddr*>(&a), &len);
+    port_ = ntohs(a.sin_port);
+    ::listen(listen_, 8);
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~RawServer() {
+    stop_ = true;
+    ::shutdown(listen_, SHUT_RDWR);
+    ::close(listen_);
+    thread_.join();
+  }
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+ private:
+  void Serve() {
+    while (!stop_) {
+      const int c = ::accept(listen_, nullptr, nullptr);
+      if (c < 0) return;
+      std::string request;
+      char buf[1024];
+      while (request.find("\r\n\r\n") == std::string::npos) {
+        const ssize_t n = ::recv(c, buf, sizeof buf, 0);
+        if (n <= 0) break;
+        request.append(buf, static_cast<size_t>(n));
+      }
+      const std::string path = request.substr(4, request.find(' ', 4) - 4);
+      Answer(c, path);
+      ::close(c);
+    }
+  }
+  static bool Send(int c, const std::string& s) { return ::send(c, s.data(), s.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(s.size()); }
+  static void Answer(int c, const std::string& path) {
+    if (path == "/one-long-header") {
+      // Up to 400 MB in one header line.
+      if (!Send(c, "HTTP/1.1 200 OK\r\nX-Long: ")) return;
+      const std::string block(64 * 1024, 'h');
+      for (int i = 0; i < 6400 && Send(c, block);) ++i;
+    } else if (path == "/a-million-headers") {
+      if (!Send(c, "HTTP/1.1 200 OK\r\n")) return;
+      std::string block;
+      for (int i = 0; i < 1000; ++i) block += "a: b\r\n";
+      for (int i = 0; i < 1000 && Send(c, block);) ++i;
+    } else if (path == "/many-small-headers") {
+      std::string reply = "HTTP/1.1 200 OK\r\n";
+      for (int i = 0; i < 150; ++i) reply += "X-" + std::to_string(i) + ": 1\r\n";
+      Send(c, reply + "Content-Length: 2\r\n\r\nok");
+    } else {
+      std::string reply = "HTTP/1.1 200 OK\r\n";
+      for (int i = 0; i < 40; ++i) reply += "X-" + std::to_string(i) + ": " + std::string(100, 'v') + "\r\n";
+      Send(c, reply + "Content-Length: 13\r\nConnection: close\r\n\r\n1600000000000");
+    }
+  }
+
+  int listen_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+}  // namespace
+
+TEST(HostileServerTest, HeaderBlockAndHeaderCountAreCapped) {
+  engine::World::ResetForTests();
+  engine::MainThreadQueue::SetMainThread();
+  RawServer server;
+  HttpClient::Limits limits;
+  limits.maxSeconds = 20;
+  const struct {
+    const char* path;
+    bool ok;
+    const char* error;
+  } cases[] = {
+      {"/one-long-header", false, "reply headers larger than 65536 bytes"},
+      {"/a-million-headers", false, "reply headers larger than 65536 bytes"},
+      {"/many-small-headers", false, "reply with more than 100 headers"},
+      {"/plain", true, ""},
+  };
+  for (const auto& c : cases) {
+    const auto r = GetAndWait(server.Url(c.path), limits);
+    ASSERT_TRUE(r.has_value()) << c.path;
+    EXPECT_EQ(r->ok, c.ok) << c.path << ": " << r->error;
+    EXPECT_NE(r->error.find(c.error), std::string::npos) << c.path << ": " << r->error;
+    if (c.ok) {
+      EXPECT_EQ(r->body, "1600000000000");
+    }
+  }
 }

@@ -139,3 +139,20 @@ TEST(FontLibrary, OneReadOfTheFileServesEverySizeAndOutline) {
   }
   engine::FontLibrary::SetFontFile("");
 }
+
+// A lead byte whose continuation bytes are missing does not swallow the letters after it.
+TEST(TextRasterizer, InvalidUtf8IsDrawnAsTheReplacementCharacter) {
+  engine::World::ResetForTests();
+  ASSERT_FALSE(engine::FontLibrary::FontFile().empty()) << "no font with Chinese glyphs";
+  TextStyle s;
+  s.fontSize = 40;
+  const std::string r = "\xEF\xBF\xBD";
+  const struct {
+    std::string bad, same;
+  } cases[] = {{"\xE4" "AB", r + "AB"}, {"x\xF0\x9F" "yz", "x" + r + "yz"}, {"\xC0\xAF" "12", r + "12"}};
+  for (const auto& c : cases) {
+    const engine::Vec2 bad = TextRasterizer::Measure(c.bad, s), same = TextRasterizer::Measure(c.same, s);
+    EXPECT_EQ(bad.x, same.x) << c.same;
+    EXPECT_GT(bad.x, TextRasterizer::Measure(r, s).x) << c.same << ": the letters after it are drawn";
+  }
+}

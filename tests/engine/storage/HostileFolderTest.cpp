@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -195,4 +196,64 @@ TEST_F(HostileFolder, OneLockPerFolderThatEndsWithItsProcess) {
   ::waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_TRUE(first.Acquire(dir, &why)) << why;
+}
+
+// Writers killed mid-write leave "<name>.tmp-<pid>-<n>-<salt>" files; the game that holds the folder
+// removes them, and nothing else: a game that does not hold it removes nothing.
+TEST_F(HostileFolder, StaleTemporariesGoWhenTheFolderIsHeld) {
+  auto make = [&](const std::string& name) { std::ofstream(dir / name) << "partial"; };
+  const std::string own = "prefs.json.tmp-" + std::to_string(::getpid()) + "-0-1";
+  const std::vector<std::string> stale = {"persistentInfo.json.tmp-12345-0-987654", "prefs.json.tmp-1-22-3",
+                                          "MergePlayerData.json.tmp-99999-7-0"};
+  const std::vector<std::string> kept = {"persistentInfo.json", "notes.tmp-abc", "x.tmp-1-2", "y.tmp-1-2-3-4",
+                                         "z.tmp-1-2-3.bak", ".tmp-1-2-3", own};
+  for (const auto& n : stale) make(n);
+  for (const auto& n : kept) make(n);
+  fs::create_directories(dir / "logs");
+  make("logs/a.tmp-5-5-5");
+  fs::create_directories(dir / "folder.tmp-6-6-6");
+
+  engine::DataFolderLock other, mine;
+  std::string why;
+  ASSERT_TRUE(other.Acquire(dir, &why)) << why;
+  EXPECT_FALSE(mine.Acquire(dir, &why));
+  EXPECT_TRUE(mine.RemoveStaleTemporaries().empty()) << "not ours while another game holds it";
+  for (const auto& n : stale) EXPECT_TRUE(fs::exists(dir / n)) << n;
+  other.Release();
+
+  ASSERT_TRUE(mine.Acquire(dir, &why)) << why;
+  auto removed = mine.RemoveStaleTemporaries();
+  std::sort(removed.begin(), removed.end());
+  auto expected = stale;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(removed, expected);
+  for (const auto& n : stale) EXPECT_FALSE(fs::exists(dir / n)) << n;
+  for (const auto& n : kept) EXPECT_TRUE(fs::exists(dir / n)) << n;
+  EXPECT_TRUE(fs::exists(dir / "logs/a.tmp-5-5-5")) << "only the folder itself";
+  EXPECT_TRUE(fs::is_directory(dir / "folder.tmp-6-6-6"));
+}
+
+TEST_F(HostileFolder, OversizedSettingsAreKeptAsideAndOnlyKnownKeysKept) {
+  {
+    std::ofstream out(dir / "prefs.json");
+    out << "{\"sum\":1.5,\"pad\":\"" << std::string(15u * 1024 * 1024, 'p') << "\"}";
+  }
+  EXPECT_EQ(engine::Prefs::GetFloat("sum", 0), 0) << "an oversized file is not read";
+  ASSERT_EQ(Kept("prefs.json").size(), 1u);
+  EXPECT_GT(fs::file_size(Kept("prefs.json")[0]), 15u * 1024 * 1024) << "kept whole";
+  engine::Prefs::SetInt("isLook", 1);
+  EXPECT_LT(fs::file_size(dir / "prefs.json"), 100u);
+
+  engine::Prefs::SetKnownKeys([](std::string_view k) { return k == "sum" || k == "isLook"; });
+  {
+    std::ofstream out(dir / "prefs.json");
+    out << "{\"sum\":2.5,\"isLook\":1,\"junk1\":1,\"junk2\":\"x\"}";
+  }
+  engine::Prefs::Reload();
+  EXPECT_EQ(engine::Prefs::GetFloat("sum", 0), 2.5f);
+  EXPECT_FALSE(engine::Prefs::HasKey("junk1"));
+  EXPECT_TRUE(engine::Log::Contains("settings file: 2 keys the game does not use dropped"));
+  engine::Prefs::SetInt("isLook", 0);
+  EXPECT_EQ(Read(dir / "prefs.json").find("junk"), std::string::npos) << "unknown keys are not written back";
+  engine::Prefs::SetKnownKeys(nullptr);
 }

@@ -8,6 +8,7 @@
 
 #include "DataFixture.h"
 #include "game/data/ConfigError.h"
+#include "support/RecordEdit.h"
 
 using game::ConfigError;
 using game::GameData;
@@ -132,7 +133,8 @@ TEST_F(DataTest, CountsAtTheTopOfTheRangeSaturateInsteadOfWrapping) {
       {"AddHBTimes", [&] { data.AddHBTimes(); }, [&] { return data.PlayerInfo().hbTimes; }},
       {"AddScore (score)", [&] { data.AddScore(11); }, [&] { return data.PlayerInfo().BallInfo.Score; }},
       {"AddScore (grade)", [&] { data.AddScore(11); }, [&] { return data.PlayerInfo().BallInfo.Grade; }},
-      {"AddLevel", [&] { data.AddLevel(); }, [&] { return data.PlayerInfo().BallInfo.Level; }},
+      // The load brings a level down to what play reaches; the counter itself still saturates.
+      {"AddLevel", [&] { testing_support::EditRecord().BallInfo.Level = INT_MAX; data.AddLevel(); }, [&] { return data.PlayerInfo().BallInfo.Level; }},
       {"AddKey", [&] { data.AddKey(2); }, [&] { return data.PlayerInfo().BallInfo.key; }},
       {"UpdateTaskID", [&] { data.UpdateTaskID(); }, [&] { return data.PlayerInfo().BallInfo.TaskID; }},
       {"UpdateDividendDate", [&] { data.UpdateDividendDate(); }, [&] { return data.PlayerInfo().DayCaishen; }},

@@ -333,7 +333,7 @@ void Ball::Upgrade() {
   bounce->IsMaxLevel(levelNum);
   if (!gameObject().activeInHierarchy()) return;
   const ModelInfo* mode = data.ModelInfo();
-  if (mode && levelNum >= mode->Level + 7) bounce->Unlock(this);
+  if (mode && levelNum >= static_cast<long long>(mode->Level) + 7) bounce->Unlock(this);
 }
 
 void Ball::GoUp() { StartRoutine(Jump()); }

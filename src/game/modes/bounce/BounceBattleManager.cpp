@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIEventSystem.h"
 #include "game/data/GameData.h"
+#include "game/data/SatAdd.h"
 #include "game/data/StaticData.h"
 #include "game/modes/bounce/Ball.h"
 #include "game/modes/bounce/BounceBallManager.h"
@@ -140,7 +141,7 @@ void BounceBattleManager::StartLevel() {
 }
 
 void BounceBattleManager::CreateTerminus() {
-  Ball* goal = CreateBall(Level() + 7, false);
+  Ball* goal = CreateBall(SatAdd(Level(), 7), false);
   terminusBall = engine::Ref<Ball>(goal);
   if (!goal) return;
   BounceBoard* board = bounceBoard.Get();
@@ -396,7 +397,7 @@ void BounceBattleManager::LoseUpdate() {
 // ---- level pass ----
 
 void BounceBattleManager::TestPass() {
-  const int need = Level() + 7;
+  const long long need = static_cast<long long>(Level()) + 7;
   Ball* goal = terminusBall.Get();
   for (Ball* b : BounceBallManager::Instance().cubeList) {
     if (b != goal && b->levelNum >= need) {

@@ -16,7 +16,8 @@ FieldModel::MergeResult FieldModel::Upgrade(int level, const Record& r) const {
 }
 
 bool FieldModel::PassesOnContinue(int level, int playLevel) const {
-  return !lost && !passing && level >= playLevel + kContinuePassMargin;
+  // In long long: a level counter at its maximum must not wrap.
+  return !lost && !passing && level >= static_cast<long long>(playLevel) + kContinuePassMargin;
 }
 
 bool FieldModel::BeginPass() {

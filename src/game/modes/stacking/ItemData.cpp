@@ -48,7 +48,7 @@ int ItemData::TwoGetItemNum(int min, int max) {
 }
 
 float ItemData::LevelMinScore(int level, int max) {
-  return static_cast<float>(level * 100 * std::pow(1.5, std::max(max - 5, 1)));
+  return static_cast<float>(static_cast<double>(level) * 100 * std::pow(1.5, std::max(max - 5, 1)));
 }
 
 float ItemData::ItemScore(int level, float num) { return static_cast<float>(level) * num; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -13,9 +14,11 @@ class MergePlayerData {
   MergePlayerData();
 
   // The stored record; a fresh one when there is none. An unreadable file is kept aside and the
-  // game starts from a fresh record; members that are missing or of the wrong kind take their defaults.
+  // game starts from a fresh record; members that are missing or of the wrong kind take their defaults,
+  // and a file with a member of the wrong kind is kept aside too.
   static MergePlayerData Load();
-  static MergePlayerData FromJson(const nlohmann::json& j);
+  // unreadable (when given) collects the members of the wrong kind, which take their defaults.
+  static MergePlayerData FromJson(const nlohmann::json& j, std::vector<std::string>* unreadable = nullptr);
   nlohmann::ordered_json ToJson() const;
   bool Save() const;
 

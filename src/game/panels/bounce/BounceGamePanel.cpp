@@ -68,7 +68,7 @@ void BounceGamePanel::UpdateUI() {
     if (score) score->text = std::to_string(m->Score);
     if (score_Max) score_Max->text = std::to_string(m->BestScore);
     if (leftLevel) leftLevel->text = std::to_string(m->Grade);
-    if (rightLevel) rightLevel->text = std::to_string(m->Grade + 1);
+    if (rightLevel) rightLevel->text = std::to_string(static_cast<long long>(m->Grade) + 1);
     const int need = StaticData::Instance().GetScore(m->Grade);
     // A grade that needs nothing reads as a full bar.
     if (progressBar) progressBar->fillAmount = need <= 0 ? 1.0f : static_cast<float>(m->Exp) / static_cast<float>(need);

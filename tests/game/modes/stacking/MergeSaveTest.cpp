@@ -107,7 +107,51 @@ TEST_F(MergeSaveTest, MissingOrWrongMembersTakeTheirDefaults) {
   EXPECT_EQ(d.Cubeskinlist()[1], 1);
   EXPECT_EQ(d.Cubeskinlist()[20], 0);
   EXPECT_EQ(d.Cubeskinid(), 1);
-  EXPECT_EQ(BadCopies(), 0);
+  EXPECT_EQ(BadCopies(), 1) << "the member reset loses what the file held: the file is kept";
+}
+
+// As the main save is: a member of the wrong kind keeps the whole file aside, byte for byte, before
+// anything overwrites it; the members that could be read stay in play.
+TEST_F(MergeSaveTest, MemberOfTheWrongKindKeepsTheFileAside) {
+  const struct {
+    const char* text;
+    const char* member;
+  } cases[] = {
+      {R"({"Level": 12, "Coin": "x", "Keynum": 4})", "Coin"},
+      {R"({"Level": 12, "Keynum": 4, "Itemlist": [2, "4"]})", "Itemlist"},
+      {R"({"Level": 12, "Keynum": 4, "Taskid": 4294967296})", "Taskid"},
+      {R"({"Level": 12, "Keynum": 4, "IsFirst": 1.5})", "IsFirst"},
+      {R"({"Level": 12, "Keynum": 4, "Cubeskinid": null})", "Cubeskinid"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    Write(File(), c.text);
+    const game::MergePlayerData d = game::MergePlayerData::Load();
+    EXPECT_EQ(d.Level(), 12) << c.text;
+    EXPECT_EQ(d.Keynum(), 4) << c.text;
+    ASSERT_EQ(BadCopies(), 1) << c.text;
+    for (const auto& e : fs::directory_iterator(dir)) {
+      if (e.path().filename().string().rfind("MergePlayerData.json.bad-", 0) == 0) EXPECT_EQ(Read(e.path()), c.text);
+    }
+    ASSERT_TRUE(fs::exists(File())) << c.text << ": the record read takes the file's place";
+    EXPECT_EQ(nlohmann::json::parse(Read(File())).at("Level"), 12) << c.text;
+    EXPECT_EQ(game::MergePlayerData::Load().Keynum(), 4) << c.text;
+    EXPECT_EQ(BadCopies(), 1) << c.text << ": the rewritten file reads clean";
+  }
+}
+
+TEST_F(MergeSaveTest, LevelBeyondPlayIsBroughtDownAtLoad) {
+  Write(File(), R"({"Level": 2147483647, "Keynum": 2147483647, "Taskid": 2147483647, "Taskcomplect": 2147483647,
+                    "Coin": 3e38, "Score": -5})");
+  const game::MergePlayerData d = game::MergePlayerData::Load();
+  EXPECT_EQ(d.Level(), 1000000);
+  EXPECT_EQ(d.Keynum(), 1000000);
+  EXPECT_EQ(d.Taskid(), 1000000);
+  EXPECT_EQ(d.Taskcomplect(), 1000000);
+  EXPECT_EQ(d.Coin(), 1e9f);
+  EXPECT_EQ(d.Score(), 0);
+  EXPECT_EQ(BadCopies(), 0) << "a clamp loses nothing a player made";
 }
 
 // A child saves in a tight loop and is killed at a random moment: the file is always one whole record.

@@ -145,6 +145,15 @@ TEST_F(ClockTest, UnusableAnswersOnlySetTheFailureFlag) {
   SetUp();
 }
 
+TEST_F(ClockTest, AnEmptyAnswerIsSaid) {
+  TimeServer server(200, "");
+  GameClock::SetEndpoint(server.Url());
+  GameClock::Init();
+  RunUntilAnswered();
+  EXPECT_TRUE(GameClock::ServerTimeFaild.Get());
+  EXPECT_TRUE(engine::Log::Contains("time stamp reply is empty"));
+}
+
 TEST_F(ClockTest, NoEndpointFailsAtOnce) {
   GameClock::Init();
   EXPECT_TRUE(GameClock::ServerTimeFaild.Get());

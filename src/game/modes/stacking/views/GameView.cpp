@@ -33,7 +33,7 @@ void GameView::RefreshLevelView() {
   MergePlayerData* d = MergeMainGame::PlayerData();
   if (!d) return;
   if (mCLevel) mCLevel->text = std::to_string(d->Level());
-  if (mUpLevel) mUpLevel->text = std::to_string(d->Level() + 1);
+  if (mUpLevel) mUpLevel->text = std::to_string(static_cast<long long>(d->Level()) + 1);
 }
 
 void GameView::RefreshSliderView(float sl) {
