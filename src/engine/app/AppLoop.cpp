@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
@@ -130,6 +131,22 @@ struct WindowedRun {
   std::unique_ptr<ScenarioRunner> runner;
   std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
   int status = 0;
+  std::string shown;  // the scene whose first frame was last reported
+
+  // At the debug level, when a scene's first frame is on screen and how long that frame took: the
+  // start-up bench reads these (steady-clock time, the same clock as the launcher's).
+  void ReportFirstFrame(const std::string& scene, std::chrono::steady_clock::time_point begun) {
+    if (scene.empty() || scene == shown) return;
+    shown = scene;
+    const auto end = std::chrono::steady_clock::now();
+    char line[160];
+    std::snprintf(line, sizeof line, "first frame of %s on screen at %lld us (steady clock), frame %lld us",
+                  scene.c_str(),
+                  static_cast<long long>(
+                      std::chrono::duration_cast<std::chrono::microseconds>(end.time_since_epoch()).count()),
+                  static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(end - begun).count()));
+    Log::Debug(line);
+  }
 
   // False when the game must end; status then holds the exit status.
   bool Frame() {
@@ -150,8 +167,12 @@ struct WindowedRun {
     if (dt <= 0) dt = 1.0f / 60.0f;
     Input::BeginFrame();
     FullscreenKey(window.get());
+    // A switch at the frame's end frees the scene; its name is what is kept.
+    const Scene* active = World::Get().activeScene();
+    const std::string before = active ? active->name() : std::string();
     World::Get().Frame(dt);
     window->Present();
+    ReportFirstFrame(before, now);
     if (gQuit) {
       status = gQuitStatus;
       return false;

@@ -1,0 +1,67 @@
+// The start-up peer: an empty SDL2 + OpenGL window, opened the way the game opens its own (the same
+// context attributes, shown, vsync off and held at 60 frames a second), clearing and presenting frames
+// until it is told to stop. It reports its first frame on screen the way the game does at the debug
+// level, on the steady clock the launcher reads, so scripts/bench-startup can set the two side by side.
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+volatile std::sig_atomic_t gStop = 0;
+}
+
+int main(int argc, char** argv) {
+  int width = 540, height = 960;
+  if (argc > 1) std::sscanf(argv[1], "%dx%d", &width, &height);
+  std::signal(SIGTERM, [](int) { gStop = 1; });
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "empty_window: %s\n", SDL_GetError());
+    return 3;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_Window* window = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                            SDL_WINDOW_SHOWN);
+  if (!window) return 3;
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) return 3;
+  SDL_GL_MakeCurrent(window, context);
+  SDL_GL_SetSwapInterval(0);
+  bool first = true;
+  const Uint64 freq = SDL_GetPerformanceFrequency();
+  while (!gStop) {
+    const Uint64 begun = SDL_GetPerformanceCounter();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) gStop = 1;
+    }
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SDL_GL_SwapWindow(window);
+    if (first) {
+      first = false;
+      const auto now = std::chrono::steady_clock::now().time_since_epoch();
+      std::printf("first frame of empty on screen at %lld us (steady clock)\n",
+                  static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+      std::fflush(stdout);
+    }
+    const Uint64 spent = SDL_GetPerformanceCounter() - begun;
+    const Uint64 frame = freq / 60;
+    if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000 / freq));
+  }
+  SDL_GL_DeleteContext(context);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}
