@@ -167,6 +167,36 @@ Renderer::GpuMesh* Renderer::Upload(const Mesh& mesh) {
   return &g;
 }
 
+namespace {
+// The smaller levels, each the 2 x 2 average of the one above, made here: a software GL makes them with
+// a draw and a wait per level (milliseconds a texture, most of the first frame of a scene of small pictures).
+void UploadMipLevels(int w, int h, std::vector<uint8_t> level) {
+  std::vector<uint8_t> next;
+  for (int mip = 1; w > 1 || h > 1; ++mip) {
+    const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+    next.resize(static_cast<size_t>(nw) * nh * 4);
+    for (int y = 0; y < nh; ++y) {
+      const size_t r0 = static_cast<size_t>(std::min(2 * y, h - 1)) * w,
+                   r1 = static_cast<size_t>(std::min(2 * y + 1, h - 1)) * w;
+      for (int x = 0; x < nw; ++x) {
+        const size_t c0 = static_cast<size_t>(std::min(2 * x, w - 1)),
+                     c1 = static_cast<size_t>(std::min(2 * x + 1, w - 1));
+        uint8_t* out = &next[(static_cast<size_t>(y) * nw + x) * 4];
+        for (int k = 0; k < 4; ++k) {
+          const unsigned sum =
+              level[(r0 + c0) * 4 + k] + level[(r0 + c1) * 4 + k] + level[(r1 + c0) * 4 + k] + level[(r1 + c1) * 4 + k];
+          out[k] = static_cast<uint8_t>((sum + 2) / 4);
+        }
+      }
+    }
+    glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());
+    level.swap(next);
+    w = nw;
+    h = nh;
+  }
+}
+}  // namespace
+
 unsigned Renderer::TextureId(const Texture* tex) {
   if (!tex || tex->width() <= 0 || tex->height() <= 0) return white_;
   GpuTexture& g = textures_[tex];
@@ -187,7 +217,7 @@ unsigned Renderer::TextureId(const Texture* tex) {
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
-    if (tex->smooth) glGenerateMipmap(GL_TEXTURE_2D);
+    if (tex->smooth) UploadMipLevels(w, h, std::move(flipped));
     ++stats_.textureUploads;
     g.repeat = !tex->repeat;  // force the parameters below
   }
