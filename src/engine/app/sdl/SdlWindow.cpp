@@ -135,14 +135,7 @@ bool SdlWindow::Open(const Options& options, std::string* error) {
   if (!options.vsync) SDL_GL_SetSwapInterval(0);
 
   if (!options.fontFile.empty()) FontLibrary::SetFontFile(options.fontFile);
-  if (const auto& icon = WindowBackend::Icon(); icon && icon->width() > 0) {
-    std::vector<uint8_t>& px = icon->pixels();
-    if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), icon->width(), icon->height(), 32,
-                                                             icon->width() * 4, SDL_PIXELFORMAT_RGBA32)) {
-      SDL_SetWindowIcon(window_, s);
-      SDL_FreeSurface(s);
-    }
-  }
+  iconPending_ = true;
   renderer_ = std::make_unique<Renderer>();
   std::string why;
   if (!renderer_->Init(&why)) return fail(why);
@@ -296,9 +289,22 @@ bool SdlWindow::PumpEvents() {
   return running;
 }
 
+void SdlWindow::ShowIcon() {
+  iconPending_ = false;
+  if (const auto& icon = WindowBackend::Icon(); icon && icon->width() > 0) {
+    std::vector<uint8_t>& px = icon->pixels();
+    if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), icon->width(), icon->height(), 32,
+                                                             icon->width() * 4, SDL_PIXELFORMAT_RGBA32)) {
+      SDL_SetWindowIcon(window_, s);
+      SDL_FreeSurface(s);
+    }
+  }
+}
+
 void SdlWindow::Present() {
   if (!window_) return;
   SDL_GL_SwapWindow(window_);
+  if (iconPending_) ShowIcon();
   // Without vsync, hold the frame rate at the target instead of spinning.
   const int fps = Time::targetFrameRate();
   if (!vsync_ && fps > 0) {

@@ -52,6 +52,7 @@ class SdlWindow : public WindowBackend {
   static void FitDefaultSize(WindowPlacement* placement);
   void KeepPlacement();
   void UpdateScreenSize();
+  void ShowIcon();
   void EnsureRendererInWorld();
 
   SDL_Window* window_ = nullptr;
@@ -60,6 +61,7 @@ class SdlWindow : public WindowBackend {
   bool vsync_ = false;
   bool videoInitHere_ = false;
   unsigned long long lastPresentTicks_ = 0;
+  bool iconPending_ = false;  // painted and set after the first frame is on screen, which need not wait for it
   int windowW_ = 0, windowH_ = 0, drawW_ = 0, drawH_ = 0;
   // Only a window placed by the game itself is remembered: --window and hidden windows are a caller's.
   bool remember_ = false;
