@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "DataFixture.h"
+#include "TablesFixture.h"
 #include "game/data/ConfigError.h"
 
 using game::ConfigError;
@@ -10,19 +11,8 @@ using game::StaticData;
 
 namespace {
 
-class HostileTablesTest : public DataTest {
+class HostileTablesTest : public TablesTest {
  public:
-  void SetUp() override {
-    DataTest::SetUp();
-    assets = dir / "assets";
-    fs::create_directories(assets / "config");
-    for (const auto& e : fs::directory_iterator(fs::path(NM_ASSETS_DIR) / "config")) {
-      fs::copy_file(e.path(), assets / "config" / e.path().filename());
-    }
-    engine::Resources::SetAssetsDir(assets);
-  }
-  fs::path Table(const std::string& name) const { return assets / "config" / (name + ".json"); }
-
   // The ConfigError of starting up, or a failure when the game started.
   static std::optional<ConfigError> StartUp(const std::string& what) {
     try {
@@ -33,8 +23,6 @@ class HostileTablesTest : public DataTest {
     ADD_FAILURE() << what << ": started";
     return std::nullopt;
   }
-
-  fs::path assets;
 };
 
 const char* const kTables[] = {"LevelInfo", "PropShopInfo", "BallInfo", "SkinInfo", "BounceBallInfo", "BounceSkinInfo",
