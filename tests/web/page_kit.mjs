@@ -18,7 +18,7 @@ export function fail(why) {
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-function findChromium() {
+export function findChromium() {
   if (process.env.NM_CHROMIUM) return process.env.NM_CHROMIUM;
   for (const dir of (process.env.PATH || '').split(path.delimiter)) {
     for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {

@@ -7,6 +7,7 @@ import path from 'node:path';
 import { createRequire } from 'node:module';
 
 import { serve } from '../../src/app/web/serve.mjs';
+import { fail, findChromium } from './page_kit.mjs';
 
 const require = createRequire(import.meta.url);
 const puppeteer = require('puppeteer-core');
@@ -15,23 +16,6 @@ const [webDir, shotFile] = process.argv.slice(2);
 if (!webDir || !shotFile) {
   console.error('usage: node page_test.mjs WEB_DIR SHOT.png');
   process.exit(2);
-}
-
-function fail(why) {
-  console.error('page test failed: ' + why);
-  process.exitCode = 1;
-  throw new Error(why);
-}
-
-function findChromium() {
-  if (process.env.NM_CHROMIUM) return process.env.NM_CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-      const file = path.join(dir, name);
-      if (fs.existsSync(file)) return file;
-    }
-  }
-  fail('no chromium on PATH (set NM_CHROMIUM)');
 }
 
 // The game asks the page's origin for the time stamp: a good one first, then one over the size cap.
