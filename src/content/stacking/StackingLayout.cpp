@@ -131,8 +131,9 @@ game::GameView* BuildGameView(GameObject* views, game::MainView* main) {
     view->mAllKey.push_back(Pic("key" + std::to_string(i), go, {-290 + 56.0f * static_cast<float>(i), 446}, {48, 48},
                                 view->m_keyType[0]));
   }
+  // Right of the score, on the keys' row: the row under the keys is the drag hint's.
   view->mAddKeyTip =
-      &W::Label("mAddKeyTip", go, {-230, 390}, {240, 50}, engine::Tr("stack.got_key"), 30, W::kGold)->transform();
+      &W::Label("mAddKeyTip", go, {230, 440}, {240, 50}, engine::Tr("stack.got_key"), 30, W::kGold)->transform();
   view->mAddKeyTip->gameObject().SetActive(false);
   engine::Image* notice = UI::CreateImage("mModeNotice", go, {0, 300}, {560, 110}, Color::White(),
                                           W::Rounded(560, 110, 40, Color::FromBytes(60, 40, 30, 235), W::kGold, 5));

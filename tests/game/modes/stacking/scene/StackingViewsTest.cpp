@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -6,8 +7,12 @@
 
 #include "StackingFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/render/TextStyle.h"
+#include "engine/resources/Lang.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/modes/stacking/ItemData.h"
 #include "game/modes/stacking/views/DialView.h"
@@ -22,6 +27,45 @@
 namespace {
 
 game::MainView* Main() { return StackingGame::Game()->mMainView; }
+
+struct Box {
+  float x0, y0, x1, y1;
+};
+
+bool Overlap(const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+
+std::string Describe(const Box& b) {
+  return "[" + std::to_string(static_cast<int>(b.x0)) + ", " + std::to_string(static_cast<int>(b.x1)) + "] x [" +
+         std::to_string(static_cast<int>(b.y0)) + ", " + std::to_string(static_cast<int>(b.y1)) + "]";
+}
+
+Box WorldBox(const engine::GameObject* go) {
+  engine::Vec3 c[4];
+  go->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+  Box b{c[0].x, c[0].y, c[0].x, c[0].y};
+  for (const engine::Vec3& p : c) {
+    b.x0 = std::min(b.x0, p.x);
+    b.y0 = std::min(b.y0, p.y);
+    b.x1 = std::max(b.x1, p.x);
+    b.y1 = std::max(b.y1, p.y);
+  }
+  return b;
+}
+
+// Where a centred label's words are drawn: its own text measured, one font size high, in its rect's middle
+// (a label's rect is often the width of the screen while its words take a part of it).
+Box InkBox(const engine::GameObject* go, const std::string& text) {
+  auto* t = go->GetComponent<engine::Text>();
+  EXPECT_EQ(t->alignment, engine::TextAnchor::MiddleCenter) << go->name;
+  const Box r = WorldBox(go);
+  const float scale = (r.x1 - r.x0) / go->GetComponent<engine::RectTransform>()->rect().width;
+  engine::TextStyle style;
+  style.fontSize = t->fontSize;
+  const float w = std::min(engine::TextRasterizer::Measure(text, style).x * scale, r.x1 - r.x0);
+  const float h = static_cast<float>(t->fontSize) * scale;
+  const float cx = (r.x0 + r.x1) / 2, cy = (r.y0 + r.y1) / 2;
+  return {cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2};
+}
 
 }  // namespace
 
@@ -245,4 +289,38 @@ TEST(StackingViews, FailShopDialChestsAndBack) {
   s.Enter();
   EXPECT_EQ(StackingGame::Game(), g);
   EXPECT_EQ(s.Values(), (std::vector<int>{2, 64}));
+}
+
+// The "获得一把钥匙!" tip at its full size, in either language, lies on none of the play view's top row: the
+// drag hint, the score at its widest, the key icons, the level discs and bar, the red line.
+TEST(StackingViews, KeyTipLeavesTheHintAndTheTopRowReadable) {
+  for (engine::Lang::Id lang : {engine::Lang::Id::Zh, engine::Lang::Id::En}) {
+    engine::Lang::Set(lang, false);
+    StackingGame s;
+    s.SetColumn({2}, 8);
+    Main()->mGameView->mScoreText->text = "9.99M";
+    Main()->mGameView->KeyAnimation(1, 0);
+    s.harness.Seconds(1.2f);
+    ASSERT_TRUE(s.Shown("GameView/mAddKeyTip")) << engine::Lang::Code(lang);
+    engine::GameObject* tipGo = s.harness.Find("GameView/mAddKeyTip");
+    const Box tip = InkBox(tipGo, tipGo->GetComponent<engine::Text>()->text);
+    engine::GameObject* hint = s.harness.Find("GameView/hint");
+    engine::GameObject* score = s.harness.Find("GameView/mScoreText");
+    std::vector<std::pair<std::string, Box>> others = {
+        {"hint", InkBox(hint, hint->GetComponent<engine::Text>()->text)},
+        {"score", InkBox(score, "9.99M")},
+        {"cLevelBg", WorldBox(s.harness.Find("GameView/cLevelBg"))},
+        {"upLevelBg", WorldBox(s.harness.Find("GameView/upLevelBg"))},
+        {"sliderBg", WorldBox(s.harness.Find("GameView/sliderBg"))},
+        {"mDeathLine", WorldBox(s.harness.Find("GameView/mDeathLine"))}};
+    for (int i = 0; i < 3; ++i) others.emplace_back("key" + std::to_string(i), WorldBox(s.harness.Find("GameView/key" + std::to_string(i))));
+    for (const auto& [name, box] : others) {
+      EXPECT_FALSE(Overlap(tip, box)) << engine::Lang::Code(lang) << ": the key tip " << Describe(tip) << " lies on "
+                                      << name << " " << Describe(box);
+    }
+    const Box view = WorldBox(s.harness.Find("GameView"));
+    EXPECT_GE(tip.x0, view.x0) << engine::Lang::Code(lang);
+    EXPECT_LE(tip.x1, view.x1) << engine::Lang::Code(lang);
+  }
+  engine::Lang::Set(engine::Lang::Id::Zh, false);
 }
