@@ -449,6 +449,9 @@ void BounceBattleManager::UnlockAnim(Ball* b) {
     if (Ball* g = terminusBall.Get()) g->Recycle();
     terminusBall.Reset();
     GameData::Instance().AddLevel();
+    // The saved table still held the ball that made the goal: a start before the next supply would bring
+    // it back on the new level.
+    SaveCubeInfo();
     NextAnim();
   });
   bm->MoveCamera(kPassCamera, false);
