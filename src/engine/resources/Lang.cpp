@@ -146,8 +146,10 @@ const std::string* Lang::Rewrite(std::string_view oldText) {
   return it == m.end() ? nullptr : &it->second;
 }
 
-const std::string& Lang::Get(std::string_view key) {
-  const Table& now = TableOf(current_);
+const std::string& Lang::Get(std::string_view key) { return Get(key, current_); }
+
+const std::string& Lang::Get(std::string_view key, Id id) {
+  const Table& now = TableOf(id);
   if (auto it = now.find(key); it != now.end()) return it->second;
   const Table& zh = TableOf(Id::Zh);
   if (auto it = zh.find(key); it != zh.end()) return it->second;

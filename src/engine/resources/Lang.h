@@ -33,6 +33,8 @@ class Lang {
   // The text of key in the current language (Chinese when the current table lacks it; the key itself
   // when neither has it).
   static const std::string& Get(std::string_view key);
+  // The same in language id: the log keeps the game's own words whatever the player reads.
+  static const std::string& Get(std::string_view key, Id id);
   // Forgets the loaded tables (tests that change the assets folder).
   static void Reload();
 

@@ -309,8 +309,9 @@ void GamePanel::ShowClassicScore(int score, int best) {
 }
 
 void GamePanel::ShowModeOpened(GameType mode) {
+  constexpr engine::Lang::Id kLogLanguage = engine::Lang::Id::Zh;
+  engine::Log::Info(engine::Lang::Get("hud.new_mode", kLogLanguage) + HomePanel::ModeName(mode, kLogLanguage));
   const std::string line = engine::Tr("hud.new_mode") + HomePanel::ModeName(mode);
-  engine::Log::Info(line);
   // The bounce table hides this HUD behind its own screen: the notice goes where the player looks.
   BounceGamePanel* bounce = UIManager::Get<BounceGamePanel>();
   if (!IsOpen() && bounce && bounce->IsOpen() && bounce->modeNotice) {

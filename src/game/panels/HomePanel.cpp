@@ -29,12 +29,12 @@
 
 namespace game {
 
-std::string HomePanel::ModeName(GameType mode) {
+std::string HomePanel::ModeName(GameType mode, engine::Lang::Id lang) {
   // Keys of the string table; the sixth mode's code name CubeSZ is not a name a player reads.
   static constexpr std::array<const char*, 6> kNames = {"mode.ball",    "mode.cube",   "mode.stacking",
                                                         "mode.classic", "mode.bounce", "mode.number_cubes"};
   if (mode == GameType::None) return {};
-  return engine::Tr(kNames[static_cast<size_t>(ToInt(mode) - 1)]);
+  return engine::Lang::Get(kNames[static_cast<size_t>(ToInt(mode) - 1)], lang);
 }
 
 // The mode before this one opens it.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/resources/Lang.h"
 #include "game/data/GameType.h"
 #include "game/shell/BasePanel.h"
 
@@ -35,7 +36,7 @@ class HomePanel : public BasePanel {
   bool CanSycn() const;
 
   // "球球模式" … "CubeSZ" for the modes 1 … 6; empty for any other number.
-  static std::string ModeName(GameType mode);
+  static std::string ModeName(GameType mode, engine::Lang::Id lang = engine::Lang::current());
   // The unlock hint for a mode: the mode before it, "make 2048 to open", the mode itself.
   static std::string LockText(GameType mode);
 

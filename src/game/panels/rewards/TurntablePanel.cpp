@@ -89,9 +89,8 @@ void TurntablePanel::CheckData() {
     std::string message;
   };
   const int hour = engine::DateTime::Now().Hour();
-  const Period period = hour < 12   ? Period{1, engine::Tr("wheel.refresh_0")}
-                        : hour < 18 ? Period{2, engine::Tr("wheel.refresh_12")}
-                                    : Period{3, engine::Tr("wheel.refresh_18")};
+  // Log lines only, in the game's own words like every other.
+  const Period period = hour < 12 ? Period{1, "大于0点刷新"} : hour < 18 ? Period{2, "大于12点刷新"} : Period{3, "大于18点刷新"};
   const PlayerInfo& p = data.PlayerInfo();
   const bool done = period.flag == 1 ? p.isZeroRest : period.flag == 2 ? p.isTwelveRest : p.isEighteenRest;
   if (done) return;

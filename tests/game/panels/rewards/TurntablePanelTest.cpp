@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/resources/Lang.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Toggle.h"
@@ -86,6 +87,15 @@ TEST_F(TurntablePanelTest, RefillsToTenOnANewDayAndOncePerPeriod) {
     EXPECT_EQ(Saved()["TurntableNum"].get<int>(), s.leftAfter) << s.what;
     Wheel()->Back();
   }
+  // The refill's log line keeps the game's own words for a player who reads English.
+  engine::Lang::Set(engine::Lang::Id::En, false);
+  DateTime::SetNowForTests(At(11, 13));
+  engine::Log::ClearHistory();
+  Wheel()->Show();
+  EXPECT_EQ(Player().TurntableNum, 10);
+  EXPECT_TRUE(engine::Log::Contains("大于12点刷新"));
+  Wheel()->Back();
+  engine::Lang::Set(engine::Lang::Id::Zh, false);
 
   // The HUD's wheel button wears its red point while turns are left.
   Player().TurntableNum = 0;
