@@ -90,7 +90,9 @@ void TurntablePanel::CheckData() {
   };
   const int hour = engine::DateTime::Now().Hour();
   // Log lines only, in the game's own words like every other.
-  const Period period = hour < 12 ? Period{1, "大于0点刷新"} : hour < 18 ? Period{2, "大于12点刷新"} : Period{3, "大于18点刷新"};
+  const Period period = hour < 12   ? Period{1, "大于0点刷新"}
+                        : hour < 18 ? Period{2, "大于12点刷新"}
+                                    : Period{3, "大于18点刷新"};
   const PlayerInfo& p = data.PlayerInfo();
   const bool done = period.flag == 1 ? p.isZeroRest : period.flag == 2 ? p.isTwelveRest : p.isEighteenRest;
   if (done) return;

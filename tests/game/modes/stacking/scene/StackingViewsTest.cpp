@@ -313,7 +313,10 @@ TEST(StackingViews, KeyTipLeavesTheHintAndTheTopRowReadable) {
         {"upLevelBg", WorldBox(s.harness.Find("GameView/upLevelBg"))},
         {"sliderBg", WorldBox(s.harness.Find("GameView/sliderBg"))},
         {"mDeathLine", WorldBox(s.harness.Find("GameView/mDeathLine"))}};
-    for (int i = 0; i < 3; ++i) others.emplace_back("key" + std::to_string(i), WorldBox(s.harness.Find("GameView/key" + std::to_string(i))));
+    for (int i = 0; i < 3; ++i) {
+      const std::string key = "key" + std::to_string(i);
+      others.emplace_back(key, WorldBox(s.harness.Find("GameView/" + key)));
+    }
     for (const auto& [name, box] : others) {
       EXPECT_FALSE(Overlap(tip, box)) << engine::Lang::Code(lang) << ": the key tip " << Describe(tip) << " lies on "
                                       << name << " " << Describe(box);
