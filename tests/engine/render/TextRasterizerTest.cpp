@@ -156,3 +156,35 @@ TEST(TextRasterizer, InvalidUtf8IsDrawnAsTheReplacementCharacter) {
     EXPECT_GT(bad.x, TextRasterizer::Measure(r, s).x) << c.same << ": the letters after it are drawn";
   }
 }
+
+// Measuring lays the text out without drawing it, and gives the size of the picture it would draw.
+TEST(TextRasterizer, MeasureIsThePictureSizeWithoutDrawing) {
+  engine::World::ResetForTests();
+  ASSERT_FALSE(engine::FontLibrary::FontFile().empty()) << "no font with Chinese glyphs";
+  struct Case {
+    const char* text;
+    int size;
+    int outline;
+    int wrap;
+    bool rich;
+  } cases[] = {{"Number Merge", 40, 0, 0, false},      {"合成数字", 84, 0, 0, false},
+               {"two\nlines", 30, 2, 0, false},         {"a long line that wraps at the box", 24, 0, 120, false},
+               {"<size=80>2048</size> to open", 30, 3, 0, true}, {" ", 20, 0, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TextStyle s;
+    s.fontSize = c.size;
+    s.outline = c.outline;
+    s.wrapWidth = c.wrap;
+    s.richText = c.rich;
+    TextRasterizer::ClearCache();
+    const uint64_t drawn = TextRasterizer::rasterizationCount();
+    const engine::Vec2 measured = TextRasterizer::Measure(c.text, s);
+    EXPECT_EQ(TextRasterizer::rasterizationCount(), drawn);
+    auto tex = TextRasterizer::Rasterize(c.text, s);
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(measured.x, tex->width());
+    EXPECT_EQ(measured.y, tex->height());
+    EXPECT_EQ(TextRasterizer::Measure(c.text, s).x, tex->width());
+  }
+}
