@@ -1,5 +1,7 @@
 #include "content/panels/hud/LabelFit.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/render/TextStyle.h"
@@ -8,10 +10,24 @@
 namespace content {
 
 int LabelFit::FittedSize(const std::string& text, int fontSize, float width) {
-  engine::TextStyle style;
-  style.fontSize = fontSize;
-  while (style.fontSize > 12 && engine::TextRasterizer::Measure(text, style).x > width - 4) --style.fontSize;
-  return style.fontSize;
+  const float room = width - 4;
+  auto widthAt = [&text](int size) {
+    engine::TextStyle style;
+    style.fontSize = size;
+    return engine::TextRasterizer::Measure(text, style).x;
+  };
+  if (fontSize <= 12) return fontSize;
+  const float full = widthAt(fontSize);
+  if (full <= room) return fontSize;
+  // A text widens with its size, near enough in proportion: start from the proportional guess and step
+  // to the largest size that fits, instead of trying (and opening a face for) every size on the way down.
+  int size = std::clamp(static_cast<int>(fontSize * std::max(0.0f, room) / full), 12, fontSize - 1);
+  if (widthAt(size) > room) {
+    while (size > 12 && widthAt(size - 1) > room) --size;
+    return std::max(12, size - 1);
+  }
+  while (size + 1 < fontSize && widthAt(size + 1) <= room) ++size;
+  return size;
 }
 
 void LabelFit::OnLanguageChanged() {
