@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextRasterizer.h"
@@ -141,6 +142,41 @@ TEST(FontLibrary, OneReadOfTheFileServesEverySizeAndOutline) {
 }
 
 // A lead byte whose continuation bytes are missing does not swallow the letters after it.
+// The window's start looks the font up on a thread of its own; whatever asks first waits for it and gets
+// what a lookup on the spot gets, with its warning, and the same pictures. Run under ThreadSanitizer too.
+TEST(FontLibrary, ResolvingInTheBackgroundGivesTheSameFont) {
+  engine::World::ResetForTests();
+  engine::FontLibrary::SetFontFile("");
+  const std::string direct = engine::FontLibrary::FontFile();
+  ASSERT_FALSE(direct.empty());
+  TextRasterizer::ClearCache();
+  TextStyle style;
+  style.fontSize = 36;
+  style.outline = 2;
+  const std::vector<uint8_t> drawn = TextRasterizer::Rasterize("红包 2048", style)->pixels();
+  struct Case {
+    std::string named;
+    bool warns;
+    std::string expected;
+  } cases[] = {{"", false, direct}, {direct, false, direct}, {"/nonexistent/nm-font.ttf", true, direct}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    engine::Log::ClearHistory();
+    engine::FontLibrary::SetFontFile(c.named);
+    const int before = engine::FontLibrary::FileReads();
+    engine::FontLibrary::ResolveInBackground();
+    // The main thread goes on meanwhile; the first use joins the lookup.
+    TextRasterizer::ClearCache();
+    const auto t = TextRasterizer::Rasterize("红包 2048", style);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(engine::FontLibrary::FontFile(), c.expected);
+    EXPECT_EQ(t->pixels(), drawn);
+    EXPECT_LE(engine::FontLibrary::FileReads() - before, 2);
+    EXPECT_EQ(engine::Log::Contains("font file not found"), c.warns);
+  }
+  engine::FontLibrary::SetFontFile("");
+}
+
 TEST(TextRasterizer, InvalidUtf8IsDrawnAsTheReplacementCharacter) {
   engine::World::ResetForTests();
   ASSERT_FALSE(engine::FontLibrary::FontFile().empty()) << "no font with Chinese glyphs";
