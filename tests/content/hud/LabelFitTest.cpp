@@ -8,7 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/panels/hud/HudWidgets.h"
 #include "content/panels/hud/LabelFit.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/resources/Lang.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/render/TextStyle.h"
 
@@ -48,4 +54,45 @@ TEST(LabelFit, FittedSizeIsTheLargestThatFits) {
   }
 }
 
+// A label on a screen that starts hidden is fitted when the screen is first shown, to the text it was made
+// with; one on screen is fitted at once, also inside a scene's build; a size set by hand meanwhile stays.
+TEST(LabelFit, AHiddenLabelIsFittedWhenFirstShown) {
+  engine::World::ResetForTests();
+  engine::Lang::Set(engine::Lang::Id::En, false);
+  const std::string text = "Number Merge";
+  const int fitted = content::LabelFit::FittedSize(text, 40, 160);
+  ASSERT_LT(fitted, 40);
+  for (bool inBuild : {false, true}) {
+    SCOPED_TRACE(inBuild ? "in a build" : "at run time");
+    engine::World& w = engine::World::Get();
+    if (inBuild) w.BeginBatch();
+    engine::GameObject* canvas = engine::UI::CreateCanvas("Canvas");
+    engine::GameObject* shown = engine::UI::CreateStretched("Shown", canvas);
+    engine::GameObject* hidden = engine::UI::CreateStretched("Hidden", canvas);
+    engine::GameObject* byHand = engine::UI::CreateStretched("ByHand", canvas);
+    // At run time a screen is hidden before its labels are made; in a build, at any time before its end.
+    if (!inBuild) {
+      hidden->SetActive(false);
+      byHand->SetActive(false);
+    }
+    engine::Text* a = content::HudWidgets::Label("a", shown, {0, 0}, {160, 60}, text, 40);
+    engine::Text* b = content::HudWidgets::Label("b", hidden, {0, 0}, {160, 60}, text, 40);
+    engine::Text* c = content::HudWidgets::Label("c", byHand, {0, 0}, {160, 60}, text, 40);
+    hidden->SetActive(false);
+    byHand->SetActive(false);
+    c->fontSize = fitted - 3;
+    b->text = "A text set later, much longer than the one it was made with";
+    if (inBuild) w.EndBatch();
+    EXPECT_EQ(a->fontSize, fitted);
+    EXPECT_EQ(b->fontSize, 40);
+    hidden->SetActive(true);
+    byHand->SetActive(true);
+    EXPECT_EQ(b->fontSize, fitted);
+    EXPECT_EQ(c->fontSize, fitted - 3);
+    engine::World::ResetForTests();
+  }
+  engine::Lang::Set(engine::Lang::Id::Zh, false);
+}
+
 }  // namespace
+

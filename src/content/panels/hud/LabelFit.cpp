@@ -30,7 +30,18 @@ int LabelFit::FittedSize(const std::string& text, int fontSize, float width) {
   return size;
 }
 
+void LabelFit::OnEnable() {
+  shown_ = true;
+  if (!fitWhenShown) return;
+  fitWhenShown = false;
+  // A size set by hand since is kept, as it was when the fitting came first.
+  auto* t = gameObject().GetComponent<engine::Text>();
+  if (t && t->fontSize == fontSize) t->fontSize = FittedSize(textAtBuild, fontSize, width);
+  textAtBuild.clear();
+}
+
 void LabelFit::OnLanguageChanged() {
+  fitWhenShown = false;
   auto* t = gameObject().GetComponent<engine::Text>();
   if (!t || fontSize <= 0) return;
   // The game's own language keeps the layout as drawn.
