@@ -21,7 +21,8 @@ int LabelFit::FittedSize(const std::string& text, int fontSize, float width) {
   if (full <= room) return fontSize;
   // A text widens with its size, near enough in proportion: start from the proportional guess and step
   // to the largest size that fits, instead of trying (and opening a face for) every size on the way down.
-  int size = std::clamp(static_cast<int>(fontSize * std::max(0.0f, room) / full), 12, fontSize - 1);
+  const float guess = full > 0 ? fontSize * std::max(0.0f, room) / full : 0.0f;  // a box narrower than nothing
+  int size = std::clamp(static_cast<int>(guess), 12, fontSize - 1);
   if (widthAt(size) > room) {
     while (size > 12 && widthAt(size - 1) > room) --size;
     return std::max(12, size - 1);
