@@ -132,17 +132,23 @@ void BuildMainScene() {
 std::vector<std::function<void()>> MainScenePreparation() {
   // Each step makes a share of what the first game needs (sounds, the music, the first pieces' faces), so
   // the bar moves while they are made and the scene starts without a stall.
-  return {
+  std::vector<std::function<void()>> steps = {
       [] {
         for (std::string_view path : kSoundEffectPaths) PrepareSound(path);
         for (std::string_view path : kUiSoundPaths) PrepareSound(path);
       },
       [] { PrepareSound(kBackgroundMusicPath); },
-      [] {
-        const std::vector<std::string> faces = engine::Resources::List<engine::Sprite>("Textures/fu/");
-        for (size_t i = 0; i < faces.size() && i < 12; ++i) engine::Resources::Load<engine::Sprite>(faces[i]);
-      },
   };
+  // A face a step, painted as well as made: the first pieces show them in the scene's first frame.
+  for (size_t i = 0; i < 12; ++i) {
+    steps.push_back([i] {
+      const std::vector<std::string> faces = engine::Resources::List<engine::Sprite>("Textures/fu/");
+      if (i >= faces.size()) return;
+      const engine::Sprite* face = engine::Resources::Load<engine::Sprite>(faces[i]);
+      if (face && face->texture) face->texture->PaintNow();
+    });
+  }
+  return steps;
 }
 
 }  // namespace content

@@ -74,15 +74,17 @@ bool AudioSystem::Init(bool wantDevice) {
   JoinWorld();
   if (deviceOpen_) return true;
   if (!wantDevice) return false;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Warn(std::string("Audio: no sound device (") + SDL_GetError() + "), sounds play silently");
-    return false;
+  if (!sdlAudioInited_) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      Log::Warn(std::string("Audio: no sound device (") + SDL_GetError() + "), sounds play silently");
+      return false;
+    }
+    sdlAudioInited_ = true;
   }
-  sdlAudioInited_ = true;
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // SDL audio stays up until Shutdown: stopping it here waits out its device watcher's 0.1 s nap,
+    // which on a machine without sound was most of the time before the first frame.
     Log::Warn(std::string("Audio: could not open the mixer (") + Mix_GetError() + "), sounds play silently");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    sdlAudioInited_ = false;
     return false;
   }
   for (auto& f : g_finished) f.store(0);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,13 @@ struct FontState {
   // for as long as they are open.
   std::vector<char> bytes;
   int fileReads = 0;
+  // Resolving on a thread of its own (ResolveInBackground); joined before any of the above is read,
+  // and its log lines are written then, on the main thread.
+  std::thread resolving;
+  std::vector<std::pair<LogType, std::string>> resolvingLog;
+  ~FontState() {
+    if (resolving.joinable()) resolving.join();
+  }
 };
 FontState& Fonts() {
   static FontState s;
@@ -89,9 +97,74 @@ std::string FontLibrary::FindWithFontconfig() {
 #endif
 }
 
+namespace {
+void Settle(FontState& s) {
+  if (!s.resolving.joinable()) return;
+  s.resolving.join();
+  for (auto& [type, line] : std::exchange(s.resolvingLog, {})) Log::Write(type, line);
+}
+
+bool StartTtf() {
+  if (TTF_WasInit()) return true;
+  if (TTF_Init() != 0) {
+    Log::Error(std::string("text: SDL_ttf cannot start: ") + TTF_GetError());
+    return false;
+  }
+  // Fonts and fontconfig's caches go back at exit, so leak checks see only our own mistakes.
+  std::atexit([] {
+    Settle(Fonts());
+    FontLibrary::CloseAll();
+    TTF_Quit();
+#if !defined(__EMSCRIPTEN__)
+    FcFini();
+#endif
+  });
+  return true;
+}
+
+// Fills resolved, bytes and faceIndex; may run on the resolving thread, so it logs into log.
+void Resolve(FontState& s, std::vector<std::pair<LogType, std::string>>* log) {
+  if (!s.requested.empty()) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(s.requested, ec) && ReadWhole(s.requested, &s.bytes)) {
+      s.resolved = s.requested;
+      return;
+    }
+    log->emplace_back(LogType::Warning, "text: font file not found, using the system font: " + s.requested);
+  }
+  // fontconfig's choice first, then the fonts the setup script installs.
+  std::string candidate = FontLibrary::FindWithFontconfig();
+  if (!candidate.empty() && CoversChinese(candidate, s.faceIndex, &s.bytes)) {
+    s.resolved = candidate;
+    return;
+  }
+  for (const char* known : {kPackagedFont, "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+                            "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"}) {
+    if (known != candidate && CoversChinese(known, 0, &s.bytes)) {
+      s.faceIndex = 0;
+      s.resolved = known;
+      return;
+    }
+  }
+  // No Chinese, but better than no text.
+  if (!candidate.empty() && ReadWhole(candidate, &s.bytes)) s.resolved = candidate;
+  if (s.resolved.empty()) log->emplace_back(LogType::Error, "text: no font found; texts will not be drawn");
+}
+
+// Forgets the last resolution; false when SDL_ttf cannot start (no font then).
+bool BeginResolve(FontState& s) {
+  s.resolvedOnce = true;
+  s.resolved.clear();
+  s.bytes.clear();
+  s.faceIndex = 0;
+  return StartTtf();
+}
+}  // namespace
+
 void FontLibrary::SetFontFile(std::string path) {
   CloseAll();
   FontState& s = Fonts();
+  Settle(s);
   s.requested = std::move(path);
   s.resolvedOnce = false;
   s.bytes.clear();
@@ -99,51 +172,22 @@ void FontLibrary::SetFontFile(std::string path) {
 
 const std::string& FontLibrary::FontFile() {
   FontState& s = Fonts();
+  Settle(s);
   if (s.resolvedOnce) return s.resolved;
-  s.resolvedOnce = true;
-  s.resolved.clear();
-  s.bytes.clear();
-  s.faceIndex = 0;
-  if (!TTF_WasInit()) {
-    if (TTF_Init() != 0) {
-      Log::Error(std::string("text: SDL_ttf cannot start: ") + TTF_GetError());
-      return s.resolved;
-    }
-    // Fonts and fontconfig's caches go back at exit, so leak checks see only our own mistakes.
-    std::atexit([] {
-      CloseAll();
-      TTF_Quit();
-#if !defined(__EMSCRIPTEN__)
-      FcFini();
-#endif
-    });
-  }
-  if (!s.requested.empty()) {
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(s.requested, ec) && ReadWhole(s.requested, &s.bytes)) {
-      s.resolved = s.requested;
-      return s.resolved;
-    }
-    Log::Warn("text: font file not found, using the system font: " + s.requested);
-  }
-  // fontconfig's choice first, then the fonts the setup script installs.
-  std::string candidate = FindWithFontconfig();
-  if (!candidate.empty() && CoversChinese(candidate, s.faceIndex, &s.bytes)) {
-    s.resolved = candidate;
-    return s.resolved;
-  }
-  for (const char* known : {kPackagedFont, "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
-                            "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"}) {
-    if (known != candidate && CoversChinese(known, 0, &s.bytes)) {
-      s.faceIndex = 0;
-      s.resolved = known;
-      return s.resolved;
-    }
-  }
-  // No Chinese, but better than no text.
-  if (!candidate.empty() && ReadWhole(candidate, &s.bytes)) s.resolved = candidate;
-  if (s.resolved.empty()) Log::Error("text: no font found; texts will not be drawn");
+  if (!BeginResolve(s)) return s.resolved;
+  std::vector<std::pair<LogType, std::string>> log;
+  Resolve(s, &log);
+  for (auto& [type, line] : log) Log::Write(type, line);
   return s.resolved;
+}
+
+void FontLibrary::ResolveInBackground() {
+#if !defined(__EMSCRIPTEN__)
+  FontState& s = Fonts();
+  Settle(s);
+  if (s.resolvedOnce || !BeginResolve(s)) return;
+  s.resolving = std::thread([&s] { Resolve(s, &s.resolvingLog); });
+#endif
 }
 
 TTF_Font* FontLibrary::Get(int pixelSize, int outline) {
@@ -165,7 +209,10 @@ TTF_Font* FontLibrary::Get(int pixelSize, int outline) {
   return f;
 }
 
-int FontLibrary::FileReads() { return Fonts().fileReads; }
+int FontLibrary::FileReads() {
+  Settle(Fonts());
+  return Fonts().fileReads;
+}
 
 void FontLibrary::CloseAll() {
   for (auto& [k, f] : Fonts().open) TTF_CloseFont(f);

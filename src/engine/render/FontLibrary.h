@@ -14,13 +14,15 @@ class FontLibrary {
   static void SetFontFile(std::string path);  // empty: back to the fontconfig choice
   // The file in use, resolved on first call; empty when no usable font exists.
   static const std::string& FontFile();
+  // Starts finding and reading the font on a thread of its own (fontconfig and a file of megabytes take a
+  // first frame's worth of time); the first use waits for it.
+  static void ResolveInBackground();
   // Null when no font can be opened (callers then draw no text).
   static _TTF_Font* Get(int pixelSize, int outline = 0);
   static void CloseAll();
   // How many times a font file has been read whole since start: once per file in use.
   static int FileReads();
 
- private:
   static std::string FindWithFontconfig();
 };
 

@@ -285,9 +285,16 @@ std::shared_ptr<Texture> TextRasterizer::Rasterize(std::string_view text, const 
 }
 
 Vec2 TextRasterizer::Measure(std::string_view text, const TextStyle& style) {
-  auto t = Rasterize(text, style);
-  if (!t) return {0, 0};
-  return {static_cast<float>(t->width()), static_cast<float>(t->height())};
+  if (text.empty()) return {0, 0};
+  Cache& c = TheCache();
+  if (auto it = c.index.find(KeyOf(text, style)); it != c.index.end()) {
+    const Texture& t = *it->second->texture;
+    return {static_cast<float>(t.width()), static_cast<float>(t.height())};
+  }
+  // The layout alone gives the picture's size: fitting a label tries many sizes it never draws.
+  if (!FontLibrary::Get(style.fontSize)) return {0, 0};
+  const Layout layout = DoLayout(Parse(text, style), style);
+  return {static_cast<float>(std::max(1, layout.width)), static_cast<float>(std::max(1, layout.height))};
 }
 
 size_t TextRasterizer::cacheSize() { return TheCache().order.size(); }

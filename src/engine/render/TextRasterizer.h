@@ -28,7 +28,7 @@ class TextRasterizer {
   // Null for an empty text or when no font is available. The texture stays valid while it is cached or
   // while the caller holds it.
   static std::shared_ptr<Texture> Rasterize(std::string_view text, const TextStyle& style);
-  // Size in pixels the text would take (cached like Rasterize).
+  // Size in pixels of the texture Rasterize would make; measured without drawing when not cached.
   static Vec2 Measure(std::string_view text, const TextStyle& style);
 
   static uint64_t rasterizationCount() { return rasterizations_; }

@@ -38,6 +38,8 @@ class Texture {
   // at once when the pixels are already made.
   void PaintLater(PaintStep step);
   bool painted() const { return pending_.empty() && !blank_; }
+  // Makes the pixels now (a loading screen paints what the next scene shows first).
+  void PaintNow() const { Realise(); }
   void MarkChanged() { ++version_; }
   // The renderer asks before uploading: the answer counts the painting still to do.
   unsigned version() const {

@@ -5,6 +5,8 @@
 
 #include "content/art/NumberArt.h"
 #include "content/art/RegisterArt.h"
+#include "content/scenes/MainScene.h"
+#include "content/sound/Sounds.h"
 #include "engine/core/World.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
@@ -104,4 +106,22 @@ TEST(RegisterArt, EveryLoadedPathResolves) {
   EXPECT_NE(Resources::Load<engine::Texture>("Textures/ballNum/2")->pixels(),
             Resources::Load<engine::Texture>("Textures/ballNum/4")->pixels());
   Resources::Clear();
+}
+
+// The loading screen paints the first pieces' faces, a step at a time, so the scene's first frame does not.
+TEST(MainScenePreparation, PaintsTheFirstFacesBeforeTheSceneStarts) {
+  engine::World::ResetForTests();
+  Resources::Clear();
+  content::RegisterArt();
+  content::RegisterSounds();
+  const std::vector<std::string> faces = Resources::List<engine::Sprite>("Textures/fu/");
+  ASSERT_GE(faces.size(), 12u);
+  const auto steps = content::MainScenePreparation();
+  for (const auto& step : steps) step();
+  for (size_t i = 0; i < faces.size(); ++i) {
+    const engine::Sprite* face = Resources::Load<engine::Sprite>(faces[i]);
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->texture, nullptr);
+    EXPECT_EQ(face->texture->painted(), i < 12) << faces[i];
+  }
 }

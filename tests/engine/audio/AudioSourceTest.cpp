@@ -190,6 +190,32 @@ TEST(AudioSystem, WithoutADeviceEverythingPlaysSilently) {
   }
 }
 
+// A driver that starts but a device that will not open: SDL audio is kept (stopping it waits out the
+// driver's device watcher) and given back once at Shutdown, however often the opening was tried.
+TEST(AudioSystem, AMixerThatCannotOpenKeepsSdlAudioUntilShutdown) {
+  World::ResetForTests();
+  engine::Log::ClearHistory();
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("AUDIODEV", "nm-no-such-device", 1);
+  const bool opened = AudioSystem::Get().Init(true);
+  const bool second = AudioSystem::Get().Init(true);
+  unsetenv("SDL_AUDIODRIVER");
+  unsetenv("AUDIODEV");
+  if (engine::Log::Contains("no sound device")) GTEST_SKIP() << "no ALSA driver here";
+  EXPECT_FALSE(opened);
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(engine::Log::Contains("could not open the mixer"));
+  EXPECT_FALSE(AudioSystem::Get().hasDevice());
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  auto clip = Tone("quiet", 0.1f);
+  AudioSource* src = MakeSource(clip.get(), false, true);
+  EXPECT_TRUE(src->isPlaying());
+  Frames(10);
+  EXPECT_FALSE(src->isPlaying());
+  AudioSystem::Get().Shutdown();
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
 TEST(AudioClip, WavImageCarriesTheSamples) {
   World::ResetForTests();
   auto clip = AudioClip::Create("w", {0.0f, 1.0f, -1.0f, 0.5f}, 22050, 2);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextRasterizer.h"
@@ -141,6 +142,41 @@ TEST(FontLibrary, OneReadOfTheFileServesEverySizeAndOutline) {
 }
 
 // A lead byte whose continuation bytes are missing does not swallow the letters after it.
+// The window's start looks the font up on a thread of its own; whatever asks first waits for it and gets
+// what a lookup on the spot gets, with its warning, and the same pictures. Run under ThreadSanitizer too.
+TEST(FontLibrary, ResolvingInTheBackgroundGivesTheSameFont) {
+  engine::World::ResetForTests();
+  engine::FontLibrary::SetFontFile("");
+  const std::string direct = engine::FontLibrary::FontFile();
+  ASSERT_FALSE(direct.empty());
+  TextRasterizer::ClearCache();
+  TextStyle style;
+  style.fontSize = 36;
+  style.outline = 2;
+  const std::vector<uint8_t> drawn = TextRasterizer::Rasterize("红包 2048", style)->pixels();
+  struct Case {
+    std::string named;
+    bool warns;
+    std::string expected;
+  } cases[] = {{"", false, direct}, {direct, false, direct}, {"/nonexistent/nm-font.ttf", true, direct}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    engine::Log::ClearHistory();
+    engine::FontLibrary::SetFontFile(c.named);
+    const int before = engine::FontLibrary::FileReads();
+    engine::FontLibrary::ResolveInBackground();
+    // The main thread goes on meanwhile; the first use joins the lookup.
+    TextRasterizer::ClearCache();
+    const auto t = TextRasterizer::Rasterize("红包 2048", style);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(engine::FontLibrary::FontFile(), c.expected);
+    EXPECT_EQ(t->pixels(), drawn);
+    EXPECT_LE(engine::FontLibrary::FileReads() - before, 2);
+    EXPECT_EQ(engine::Log::Contains("font file not found"), c.warns);
+  }
+  engine::FontLibrary::SetFontFile("");
+}
+
 TEST(TextRasterizer, InvalidUtf8IsDrawnAsTheReplacementCharacter) {
   engine::World::ResetForTests();
   ASSERT_FALSE(engine::FontLibrary::FontFile().empty()) << "no font with Chinese glyphs";
@@ -154,5 +190,37 @@ TEST(TextRasterizer, InvalidUtf8IsDrawnAsTheReplacementCharacter) {
     const engine::Vec2 bad = TextRasterizer::Measure(c.bad, s), same = TextRasterizer::Measure(c.same, s);
     EXPECT_EQ(bad.x, same.x) << c.same;
     EXPECT_GT(bad.x, TextRasterizer::Measure(r, s).x) << c.same << ": the letters after it are drawn";
+  }
+}
+
+// Measuring lays the text out without drawing it, and gives the size of the picture it would draw.
+TEST(TextRasterizer, MeasureIsThePictureSizeWithoutDrawing) {
+  engine::World::ResetForTests();
+  ASSERT_FALSE(engine::FontLibrary::FontFile().empty()) << "no font with Chinese glyphs";
+  struct Case {
+    const char* text;
+    int size;
+    int outline;
+    int wrap;
+    bool rich;
+  } cases[] = {{"Number Merge", 40, 0, 0, false},      {"合成数字", 84, 0, 0, false},
+               {"two\nlines", 30, 2, 0, false},         {"a long line that wraps at the box", 24, 0, 120, false},
+               {"<size=80>2048</size> to open", 30, 3, 0, true}, {" ", 20, 0, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TextStyle s;
+    s.fontSize = c.size;
+    s.outline = c.outline;
+    s.wrapWidth = c.wrap;
+    s.richText = c.rich;
+    TextRasterizer::ClearCache();
+    const uint64_t drawn = TextRasterizer::rasterizationCount();
+    const engine::Vec2 measured = TextRasterizer::Measure(c.text, s);
+    EXPECT_EQ(TextRasterizer::rasterizationCount(), drawn);
+    auto tex = TextRasterizer::Rasterize(c.text, s);
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(measured.x, tex->width());
+    EXPECT_EQ(measured.y, tex->height());
+    EXPECT_EQ(TextRasterizer::Measure(c.text, s).x, tex->width());
   }
 }

@@ -96,15 +96,23 @@ engine::Text* HudWidgets::Label(const std::string& name, GameObject* parent, Vec
   // English runs longer than the Chinese the boxes were drawn for: a one-line label whose text would not
   // fit across takes a smaller size instead of breaking inside a word, now and after a switch.
   const bool oneLine = size.y <= 2 * fontSize && text.find('<') == std::string::npos && text.find('\n') == std::string::npos;
-  const int laidOut = fontSize;
-  if (oneLine && engine::Lang::current() != engine::Lang::Id::Zh) fontSize = LabelFit::FittedSize(text, fontSize, size.x);
   if (color == kOrange) color = kTitleOrange;
   engine::Text* t = UI::CreateText(name, parent, pos, size, text, fontSize, color);
   t->raycastTarget = false;
   if (oneLine) {
     auto* fit = t->gameObject().AddComponent<LabelFit>();
-    fit->fontSize = laidOut;
+    fit->fontSize = fontSize;
     fit->width = size.x;
+    if (engine::Lang::current() != engine::Lang::Id::Zh) {
+      // Fitted now when already on screen, else when first shown (a scene's build shows its screens
+      // together at its end, and hides most of them first).
+      if (fit->shownYet()) {
+        t->fontSize = LabelFit::FittedSize(text, fontSize, size.x);
+      } else {
+        fit->fitWhenShown = true;
+        fit->textAtBuild = text;
+      }
+    }
   }
   return t;
 }

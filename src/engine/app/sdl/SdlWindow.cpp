@@ -65,6 +65,9 @@ bool SdlWindow::Open(const Options& options, std::string* error) {
     return false;
   };
   if (window_) return true;
+  // The font is found and read while the display and GL start.
+  if (!options.fontFile.empty()) FontLibrary::SetFontFile(options.fontFile);
+  FontLibrary::ResolveInBackground();
 #if defined(__linux__)
   // Probing the drivers without any display prints their own complaints; say it once ourselves.
   if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
@@ -134,7 +137,6 @@ bool SdlWindow::Open(const Options& options, std::string* error) {
   vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!options.vsync) SDL_GL_SetSwapInterval(0);
 
-  if (!options.fontFile.empty()) FontLibrary::SetFontFile(options.fontFile);
   iconPending_ = true;
   renderer_ = std::make_unique<Renderer>();
   std::string why;

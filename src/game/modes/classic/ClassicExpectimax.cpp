@@ -17,13 +17,20 @@ constexpr ClassicBoard::Direction kDirections[] = {ClassicBoard::Left, ClassicBo
 struct RowScores {
   std::array<float, 65536> value{};
   RowScores() {
+    // A cell holds one of 16 levels: its powers are looked up, not computed for every row (a million
+    // calls to pow were most of the program's time before main).
+    std::array<double, 16> pow35{}, pow4{};
+    for (int v = 0; v < 16; ++v) {
+      pow35[v] = std::pow(v, 3.5);
+      pow4[v] = std::pow(v, 4);
+    }
     for (uint32_t r = 0; r < 65536; ++r) {
       int c[4];
       for (int k = 0; k < 4; ++k) c[k] = static_cast<int>((r >> (4 * k)) & 0xF);
       double empty = 0, merges = 0, sum = 0;
       int last = 0, run = 0;
       for (int k = 0; k < 4; ++k) {
-        sum += std::pow(c[k], 3.5);
+        sum += pow35[c[k]];
         if (c[k] == 0) {
           ++empty;
           continue;
@@ -39,7 +46,7 @@ struct RowScores {
       if (run > 0) merges += 1 + run;
       double towardsLow = 0, towardsHigh = 0;
       for (int k = 0; k < 3; ++k) {
-        const double a = std::pow(c[k], 4), b = std::pow(c[k + 1], 4);
+        const double a = pow4[c[k]], b = pow4[c[k + 1]];
         if (a > b) towardsHigh += a - b;
         else towardsLow += b - a;
       }

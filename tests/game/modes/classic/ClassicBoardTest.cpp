@@ -1,6 +1,8 @@
 #include "game/modes/classic/ClassicBoard.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "game/modes/classic/ClassicExpectimax.h"
 #include "ClassicBoards.h"
 
 namespace {
@@ -203,4 +206,56 @@ TEST(ClassicBoard, PackedMoveAgreesWithTheCellByCellMove) {
   EXPECT_EQ(b.EmptyCount(), 14);
 }
 
+// The heuristic's row score, written out the long way: room, runs ready to merge, monotony and the cost
+// of big tiles, each power taken of the cell itself.
+double ReferenceRowScore(uint16_t row) {
+  int c[4];
+  for (int k = 0; k < 4; ++k) c[k] = (row >> (4 * k)) & 0xF;
+  double empty = 0, merges = 0, sum = 0;
+  int last = 0, run = 0;
+  for (int k = 0; k < 4; ++k) {
+    sum += std::pow(c[k], 3.5);
+    if (c[k] == 0) {
+      ++empty;
+      continue;
+    }
+    if (c[k] == last) {
+      ++run;
+    } else {
+      if (run > 0) merges += 1 + run;
+      run = 0;
+    }
+    last = c[k];
+  }
+  if (run > 0) merges += 1 + run;
+  double towardsLow = 0, towardsHigh = 0;
+  for (int k = 0; k < 3; ++k) {
+    const double a = std::pow(c[k], 4), b = std::pow(c[k + 1], 4);
+    if (a > b) towardsHigh += a - b;
+    else towardsLow += b - a;
+  }
+  return static_cast<float>(200000.0 + 270.0 * empty + 700.0 * merges - 47.0 * std::min(towardsLow, towardsHigh) -
+                            11.0 * sum);
+}
+
+double ReferenceScore(uint64_t bits) {
+  double total = 0;
+  for (uint64_t b : {bits, ClassicBoard::Transpose(bits)}) {
+    for (int r = 0; r < 4; ++r) total += ReferenceRowScore(static_cast<uint16_t>(b >> (16 * r)));
+  }
+  return total;
+}
+
+TEST(ClassicExpectimax, ScoresEveryBoardAsTheHeuristicSays) {
+  std::mt19937_64 rng(28);
+  std::vector<uint64_t> boards = {0, 0x1111111111111111ull, 0xFFFFFFFFFFFFFFFFull, 0x0123456789ABCDEFull,
+                                  0xFEDCBA9876543210ull, 0x000F00F00F00F000ull};
+  for (int i = 0; i < 2000; ++i) boards.push_back(rng());
+  for (uint64_t b : boards) {
+    SCOPED_TRACE(b);
+    EXPECT_EQ(game::ClassicExpectimax::Evaluate(b), ReferenceScore(b));
+  }
+}
+
 }  // namespace
+
