@@ -28,6 +28,22 @@ const frameMs = (page, frames = 120) => page.evaluate((n) => new Promise((resolv
   requestAnimationFrame(tick);
 }), frames);
 
+// Resolves once the drawing buffer has kept one size for `frames` frames (at most 15 s).
+const settled = (page, frames = 65) => page.evaluate((n) => new Promise((resolve) => {
+  const canvas = document.getElementById('canvas');
+  const until = performance.now() + 15000;
+  let size = '';
+  let same = 0;
+  const tick = (t) => {
+    const now = canvas.width + 'x' + canvas.height;
+    same = now === size ? same + 1 : 0;
+    size = now;
+    if (same >= n || t > until) resolve(size);
+    else requestAnimationFrame(tick);
+  };
+  requestAnimationFrame(tick);
+}), frames);
+
 // The canvas against the view, and where the HUD's control sits in CSS pixels.
 async function fit(page) {
   const c = await page.evaluate(() => {
@@ -107,18 +123,29 @@ try {
     await checkBars(page, area, path.join(shotDir, `fit-${what.split(' ')[0]}.png`), what);
   }
 
-  // Frame time: the same scene at DPR 1 and at DPR 3 (where the buffer stops at twice the CSS size).
+  // Frame time: the same scene at DPR 1 and at DPR 3 (where the buffer stops at twice the CSS size, less
+  // while frames are slow), in turns so that both see the same load on a shared machine; each turn starts
+  // once the drawing buffer has kept its size for 65 frames (past one of its checks). The median of the turns' means is compared.
   const phone = { width: 390, height: 844, isMobile: true, hasTouch: true };
-  await page.setViewport({ ...phone, deviceScaleFactor: 1 });
-  await sleep(2500);
-  const one = await frameMs(page);
-  await page.setViewport({ ...phone, deviceScaleFactor: 3 });
-  await sleep(8000);  // the buffer's size settles
-  const three = await frameMs(page);
-  const f3 = await fit(page);
+  const turns = { 1: [], 3: [] };
+  let f3 = null;
+  for (let turn = 0; turn < 3; ++turn) {
+    for (const dpr of [1, 3]) {
+      await page.setViewport({ ...phone, deviceScaleFactor: dpr });
+      await settled(page);
+      turns[dpr].push((await frameMs(page, 60)).mean);
+      if (dpr === 3) f3 = await fit(page);
+    }
+  }
   checkFit(f3, 'DPR 3 after settling');
-  console.log(`frame time: DPR 1 ${one.mean.toFixed(1)} ms (median ${one.median.toFixed(1)}), DPR 3 ${three.mean.toFixed(1)} ms ` +
-              `(median ${three.median.toFixed(1)}), ratio ${(three.mean / one.mean).toFixed(2)}; DPR 3 buffer ${f3.w}x${f3.h} ` +
+  const median = (v) => v.slice().sort((a, b) => a - b)[v.length >> 1];
+  const one = median(turns[1]);
+  const three = median(turns[3]);
+  const show = (v) => v.map((t) => t.toFixed(1)).join(', ');
+  // A time on a shared CI machine is a measurement, not a verdict: it is printed against its goal.
+  console.log(`frame time: DPR 1 ${one.toFixed(1)} ms (turns ${show(turns[1])}), DPR 3 ${three.toFixed(1)} ms ` +
+              `(turns ${show(turns[3])}), ratio ${(three / one).toFixed(2)} (goal <= 1.2: ` +
+              `${three / one <= 1.2 ? 'met' : 'missed'}); DPR 3 buffer ${f3.w}x${f3.h} ` +
               `(${(f3.w / f3.cssW).toFixed(2)} per CSS pixel)`);
 } finally {
   await close();
