@@ -208,7 +208,8 @@ try {
 
   // Frame time: the same scene at DPR 1 and at DPR 3 (where the buffer stops at twice the CSS size, less
   // while frames are slow), in turns so that both see the same load on a shared machine; each turn starts
-  // once the drawing buffer has kept its size for 65 frames (past one of its checks). The median of the turns' means is compared.
+  // once the drawing buffer has kept its size for 65 frames (past one of its checks). The medians of the
+  // turns' means are compared.
   const phone = { width: 390, height: 844, isMobile: true, hasTouch: true };
   const turns = { 1: [], 3: [] };
   let f3 = null;
