@@ -106,11 +106,13 @@ async function checkBars(page, area, file, what) {
 // The white ink of one glyph on the guide's dark bubble, clipped to the Text's rectangle: its bounding box,
 // whether it is a box outline (inked edges, empty middle), and the mask itself to compare pictures.
 async function inkOf(page, text, file) {
-  const at = await page.evaluate((t) => Module.ccall('nm_probe_show_text', 'string', ['string', 'string'],
-                                                      ['GamePanel/guide/Text', t]), text);
-  if (!at) fail(`no shown Text for "${text}"`);
+  const show = () => page.evaluate((t) => Module.ccall('nm_probe_show_text', 'string', ['string', 'string'],
+                                                       ['GamePanel/guide/Text', t]), text);
+  if (!(await show())) fail(`no shown Text for "${text}"`);
   await nextFrames(page);
   await nextFrames(page);
+  // Where it is now that it is drawn (the same text again changes nothing).
+  const at = await show();
   const [x, y, w, h] = at.split(' ').map(Number);
   const scale = await page.evaluate(() => document.getElementById('canvas').width /
                                           document.getElementById('canvas').getBoundingClientRect().width);
@@ -164,6 +166,7 @@ try {
   await page.goto(`${site.origin}/index.html`, { waitUntil: 'load' });
   await waitForGame(page);
   await sleep(1000);
+  await settled(page);
 
   // A name arriving at run time (an account or ranking name) with characters outside the page's font
   // subset: each is drawn as the font's missing-glyph box, one and the same picture; a character of the
