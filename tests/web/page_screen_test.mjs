@@ -103,12 +103,14 @@ async function checkBars(page, area, file, what) {
   console.log(`${what}: bars ${area.left >= 2 ? bar.join(',') : '(none)'}, game ${inside.join(',')}; ${file}`);
 }
 
-// The white ink of one glyph on the guide's dark bubble, clipped to the Text's rectangle: its bounding box,
+// The ink of one glyph on the HUD's top panel (the Text beside the grade badge), clipped to the Text's
+// rectangle: whatever differs from the panel's colour at its corner. Its bounding box,
 // whether it is a box outline (inked edges, empty middle), and the mask itself to compare pictures.
+const label = 'GamePanel/upPanel/experienceText';
 async function inkOf(page, text, file) {
-  const show = () => page.evaluate((t) => Module.ccall('nm_probe_show_text', 'string', ['string', 'string'],
-                                                       ['GamePanel/guide/Text', t]), text);
-  if (!(await show())) fail(`no shown Text for "${text}"`);
+  const show = () => page.evaluate((p, t) => Module.ccall('nm_probe_show_text', 'string', ['string', 'string'],
+                                                          [p, t]), label, text);
+  if (!(await show())) fail(`no shown Text ${label} for "${text}"; page said:\n${page.nmLog.join('\n')}`);
   await nextFrames(page);
   await nextFrames(page);
   // Where it is now that it is drawn (the same text again changes nothing).
@@ -127,8 +129,9 @@ async function inkOf(page, text, file) {
     const g = c.getContext('2d');
     g.drawImage(img, 0, 0);
     const d = g.getImageData(0, 0, c.width, c.height).data;
-    const ink = (i, j) => Math.min(d[(j * c.width + i) * 4], d[(j * c.width + i) * 4 + 1], d[(j * c.width + i) * 4 + 2]) > 170;
-    // The one centred glyph: a square around the middle (the bubble shows clouds through at its sides).
+    const ink = (i, j) => Math.abs(d[(j * c.width + i) * 4] - d[0]) + Math.abs(d[(j * c.width + i) * 4 + 1] - d[1]) +
+                          Math.abs(d[(j * c.width + i) * 4 + 2] - d[2]) > 150;
+    // The one centred glyph: a square around the middle.
     const left = Math.max(0, Math.floor(c.width / 2 - c.height / 2));
     const right = Math.min(c.width, Math.ceil(c.width / 2 + c.height / 2));
     let x0 = c.width, y0 = c.height, x1 = -1, y1 = -1;
@@ -187,10 +190,8 @@ try {
     if (outside) box = ink.mask;
     console.log(`${what}: ${outside ? 'the missing-glyph box' : 'its own glyph'}, ${ink.w}x${ink.h} pixels`);
   }
-  await page.evaluate(() => Module.ccall('nm_probe_show_text', 'string', ['string', 'string'],
-                                         ['GamePanel/upPanel/experienceText', '玩家\u4dae']));
-  await page.evaluate(() => Module.ccall('nm_probe_show_text', 'string', ['string', 'string'],
-                                         ['GamePanel/guide/Text', '玩家\u4dae \u{20000}A']));
+  await page.evaluate((p) => Module.ccall('nm_probe_show_text', 'string', ['string', 'string'],
+                                          [p, '玩家\u4dae \u{20000}A']), label);
   await nextFrames(page);
   await page.screenshot({ path: path.join(shotDir, 'name-fallback.png') });
   console.log(`a name with characters outside the font: ${path.join(shotDir, 'name-fallback.png')}`);
