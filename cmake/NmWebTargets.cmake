@@ -45,7 +45,7 @@ set_target_properties(numbermerge_page PROPERTIES
 target_link_options(numbermerge_page PRIVATE ${web_common}
   -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXIT_RUNTIME=0
   # The page's tests find controls and read the stored save through these.
-  "-sEXPORTED_FUNCTIONS=[\"_main\",\"_nm_probe_center\"]" "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"FS\"]"
+  "-sEXPORTED_FUNCTIONS=[\"_main\",\"_nm_probe_center\",\"_nm_probe_show_text\"]" "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"FS\"]"
   "SHELL:--pre-js ${web_src}/pre.js"
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${nm_font_dir}/game.ttf@/fonts/game.ttf")

@@ -1,8 +1,11 @@
 // What the page costs to get: the files as sent (precompressed, content-named, validated), the bytes of
 // a first and of a repeat visit, the first frame of the game over a slow phone link, the loading
-// screen's first paint, and a reload with the server gone (the service worker's copy).
+// screen's first paint, a reload with the server gone (the service worker's copy), and the loading bar
+// counting the bytes that travel, whichever copy a server sends.
 //   node page_weight_test.mjs WEB_DIR
+import fs from 'node:fs';
 import http from 'node:http';
+import path from 'node:path';
 
 import { fail, launch, openTab, screenOf, servePage, sleep, waitFor, waitForGame } from './page_kit.mjs';
 
@@ -21,6 +24,28 @@ function get(origin, file, headers = {}) {
       res.on('end', () => resolve({ status: res.statusCode, headers: res.headers, bytes: n }));
     }).on('error', reject);
   });
+}
+
+// The bodies of the game's three files as the server said it sent them (Content-Length), by path.
+function bodiesSent(tab) {
+  const sent = {};
+  tab.on('response', (r) => {
+    const file = new URL(r.url()).pathname.slice(1);
+    if (/^index\.[0-9a-f]{12}\.(js|wasm|data)$/.test(file)) sent[file] = Number(r.headers()['content-length'] ?? NaN);
+  });
+  return sent;
+}
+
+// The loading bar ends at 100 % of the bytes that travelled: what the server's answers said, else the size
+// of the copy it sent.
+function checkBar(shown, sent, expected, what) {
+  const [n, total] = (shown || '').split('/').map(Number);
+  const said = Object.values(sent);
+  const told = said.length === 3 && said.every(Number.isFinite) ? said.reduce((a, b) => a + b, 0) : expected;
+  if (n !== total || total !== expected || told !== expected) {
+    fail(`${what}: the bar counted ${shown}, the copies sent are ${expected} bytes (answers said ${JSON.stringify(sent)})`);
+  }
+  console.log(`${what}: the bar counted ${shown} bytes, the bytes sent`);
 }
 
 const site = await servePage(webDir);
@@ -141,19 +166,52 @@ try {
     await cdp.send('Network.enable');
     await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 150,
       downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 });
+    const sent = bodiesSent(tab);
     const t0 = Date.now();
     await tab.goto(`${slow.origin}/index.html`, { waitUntil: 'load' });
-    let shownBytes = '';
     await waitForGame(tab, 60000);
     const ms = Date.now() - t0;
-    shownBytes = await tab.evaluate(() => document.body.dataset.bytes);
+    const shownBytes = await tab.evaluate(() => document.body.dataset.bytes);
     console.log(`1.6 Mbps / 150 ms: main scene after ${(ms / 1000).toFixed(1)} s (loading screen counted ${shownBytes} bytes)`);
-    const [n, total] = shownBytes.split('/').map(Number);
-    if (n !== total || total !== named.js.size + named.wasm.size + named.data.size) fail(`the bar counted ${shownBytes}`);
+    checkBar(shownBytes, sent, named.js.br + named.wasm.br + named.data.br, 'brotli on the slow link');
     console.log(`1.6 Mbps / 150 ms goal <= 12 s: ${ms <= 12000 ? 'met' : 'missed'}`);
   } finally {
     await close2();
     await slow.stop();
+  }
+
+  // Servers that send other copies: gzip only, and the plain files without a Content-Length (chunked).
+  const answer = (file, coding) => (req, res) => {
+    const headers = { 'Content-Type': 'application/octet-stream', 'Cache-Control': 'no-store' };
+    if (coding) {
+      headers['Content-Encoding'] = coding;
+      headers['Content-Length'] = fs.statSync(path.join(webDir, file + '.gz')).size;
+    }
+    res.writeHead(200, headers);
+    fs.createReadStream(path.join(webDir, coding ? file + '.gz' : file)).pipe(res);
+  };
+  const all = [named.js, named.wasm, named.data];
+  const servers = [
+    ['gzip with Content-Length', 'gzip', all.reduce((n, f) => n + f.gzip, 0)],
+    ['plain, chunked', '', all.reduce((n, f) => n + f.size, 0)],
+  ];
+  const { browser: b3, close: close3 } = await launch();
+  try {
+    for (const [what, coding, expected] of servers) {
+      const other = await servePage(webDir, Object.fromEntries(all.map((f) => ['/' + f.url, answer(f.url, coding)])));
+      try {
+        const tab = await openTab(b3);
+        const sent = bodiesSent(tab);
+        await tab.goto(`${other.origin}/index.html`, { waitUntil: 'load' });
+        await waitFor(`the ${what} download`, async () => (await screenOf(tab)) !== 'loading', 60000, tab);
+        checkBar(await tab.evaluate(() => document.body.dataset.bytes), coding ? sent : {}, expected, what);
+        await tab.close();
+      } finally {
+        await other.stop();
+      }
+    }
+  } finally {
+    await close3();
   }
 } finally {
   await site.stop().catch(() => {});

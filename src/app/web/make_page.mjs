@@ -83,14 +83,28 @@ function iconPng(size) {
                         chunk('IDAT', zlib.deflateSync(rows, { level: 9 })), chunk('IEND', Buffer.alloc(0))]);
 }
 
-const files = new Map();  // name in the page folder -> bytes
-const named = {};         // what the page loads: its URL and its size before compression
-for (const [key, file] of [['js', 'index.js'], ['wasm', 'index.wasm'], ['data', 'index.data']]) {
+const packOf = async (bytes) => {
+  const [br, gz] = await Promise.all([
+    brotli(bytes, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_LGWIN]: 24,
+                              [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } }),
+    gzip(bytes, { level: 9 }),
+  ]);
+  return { br, gz };
+};
+
+const files = new Map();   // name in the page folder -> bytes
+const packed = new Map();  // name -> its brotli and gzip copies
+// What the page loads: its URL, its size, and the size of each copy a server may send instead (the
+// loading bar counts the bytes that travel).
+const named = {};
+await Promise.all([['js', 'index.js'], ['wasm', 'index.wasm'], ['data', 'index.data']].map(async ([key, file]) => {
   const bytes = fs.readFileSync(path.join(rawDir, file));
   const name = file.replace(/\.(\w+)$/, `.${hashOf(bytes)}.$1`);
   files.set(name, bytes);
-  named[key] = { url: name, size: bytes.length };
-}
+  const copies = await packOf(bytes);
+  packed.set(name, copies);
+  named[key] = { url: name, size: bytes.length, br: copies.br.length, gzip: copies.gz.length };
+}));
 const icons = [];
 for (const size of [192, 512]) {
   const bytes = iconPng(size);
@@ -122,18 +136,14 @@ await Promise.all([...files].map(async ([name, bytes]) => {
   const file = path.join(outDir, name);
   fs.writeFileSync(file, bytes);
   if (name.endsWith('.png')) return;
-  const [br, gz] = await Promise.all([
-    brotli(bytes, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_LGWIN]: 24,
-                              [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } }),
-    gzip(bytes, { level: 9 }),
-  ]);
+  const { br, gz } = packed.get(name) || await packOf(bytes);
   fs.writeFileSync(file + '.br', br);
   fs.writeFileSync(file + '.gz', gz);
 }));
 let plain = 0;
-let packed = 0;
+let withBrotli = 0;
 for (const [name, bytes] of files) {
   plain += bytes.length;
-  packed += name.endsWith('.png') ? bytes.length : fs.statSync(path.join(outDir, name + '.br')).size;
+  withBrotli += name.endsWith('.png') ? bytes.length : fs.statSync(path.join(outDir, name + '.br')).size;
 }
-console.log(`make_page: ${files.size} files, ${plain} bytes, ${packed} with brotli, in ${outDir}`);
+console.log(`make_page: ${files.size} files, ${plain} bytes, ${withBrotli} with brotli, in ${outDir}`);

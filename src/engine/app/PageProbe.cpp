@@ -1,5 +1,6 @@
 #include "engine/app/PageProbe.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIEventSystem.h"
 
 #if defined(__EMSCRIPTEN__)
@@ -49,12 +51,41 @@ std::string PageProbe::Center(const std::string& path) {
   return buf;
 }
 
+std::string PageProbe::ShowText(const std::string& path, const std::string& text) {
+  GameObject* go = GameObject::FindPath(path);
+  Text* label = go && go->activeInHierarchy() ? go->GetComponent<Text>() : nullptr;
+  auto* rt = go ? go->GetComponent<RectTransform>() : nullptr;
+  if (!label || !rt || CanvasGroup::EffectiveAlpha(*go) < kSeenAlpha) return "";
+  label->text = text;
+  for (Canvas* canvas : Canvas::RootCanvases()) canvas->RefreshSize();
+  Vec3 corners[4];
+  rt->GetWorldCorners(corners);
+  Vec2 lo(1e9f), hi(-1e9f);
+  for (const Vec3& c : corners) {
+    const Vec2 s = Canvas::CanvasToScreen({c.x, c.y});
+    lo = glm::min(lo, s);
+    hi = glm::max(hi, s);
+  }
+  const float x = lo.x + static_cast<float>(Screen::x());
+  const float y = static_cast<float>(Screen::drawableHeight()) - (hi.y + static_cast<float>(Screen::y()));
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "%.1f %.1f %.1f %.1f", static_cast<double>(x), static_cast<double>(y),
+                static_cast<double>(hi.x - lo.x), static_cast<double>(hi.y - lo.y));
+  return buf;
+}
+
 }  // namespace engine
 
 #if defined(__EMSCRIPTEN__)
 extern "C" EMSCRIPTEN_KEEPALIVE const char* nm_probe_center(const char* path) {
   static std::string answer;
   answer = engine::PageProbe::Center(path ? path : "");
+  return answer.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* nm_probe_show_text(const char* path, const char* text) {
+  static std::string answer;
+  answer = engine::PageProbe::ShowText(path ? path : "", text ? text : "");
   return answer.c_str();
 }
 #endif

@@ -6,6 +6,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #endif
 
@@ -14,9 +15,9 @@ namespace engine {
 #if defined(__EMSCRIPTEN__)
 namespace {
 constexpr double kMaxPixelRatio = 2.0;
-constexpr double kRatioStep = 0.25;
-// Frames slower than this (a 60 Hz display's interval and some) make the buffer smaller.
+// A median frame slower than this (a 60 Hz display's interval and some) makes the buffer smaller.
 constexpr double kSlowFrameMs = 19.0;
+constexpr double kFrameGoalMs = 1000.0 / 60.0;
 constexpr int kSampleFrames = 30;
 
 struct FitState {
@@ -24,7 +25,7 @@ struct FitState {
   double scale = 1;  // how much of min(dpr, 2) the buffer keeps
   double lastFrame = 0;
   int settle = 0;
-  int slow = 0;
+  std::array<double, kSampleFrames> intervals{};
   int counted = 0;
 };
 
@@ -41,7 +42,7 @@ bool CanvasFit::Follow(SDL_Window* window) {
     s.dpr = dpr;
     s.scale = 1;
     s.settle = kSampleFrames;
-    s.slow = s.counted = 0;
+    s.counted = 0;
   }
   // The median of a few frames, after the ones a change itself slows down.
   const double now = emscripten_get_now();
@@ -51,14 +52,18 @@ bool CanvasFit::Follow(SDL_Window* window) {
   if (s.settle > 0) {
     --s.settle;
   } else if (interval < 250 && top * s.scale > 1.0) {
-    ++s.counted;
-    if (interval > kSlowFrameMs) ++s.slow;
+    s.intervals[static_cast<size_t>(s.counted++)] = interval;
     if (s.counted == kSampleFrames) {
-      if (s.slow * 2 > s.counted) {
-        s.scale = std::max(1.0 / top, (top * s.scale - kRatioStep) / top);
+      s.counted = 0;
+      auto mid = s.intervals.begin() + kSampleFrames / 2;
+      std::nth_element(s.intervals.begin(), mid, s.intervals.end());
+      if (*mid > kSlowFrameMs) {
+        // A frame's cost grows with the buffer's pixels, the square of the ratio: one step to the ratio
+        // that would fit the display's interval, rather than many small ones with slow frames between.
+        const double ratio = std::max(1.0, top * s.scale * std::sqrt(kFrameGoalMs / *mid));
+        s.scale = ratio / top;
         s.settle = kSampleFrames;
       }
-      s.slow = s.counted = 0;
     }
   }
   double cssW = 0, cssH = 0;
