@@ -139,6 +139,9 @@ PhysicsWorld::Bullet& PhysicsWorld::EnsureBullet() {
     gCalculateCombinedRestitutionCallback = &AverageRestitution;
     bullet_->world.setGravity(ToBt(gravity_));
     bullet_->world.getPairCache()->setOverlapFilterCallback(&bullet_->filter);
+    // Bounds are brought up to date where things move: by Bullet for awake bodies, here for statics that
+    // code moves and for bodies as they fall asleep (WriteBack). Sleeping piles and scenery cost nothing.
+    bullet_->world.setForceUpdateAllAabbs(false);
     matrixVersion_ = Layers::matrixVersion();
   }
   return *bullet_;
@@ -705,6 +708,8 @@ void PhysicsWorld::WriteBack() {
     t.SetRotation(FromBt(pose.getRotation()));
     s.seenVersion = t.version();
     for (Collider* c : s.colliders) c->state_.seenVersion = c->transform().version();
+    // Bullet took the bounds before this step moved the body; asleep, it would keep them.
+    if (!body->isActive()) bullet_->world.updateSingleAabb(body);
   }
 }
 
