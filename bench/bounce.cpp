@@ -100,9 +100,14 @@ void BM_BounceFrame(benchmark::State& state) {
     engine::Input::BeginFrame();
     engine::World::Get().Frame(kFrame);
   }
-  state.counters["balls"] = static_cast<double>(game::BounceBallManager::Instance().cubeList.size());
-  int awake = 0;
-  for (game::Ball* b : game::BounceBallManager::Instance().cubeList) awake += b->rbody && !b->rbody->IsSleeping();
+  // The moving balls, as the peer counts its bodies: the waiting and the goal ball are held kinematic.
+  int balls = 0, awake = 0;
+  for (game::Ball* b : game::BounceBallManager::Instance().cubeList) {
+    if (!b->rbody || b->rbody->isKinematic) continue;
+    ++balls;
+    awake += !b->rbody->IsSleeping();
+  }
+  state.counters["balls"] = balls;
   state.counters["awake"] = awake;
   engine::World::ResetForTests();
   game::SingletonRegistry::ResetAll();

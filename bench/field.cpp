@@ -83,6 +83,13 @@ void BootField(int pieces) {
   }
 }
 
+// The falling pieces, as the peer counts its bodies: the piece held for the next drop is kinematic.
+int Pieces() {
+  int n = 0;
+  for (game::Cube* c : game::CubeManager::Instance().cubeList) n += c->rbody && !c->rbody->isKinematic;
+  return n;
+}
+
 int SleepingPieces() {
   int n = 0;
   for (game::Cube* c : game::CubeManager::Instance().cubeList) n += c->rbody && c->rbody->IsSleeping();
@@ -96,7 +103,7 @@ void BM_FieldFrame(benchmark::State& state) {
     engine::Input::BeginFrame();
     engine::World::Get().Frame(kFrame);
   }
-  state.counters["pieces"] = static_cast<double>(game::CubeManager::Instance().cubeList.size());
+  state.counters["pieces"] = Pieces();
   state.counters["sleeping"] = SleepingPieces();
   engine::World::ResetForTests();
   game::SingletonRegistry::ResetAll();
