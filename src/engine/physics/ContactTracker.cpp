@@ -41,7 +41,7 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
       Seen& seen = seen_[key];
       if (seen.current == step_) continue;
       seen.current = step_;
-      current_.push_back({a, b, key, trigger});
+      current_.push_back({a, b, key, trigger, &seen});
     }
   }
 }
@@ -94,16 +94,14 @@ void ContactTracker::Deliver() {
   exits_.clear();
   for (const Pair& p : previous_) {
     if (!p.a || !p.b) continue;
-    auto it = seen_.find(p.key);
-    if (it == seen_.end() || it->second.current != step_) exits_.push_back(p);
+    if (p.seen->current != step_) exits_.push_back(p);
   }
   // Indexes, not iterators: Forget() may clear entries while callbacks run.
   for (size_t i = 0; i < current_.size(); ++i) {
     const Pair p = current_[i];
     if (!p.a || !p.b) continue;
-    auto it = seen_.find(p.key);
-    const bool touched = it != seen_.end() && it->second.previous == step_ - 1;
-    const bool wasTrigger = touched && it->second.previousTrigger;
+    const bool touched = p.seen->previous == step_ - 1;
+    const bool wasTrigger = touched && p.seen->previousTrigger;
     if (touched && wasTrigger != p.trigger) {
       // Trigger flag switched while touching: the old kind of contact ends, the new one starts.
       Pair old = p;
@@ -122,21 +120,18 @@ void ContactTracker::Deliver() {
   }
   // Pairs whose objects went away during the callbacks are forgotten, never reported again.
   for (const Pair& p : exits_) {
-    auto it = seen_.find(p.key);
-    if (it != seen_.end() && it->second.current != step_) seen_.erase(it);
+    if (p.a && p.b && p.seen->current != step_) seen_.erase(p.key);
   }
   previous_.clear();
   for (const Pair& p : current_) {
     if (!p.a || !p.b) continue;
-    auto it = seen_.find(p.key);
-    if (it == seen_.end()) continue;
     if (!Usable(p.a) || !Usable(p.b)) {
-      seen_.erase(it);
+      seen_.erase(p.key);
       continue;
     }
     previous_.push_back(p);
-    it->second.previous = step_;
-    it->second.previousTrigger = p.trigger;
+    p.seen->previous = step_;
+    p.seen->previousTrigger = p.trigger;
   }
   current_.clear();
   exits_.clear();

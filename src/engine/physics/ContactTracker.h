@@ -25,11 +25,13 @@ class ContactTracker {
 
  private:
   enum class Event { Enter, Stay, Exit };
+  struct Seen;
   struct Pair {
     Collider* a = nullptr;
     Collider* b = nullptr;
     uint64_t key = 0;
     bool trigger = false;
+    Seen* seen = nullptr;  // its entry in seen_, valid while a and b are set (map nodes stay put)
   };
 
   static bool Usable(const Collider* c);
