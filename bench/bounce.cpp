@@ -1,6 +1,9 @@
 // Frame cost of the bounce table (update, physics, contact handling, the balls' number labels; no
-// rendering) with 30 and 80 balls on the board, against plain Bullet stepping the same spheres and walls
-// the same way in the same run. The game's frame also runs the whole main scene; Arg 0 shows that part.
+// rendering) with 30 and 80 balls on the board, against plain Bullet stepping a mirror of the table read
+// once the engine's balls have had their first two seconds (bench/BulletMirror.h): the same bodies in
+// the same state, so the same balls sleep or stay awake on both sides. The game's frame also runs the
+// whole main scene; Arg 0 shows that part. Hand-built Bullet tables, balls sleeping and kept awake, are
+// shown beside them for reference.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -9,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "BulletMirror.h"
 #include "content/Content.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -96,15 +100,33 @@ void BM_BounceFrame(benchmark::State& state) {
     engine::Input::BeginFrame();
     engine::World::Get().Frame(kFrame);
   }
-  state.counters["balls"] = static_cast<double>(game::BounceBallManager::Instance().cubeList.size());
-  int awake = 0;
-  for (game::Ball* b : game::BounceBallManager::Instance().cubeList) awake += b->rbody && !b->rbody->IsSleeping();
+  // The moving balls, as the peer counts its bodies: the waiting and the goal ball are held kinematic.
+  int balls = 0, awake = 0;
+  for (game::Ball* b : game::BounceBallManager::Instance().cubeList) {
+    if (!b->rbody || b->rbody->isKinematic) continue;
+    ++balls;
+    awake += !b->rbody->IsSleeping();
+  }
+  state.counters["balls"] = balls;
   state.counters["awake"] = awake;
   engine::World::ResetForTests();
   game::SingletonRegistry::ResetAll();
 }
 
-// The same floor, four walls and spheres in plain Bullet (vertical position held, as the table holds it),
+void BM_Mirror(benchmark::State& state) {
+  BootTable(static_cast<int>(state.range(0)));
+  {
+    bench::BulletMirror mirror;
+    engine::World::ResetForTests();
+    game::SingletonRegistry::ResetAll();
+    mirror.Start();
+    for (auto _ : state) mirror.Frame();
+    state.counters["balls"] = mirror.Bodies();
+    state.counters["awake"] = mirror.Awake();
+  }
+}
+
+// A floor, four walls and spheres in plain Bullet (vertical position held, as the table holds it),
 // stepped with the engine's fixed 0.02 s step.
 void PlainBullet(benchmark::State& state, bool keepAwake) {
   const int n = static_cast<int>(state.range(0));
@@ -150,17 +172,14 @@ void PlainBullet(benchmark::State& state, bool keepAwake) {
   for (auto& b : bodies) world.removeRigidBody(b.get());
 }
 
-// Bullet lets the resting spheres sleep; the game's table keeps its balls awake (see "awake"), so the
-// second form is the like-for-like physics cost.
 void BM_PlainBullet(benchmark::State& state) { PlainBullet(state, false); }
 void BM_PlainBulletAwake(benchmark::State& state) { PlainBullet(state, true); }
 
 }  // namespace
 
 // Arg 0: the rest of the main scene (HUD, panels, the goal and the waiting ball) for reference.
-// The table keeps its balls awake, so its peer is Bullet with the balls kept awake; the sleeping form is
-// shown beside it for reference.
 BENCHMARK(BM_BounceFrame)->Name("bounce_frame/ours")->Arg(0)->Arg(30)->Arg(80)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainBulletAwake)->Name("bounce_frame/peer")->Arg(30)->Arg(80)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Mirror)->Name("bounce_frame/peer")->Arg(30)->Arg(80)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainBullet)->Name("bounce_bullet_sleeping")->Arg(30)->Arg(80)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainBulletAwake)->Name("bounce_bullet_awake")->Arg(30)->Arg(80)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -1,16 +1,13 @@
 // Frame cost of the drop-and-merge field (update, physics, contact handling; no rendering) with 50 to 300
 // pieces dropped into the first map and left to settle, against plain Bullet stepping a mirror of the
-// same scene: every collider's shape, pose, friction and bounce, every body's mass, drag, axis locks and
-// sleep thresholds, the engine's settle rule, the same averaging of materials and the same fixed step.
-// Both report how many pieces sleep once settled.
+// same scene read once the engine's pile has settled (bench/BulletMirror.h): the same bodies, the same
+// pile, the same settle rule. Both report how many pieces sleep at the end.
 #include <benchmark/benchmark.h>
-#include <btBulletDynamicsCommon.h>
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
-#include <memory>
 #include <vector>
+
+#include "BulletMirror.h"
 
 #include "content/Content.h"
 #include "content/field/FieldContent.h"
@@ -19,9 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/resources/SceneLoader.h"
 #include "game/boot/GameOptions.h"
 #include "game/modes/field/BattleManager.h"
@@ -31,15 +26,8 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kFixedStep = 0.02f;
+constexpr float kFrame = bench::BulletMirror::kFrame;
 constexpr int kSettleFrames = 900;
-// The engine's sleep thresholds (low, so a sliding piece never reads zero velocity), and its settle rule:
-// a body that stayed within a small drift of one spot for half a second takes Bullet's usual thresholds
-// (and so can sleep); moving on takes the low ones back.
-constexpr float kSleepLinear = 0.1f, kSleepAngular = 0.1f;
-constexpr float kSettledLinear = 0.8f, kSettledAngular = 1.0f;
-constexpr float kSettleDrift = 0.05f, kSettleTime = 0.5f;
 
 struct Spot {
   float x, y;
@@ -62,143 +50,6 @@ void Frames(int n) {
     engine::World::Get().Frame(kFrame);
   }
 }
-
-float DampingFor(float drag) {
-  if (drag <= 0) return 0;
-  return std::clamp(1.0f - std::pow(1.0f / (1.0f + drag * kFixedStep), 1.0f / kFixedStep), 0.0f, 1.0f);
-}
-
-btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
-  return (a->getFriction() + b->getFriction()) * 0.5f;
-}
-btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
-  return (a->getRestitution() + b->getRestitution()) * 0.5f;
-}
-
-// Plain Bullet with what the engine's scene holds, read from its components before anything steps.
-class Mirror {
- public:
-  Mirror() {
-    // Bullet's material callbacks are process globals: set for this world, put back afterwards.
-    oldFriction_ = gCalculateCombinedFrictionCallback;
-    oldRestitution_ = gCalculateCombinedRestitutionCallback;
-    gCalculateCombinedFrictionCallback = &AverageFriction;
-    gCalculateCombinedRestitutionCallback = &AverageRestitution;
-    world_.setGravity({0, -9.81f, 0});
-    world_.setInternalTickCallback(&Mirror::AfterStep, this);
-    for (engine::Collider* c : engine::World::Get().FindObjectsOfType<engine::Collider>()) {
-      if (!c->isActiveAndEnabled()) continue;
-      Add(*c);
-    }
-  }
-  ~Mirror() {
-    for (auto& o : objects_) world_.removeCollisionObject(o.get());
-    gCalculateCombinedFrictionCallback = oldFriction_;
-    gCalculateCombinedRestitutionCallback = oldRestitution_;
-  }
-  void Frame() { world_.stepSimulation(kFrame, 5, kFixedStep); }
-  int Bodies() const { return static_cast<int>(bodies_.size()); }
-  int Sleeping() const {
-    return static_cast<int>(std::count_if(bodies_.begin(), bodies_.end(), [](const btRigidBody* b) { return !b->isActive(); }));
-  }
-
- private:
-  struct Settling {
-    btVector3 anchor;
-    float time = 0;
-    bool settled = false;
-  };
-  static void AfterStep(btDynamicsWorld* world, btScalar dt) {
-    auto* self = static_cast<Mirror*>(world->getWorldUserInfo());
-    for (size_t i = 0; i < self->bodies_.size(); ++i) {
-      btRigidBody* body = self->bodies_[i];
-      Settling& s = self->settling_[i];
-      const btVector3 at = body->getWorldTransform().getOrigin();
-      if (!body->isActive()) {
-        s.anchor = at;
-        s.time = 0;
-        continue;
-      }
-      if ((at - s.anchor).length2() > kSettleDrift * kSettleDrift) {
-        s.anchor = at;
-        s.time = 0;
-        if (s.settled) {
-          s.settled = false;
-          body->setSleepingThresholds(kSleepLinear, kSleepAngular);
-        }
-        continue;
-      }
-      s.time += float(dt);
-      if (!s.settled && s.time >= kSettleTime) {
-        s.settled = true;
-        body->setSleepingThresholds(kSettledLinear, kSettledAngular);
-      }
-    }
-  }
-
-  void Add(const engine::Collider& c) {
-    const engine::Transform& t = c.transform();
-    const engine::Vec3 s = t.lossyScale();
-    btCollisionShape* shape = nullptr;
-    if (auto* box = dynamic_cast<const engine::BoxCollider*>(&c)) {
-      shape = new btBoxShape(btVector3(std::abs(box->size.x * s.x), std::abs(box->size.y * s.y), std::abs(box->size.z * s.z)) * 0.5f);
-    } else if (auto* sphere = dynamic_cast<const engine::SphereCollider*>(&c)) {
-      shape = new btSphereShape(sphere->radius * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)}));
-    } else {
-      return;
-    }
-    shapes_.emplace_back(shape);
-    const engine::Quat r = t.rotation();
-    const engine::Vec3 p = t.position() + r * (c.center * s);
-    const btTransform pose(btQuaternion(r.x, r.y, r.z, r.w), btVector3(p.x, p.y, p.z));
-    const engine::Rigidbody* rb = c.attachedRigidbody();
-    if (rb && !rb->isKinematic) {
-      btVector3 inertia(0, 0, 0);
-      shape->calculateLocalInertia(rb->mass, inertia);
-      btRigidBody::btRigidBodyConstructionInfo info(rb->mass, nullptr, shape, inertia);
-      auto body = std::make_unique<btRigidBody>(info);
-      body->setWorldTransform(pose);
-      body->setFriction(c.friction);
-      body->setRestitution(c.bounciness);
-      body->setSleepingThresholds(kSleepLinear, kSleepAngular);
-      body->setDamping(DampingFor(rb->drag), DampingFor(rb->angularDrag));
-      const unsigned k = rb->constraints;
-      using R = engine::Rigidbody;
-      body->setLinearFactor({k & R::FreezePositionX ? 0.f : 1.f, k & R::FreezePositionY ? 0.f : 1.f, k & R::FreezePositionZ ? 0.f : 1.f});
-      body->setAngularFactor({k & R::FreezeRotationX ? 0.f : 1.f, k & R::FreezeRotationY ? 0.f : 1.f, k & R::FreezeRotationZ ? 0.f : 1.f});
-      if (c.isTrigger) body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-      world_.addRigidBody(body.get());
-      if (!rb->useGravity) body->setGravity({0, 0, 0});
-      bodies_.push_back(body.get());
-      settling_.push_back({pose.getOrigin(), 0, false});
-      objects_.push_back(std::move(body));
-      return;
-    }
-    auto o = std::make_unique<btCollisionObject>();
-    o->setCollisionShape(shape);
-    o->setWorldTransform(pose);
-    o->setFriction(c.friction);
-    o->setRestitution(c.bounciness);
-    int flags = btCollisionObject::CF_STATIC_OBJECT;
-    if (c.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    o->setCollisionFlags(flags);
-    world_.addCollisionObject(o.get(), btBroadphaseProxy::StaticFilter,
-                              btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-    objects_.push_back(std::move(o));
-  }
-
-  btDefaultCollisionConfiguration config_;
-  btCollisionDispatcher dispatcher_{&config_};
-  btDbvtBroadphase broadphase_;
-  btSequentialImpulseConstraintSolver solver_;
-  btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
-  std::vector<std::unique_ptr<btCollisionShape>> shapes_;
-  std::vector<std::unique_ptr<btCollisionObject>> objects_;
-  std::vector<btRigidBody*> bodies_;
-  std::vector<Settling> settling_;
-  decltype(gCalculateCombinedFrictionCallback) oldFriction_ = nullptr;
-  decltype(gCalculateCombinedRestitutionCallback) oldRestitution_ = nullptr;
-};
 
 // The field with its pieces placed and their bodies open, not yet stepped.
 void BootField(int pieces) {
@@ -232,6 +83,13 @@ void BootField(int pieces) {
   }
 }
 
+// The falling pieces, as the peer counts its bodies: the piece held for the next drop is kinematic.
+int Pieces() {
+  int n = 0;
+  for (game::Cube* c : game::CubeManager::Instance().cubeList) n += c->rbody && !c->rbody->isKinematic;
+  return n;
+}
+
 int SleepingPieces() {
   int n = 0;
   for (game::Cube* c : game::CubeManager::Instance().cubeList) n += c->rbody && c->rbody->IsSleeping();
@@ -245,7 +103,7 @@ void BM_FieldFrame(benchmark::State& state) {
     engine::Input::BeginFrame();
     engine::World::Get().Frame(kFrame);
   }
-  state.counters["pieces"] = static_cast<double>(game::CubeManager::Instance().cubeList.size());
+  state.counters["pieces"] = Pieces();
   state.counters["sleeping"] = SleepingPieces();
   engine::World::ResetForTests();
   game::SingletonRegistry::ResetAll();
@@ -253,12 +111,13 @@ void BM_FieldFrame(benchmark::State& state) {
 
 void BM_PlainBullet(benchmark::State& state) {
   BootField(static_cast<int>(state.range(0)));
+  Frames(kSettleFrames);
   {
-    // The mirror is read before the engine steps, then the engine's world goes away.
-    Mirror mirror;
+    // The mirror is read from the settled pile, then the engine's world goes away.
+    bench::BulletMirror mirror;
     engine::World::ResetForTests();
     game::SingletonRegistry::ResetAll();
-    for (int i = 0; i < kSettleFrames; ++i) mirror.Frame();
+    mirror.Start();
     for (auto _ : state) mirror.Frame();
     state.counters["pieces"] = mirror.Bodies();
     state.counters["sleeping"] = mirror.Sleeping();

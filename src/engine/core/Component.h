@@ -45,13 +45,14 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
-  // Physics contacts, delivered after each physics step.
-  virtual void OnCollisionEnter(Collider& other) {}
-  virtual void OnCollisionStay(Collider& other) {}
-  virtual void OnCollisionExit(Collider& other) {}
-  virtual void OnTriggerEnter(Collider& other) {}
-  virtual void OnTriggerStay(Collider& other) {}
-  virtual void OnTriggerExit(Collider& other) {}
+  // Physics contacts, delivered after each physics step. As with the frame hooks, a class that does not
+  // override one is found out on the first call and not called for it again.
+  virtual void OnCollisionEnter(Collider& other) { plainHooks_ |= kPlainCollisionEnter; }
+  virtual void OnCollisionStay(Collider& other) { plainHooks_ |= kPlainCollisionStay; }
+  virtual void OnCollisionExit(Collider& other) { plainHooks_ |= kPlainCollisionExit; }
+  virtual void OnTriggerEnter(Collider& other) { plainHooks_ |= kPlainTriggerEnter; }
+  virtual void OnTriggerStay(Collider& other) { plainHooks_ |= kPlainTriggerStay; }
+  virtual void OnTriggerExit(Collider& other) { plainHooks_ |= kPlainTriggerExit; }
 
   // Messages by name: a component answers the methods it has bound. Returns whether it had one.
   virtual bool OnMessage(std::string_view method, std::string_view arg);
@@ -90,6 +91,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+  friend class ContactTracker;
 
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
@@ -98,8 +100,18 @@ class Component : public Object {
   bool enableNotified_ = false;  // OnEnable delivered and OnDisable not yet
   bool destroyed_ = false;
   uint64_t serial_ = 0;  // registration order: the order the world runs hooks in
-  enum : uint8_t { kPlainUpdate = 1, kPlainLateUpdate = 2, kPlainFixedUpdate = 4 };
-  uint8_t plainHooks_ = 0;  // the frame hooks this class leaves as they are: nothing to run
+  enum : uint16_t {
+    kPlainUpdate = 1,
+    kPlainLateUpdate = 2,
+    kPlainFixedUpdate = 4,
+    kPlainCollisionEnter = 8,
+    kPlainCollisionStay = 16,
+    kPlainCollisionExit = 32,
+    kPlainTriggerEnter = 64,
+    kPlainTriggerStay = 128,
+    kPlainTriggerExit = 256,
+  };
+  uint16_t plainHooks_ = 0;  // the hooks this class leaves as they are: nothing to run
   std::unordered_map<std::string, std::function<void(std::string_view)>> methods_;
 };
 

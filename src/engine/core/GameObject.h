@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -65,7 +66,7 @@ class GameObject : public Object {
   T* GetComponent() const {
     for (const auto& c : components_) {
       if (c->destroyed_) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = CastTo<T>(c.get())) return t;
     }
     return nullptr;
   }
@@ -74,7 +75,7 @@ class GameObject : public Object {
     std::vector<T*> out;
     for (const auto& c : components_) {
       if (c->destroyed_) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = CastTo<T>(c.get())) out.push_back(t);
     }
     return out;
   }
@@ -112,12 +113,34 @@ class GameObject : public Object {
   friend class Transform;
   friend class World;
 
+  // dynamic_cast<T*>, cheaper where it can be: an object of exactly T needs no walk of its class tree,
+  // and a class found not to be a T is passed by a pointer compare the next few times (contact handlers
+  // look components up on every step).
+  template <class T>
+  static T* CastTo(Component* c) {
+    const std::type_info* type = &typeid(*c);
+    if constexpr (requires(Component* p) { static_cast<T*>(p); }) {
+      if (type == &typeid(T)) return static_cast<T*>(c);
+    }
+    thread_local const std::type_info* notA[8] = {};
+    thread_local unsigned next = 0;
+    for (const std::type_info* seen : notA) {
+      if (seen == type) return nullptr;
+    }
+    T* t = dynamic_cast<T*>(c);
+    if (!t) {
+      notA[next] = type;
+      next = (next + 1) % 8;
+    }
+    return t;
+  }
+
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_) {
       if (c->destroyed_) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = CastTo<T>(c.get())) out.push_back(t);
     }
     for (Transform* ch : transform_.children()) ch->gameObject().CollectInChildren<T>(out, includeInactive);
   }

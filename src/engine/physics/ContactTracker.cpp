@@ -20,7 +20,7 @@ constexpr float kOverlapDistance = 0.0f;
 
 void ContactTracker::Collect(btDispatcher& dispatcher) {
   current_.clear();
-  currentKeys_.clear();
+  ++step_;
   const int n = dispatcher.getNumManifolds();
   for (int i = 0; i < n; ++i) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -38,8 +38,10 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
       if (pt.getDistance() > (trigger ? kOverlapDistance : kTouchDistance)) continue;
       const uint32_t ia = a->state_.id, ib = b->state_.id;
       const uint64_t key = ia < ib ? (uint64_t(ia) << 32 | ib) : (uint64_t(ib) << 32 | ia);
-      if (!currentKeys_.insert(key).second) continue;
-      current_.push_back({a, b, key, trigger});
+      Seen& seen = seen_[key];
+      if (seen.current == step_) continue;
+      seen.current = step_;
+      current_.push_back({a, b, key, trigger, &seen});
     }
   }
 }
@@ -51,12 +53,22 @@ bool ContactTracker::Usable(const Collider* c) {
 }
 
 void ContactTracker::DeliverTo(GameObject& target, Collider* self, Collider* other, bool trigger, Event e) {
+  const uint16_t plain = trigger ? (e == Event::Enter  ? Component::kPlainTriggerEnter
+                                    : e == Event::Stay ? Component::kPlainTriggerStay
+                                                       : Component::kPlainTriggerExit)
+                                 : (e == Event::Enter  ? Component::kPlainCollisionEnter
+                                    : e == Event::Stay ? Component::kPlainCollisionStay
+                                                       : Component::kPlainCollisionExit);
   // Hooks may add components; those hear from the next step on.
   const size_t n = target.components().size();
+  bool called = true;  // a hook ran since both sides were last found usable
   for (size_t i = 0; i < n && i < target.components().size(); ++i) {
-    if (!Usable(self) || !Usable(other)) return;
     Component* comp = target.components()[i].get();
+    if (comp->plainHooks_ & plain) continue;
+    if (called && (!Usable(self) || !Usable(other))) return;
+    called = false;
     if (!comp->isActiveAndEnabled() || target.IsDestroying()) continue;
+    called = true;
     if (trigger) {
       if (e == Event::Enter) comp->OnTriggerEnter(*other);
       else if (e == Event::Stay) comp->OnTriggerStay(*other);
@@ -82,20 +94,21 @@ void ContactTracker::Deliver() {
   exits_.clear();
   for (const Pair& p : previous_) {
     if (!p.a || !p.b) continue;
-    if (!currentKeys_.count(p.key)) exits_.push_back(p);
+    if (p.seen->current != step_) exits_.push_back(p);
   }
   // Indexes, not iterators: Forget() may clear entries while callbacks run.
   for (size_t i = 0; i < current_.size(); ++i) {
     const Pair p = current_[i];
     if (!p.a || !p.b) continue;
-    auto it = previousKeys_.find(p.key);
-    if (it != previousKeys_.end() && it->second != p.trigger) {
+    const bool touched = p.seen->previous == step_ - 1;
+    const bool wasTrigger = touched && p.seen->previousTrigger;
+    if (touched && wasTrigger != p.trigger) {
       // Trigger flag switched while touching: the old kind of contact ends, the new one starts.
       Pair old = p;
-      old.trigger = it->second;
+      old.trigger = wasTrigger;
       exits_.push_back(old);
     }
-    const Event e = (it != previousKeys_.end() && it->second == p.trigger) ? Event::Stay : Event::Enter;
+    const Event e = touched && wasTrigger == p.trigger ? Event::Stay : Event::Enter;
     DeliverSide(p.a, p.b, p.trigger, e);
     if (current_[i].a && current_[i].b) DeliverSide(p.b, p.a, p.trigger, e);
   }
@@ -106,12 +119,19 @@ void ContactTracker::Deliver() {
     if (exits_[i].a && exits_[i].b) DeliverSide(p.b, p.a, p.trigger, Event::Exit);
   }
   // Pairs whose objects went away during the callbacks are forgotten, never reported again.
+  for (const Pair& p : exits_) {
+    if (p.a && p.b && p.seen->current != step_) seen_.erase(p.key);
+  }
   previous_.clear();
-  previousKeys_.clear();
   for (const Pair& p : current_) {
-    if (!p.a || !p.b || !Usable(p.a) || !Usable(p.b)) continue;
+    if (!p.a || !p.b) continue;
+    if (!Usable(p.a) || !Usable(p.b)) {
+      seen_.erase(p.key);
+      continue;
+    }
     previous_.push_back(p);
-    previousKeys_.emplace(p.key, p.trigger);
+    p.seen->previous = step_;
+    p.seen->previousTrigger = p.trigger;
   }
   current_.clear();
   exits_.clear();
@@ -121,7 +141,7 @@ void ContactTracker::Forget(const Collider* c) {
   for (auto* list : {&previous_, &current_, &exits_}) {
     for (Pair& p : *list) {
       if (p.a == c || p.b == c) {
-        previousKeys_.erase(p.key);
+        seen_.erase(p.key);
         p.a = p.b = nullptr;
       }
     }
@@ -132,8 +152,7 @@ void ContactTracker::Clear() {
   previous_.clear();
   current_.clear();
   exits_.clear();
-  previousKeys_.clear();
-  currentKeys_.clear();
+  seen_.clear();
 }
 
 }  // namespace engine

@@ -139,6 +139,9 @@ PhysicsWorld::Bullet& PhysicsWorld::EnsureBullet() {
     gCalculateCombinedRestitutionCallback = &AverageRestitution;
     bullet_->world.setGravity(ToBt(gravity_));
     bullet_->world.getPairCache()->setOverlapFilterCallback(&bullet_->filter);
+    // Bounds are brought up to date where things move: by Bullet for awake bodies, here for statics that
+    // code moves and for bodies as they fall asleep (WriteBack). Sleeping piles and scenery cost nothing.
+    bullet_->world.setForceUpdateAllAabbs(false);
     matrixVersion_ = Layers::matrixVersion();
   }
   return *bullet_;
@@ -405,6 +408,9 @@ void PhysicsWorld::UpdateMassProps(Rigidbody* rb) {
   btRigidBody* body = s.body;
   if (s.appliedKinematic) {
     body->setMassProps(0, btVector3(0, 0, 0));
+    // Massless makes Bullet mark the body static, and a body added as static is never given the chance to
+    // sleep: once woken it would stay awake and keep waking whatever touches it.
+    body->setCollisionFlags(body->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT);
   } else {
     const float m = std::max(rb->mass, 1e-4f);
     btVector3 inertia(0, 0, 0);
@@ -483,16 +489,13 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody* rb) {
   if (rb->isKinematic != s.appliedKinematic || (rb->isKinematic && s.appliedMass < 0)) {
     s.appliedKinematic = rb->isKinematic;
     int flags = body->getCollisionFlags();
-    if (rb->isKinematic) {
-      flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-      body->setCollisionFlags(flags);
-      body->forceActivationState(DISABLE_DEACTIVATION);
-    } else {
-      flags &= ~btCollisionObject::CF_KINEMATIC_OBJECT;
-      body->setCollisionFlags(flags);
-      body->forceActivationState(ACTIVE_TAG);
-      body->setDeactivationTime(0);
-    }
+    // A kinematic body sleeps like any other once it has stood still: one kept awake for ever would wake
+    // every body it touches each step (Bullet's rule), so nothing resting against it could sleep. Moving
+    // it wakes it again (SyncBody).
+    flags = rb->isKinematic ? flags | btCollisionObject::CF_KINEMATIC_OBJECT : flags & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    body->setCollisionFlags(flags);
+    body->forceActivationState(ACTIVE_TAG);
+    body->setDeactivationTime(0);
     body->setSleepingThresholds(kSleepLinear, kSleepAngular);
     s.settled = false;
     s.settleTime = 0;
@@ -643,7 +646,12 @@ void PhysicsWorld::SyncBody(Rigidbody* rb) {
     const btTransform pose = PoseOf(rb->transform());
     if (s.appliedKinematic) {
       // Bullet derives the kinematic velocity from the last pose to this one, so it pushes what it meets.
-      body->setWorldTransform(pose);
+      // A transform touched without moving (a parent or sibling change, the same pose set again) leaves
+      // a resting kinematic body, and what rests against it, asleep.
+      if (!(pose == body->getWorldTransform())) {
+        body->setWorldTransform(pose);
+        body->activate(true);
+      }
     } else {
       // Code moved a dynamic body: it is put there, keeping its velocity.
       body->setCenterOfMassTransform(pose);
@@ -700,6 +708,8 @@ void PhysicsWorld::WriteBack() {
     t.SetRotation(FromBt(pose.getRotation()));
     s.seenVersion = t.version();
     for (Collider* c : s.colliders) c->state_.seenVersion = c->transform().version();
+    // Bullet took the bounds before this step moved the body; asleep, it would keep them.
+    if (!body->isActive()) bullet_->world.updateSingleAabb(body);
   }
 }
 

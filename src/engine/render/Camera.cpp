@@ -56,12 +56,18 @@ Mat4 Camera::viewMatrix() const {
 
 Mat4 Camera::projectionMatrix() const {
   const float a = aspect();
+  const Lens lens{a, orthographicSize, fieldOfView, nearClipPlane, farClipPlane, lensShift, orthographic};
+  if (projectionKept_ && lens == lens_) return projection_;
   const Mat4 shift = glm::translate(Mat4(1.0f), Vec3(-2 * lensShift.x, -2 * lensShift.y, 0));
   if (orthographic) {
     const float h = orthographicSize;
-    return shift * glm::orthoLH_NO(-h * a, h * a, -h, h, nearClipPlane, farClipPlane);
+    projection_ = shift * glm::orthoLH_NO(-h * a, h * a, -h, h, nearClipPlane, farClipPlane);
+  } else {
+    projection_ = shift * glm::perspectiveLH_NO(glm::radians(fieldOfView), a, nearClipPlane, farClipPlane);
   }
-  return shift * glm::perspectiveLH_NO(glm::radians(fieldOfView), a, nearClipPlane, farClipPlane);
+  lens_ = lens;
+  projectionKept_ = true;
+  return projection_;
 }
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {

@@ -64,6 +64,16 @@ class Camera : public Component {
   mutable Quat viewRotation_{1, 0, 0, 0};
   mutable Mat4 view_{1.0f};
   mutable bool viewKept_ = false;
+  // Likewise the projection, while the settings it came from hold.
+  struct Lens {
+    float aspect, size, fov, nearPlane, farPlane;
+    Vec2 shift;
+    bool orthographic;
+    bool operator==(const Lens&) const = default;
+  };
+  mutable Lens lens_{};
+  mutable Mat4 projection_{1.0f};
+  mutable bool projectionKept_ = false;
 };
 
 }  // namespace engine

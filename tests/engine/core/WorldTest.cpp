@@ -191,3 +191,33 @@ TEST_F(WorldTest, FixedStepsAreCappedAtFivePerFrame) {
 }
 
 }  // namespace
+
+namespace {
+class Base : public Component {};
+class Derived : public Base {};
+class Other : public Component {};
+}  // namespace
+
+// The first component that is one of the asked type, in the object's order, however often the same
+// classes are asked about (the answers for a class are remembered between lookups).
+TEST_F(WorldTest, GetComponentFindsTheFirstOfATypeInOrderEveryTime) {
+  GameObject* a = GameObject::Create("a");
+  Other* otherA = a->AddComponent<Other>();
+  Derived* derived = a->AddComponent<Derived>();
+  Base* base = a->AddComponent<Base>();
+  GameObject* b = GameObject::Create("b");
+  Base* baseB = b->AddComponent<Base>();
+  b->AddComponent<Other>();
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(a->GetComponent<Base>(), derived) << round;
+    EXPECT_EQ(a->GetComponent<Derived>(), derived) << round;
+    EXPECT_EQ(a->GetComponent<Other>(), otherA) << round;
+    EXPECT_EQ(b->GetComponent<Base>(), baseB) << round;
+    EXPECT_EQ(b->GetComponent<Derived>(), nullptr) << round;
+    EXPECT_EQ(a->GetComponents<Base>(), (std::vector<Base*>{derived, base})) << round;
+  }
+  GameObject::Destroy(derived);
+  Frame();
+  EXPECT_EQ(a->GetComponent<Base>(), base);
+  EXPECT_EQ(a->GetComponent<Derived>(), nullptr);
+}

@@ -62,6 +62,47 @@ TEST(Contacts, TouchingPairEntersOnceStaysEveryStepAndExitsOnce) {
   }
 }
 
+// A stack that has fallen asleep goes on hearing of its contacts every step, and a piece dropped on it
+// enters once while the sleeping pairs carry on as they were, with no exit or second enter.
+TEST(Contacts, SleepingStackKeepsItsContactsAndAWakeAddsOnlyTheNewPair) {
+  World::ResetForTests();
+  ContactRecorder::step = 0;
+  PhysicsScene::WalledBox(6, 6);
+  GameObject* lower = PhysicsScene::Box("lower", {0, 0.5f, 0});
+  GameObject* upper = PhysicsScene::Box("upper", {0, 1.5f, 0});
+  auto* lowerLog = lower->AddComponent<ContactRecorder>();
+  auto* upperLog = upper->AddComponent<ContactRecorder>();
+  Rigidbody& a = PhysicsScene::Body(lower);
+  Rigidbody& b = PhysicsScene::Body(upper);
+  int steps = 0;
+  for (; steps < 600 && !(a.IsSleeping() && b.IsSleeping()); ++steps) RunSteps(1);
+  ASSERT_TRUE(a.IsSleeping() && b.IsSleeping()) << "after " << steps << " steps";
+
+  const int asleepFrom = ContactRecorder::step + 1;
+  RunSteps(10);
+  EXPECT_TRUE(a.IsSleeping() && b.IsSleeping());
+  const auto staysFrom = [](const ContactRecorder& r, const std::string& other, int from) {
+    int n = 0;
+    for (int s : Steps(r, "stay", other)) n += s >= from;
+    return n;
+  };
+  EXPECT_EQ(staysFrom(*upperLog, "lower", asleepFrom), 10);
+  EXPECT_EQ(staysFrom(*lowerLog, "upper", asleepFrom), 10);
+
+  const int droppedAt = ContactRecorder::step + 1;
+  PhysicsScene::Sphere("ball", {0, 3, 0}, 0.3f);
+  for (int i = 0; i < 120 && upperLog->Count("enter", "ball") == 0; ++i) RunSteps(1);
+  ASSERT_EQ(upperLog->Count("enter", "ball"), 1);
+  EXPECT_FALSE(b.IsSleeping());
+  RunSteps(20);
+  EXPECT_EQ(upperLog->Count("enter", "ball"), 1);
+  EXPECT_EQ(upperLog->Count("enter", "lower"), 1);
+  EXPECT_EQ(upperLog->Count("exit", "lower"), 0);
+  EXPECT_EQ(lowerLog->Count("enter", "upper"), 1);
+  EXPECT_EQ(lowerLog->Count("exit", "upper"), 0);
+  EXPECT_EQ(staysFrom(*upperLog, "lower", droppedAt), ContactRecorder::step - droppedAt + 1);
+}
+
 TEST(Contacts, KinematicTriggerReportsEveryStepAndNeverPushes) {
   World::ResetForTests();
   ContactRecorder::step = 0;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "ContactRecorder.h"
 #include "PhysicsScene.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -122,6 +123,40 @@ TEST(Rigidbody, KinematicFollowsItsTransformAndPushesDynamicBodies) {
   EXPECT_NEAR(pusher->transform().position().x, 1.0f, 1e-4f);  // never moved by the simulation
   EXPECT_NEAR(pusher->transform().position().y, 0.5f, 1e-4f);
   EXPECT_GT(ball->transform().position().x, 1.9f);
+}
+
+// A body resting on a kinematic platform that stands still falls asleep, as it would on the floor, and
+// keeps hearing of the contact while it sleeps; setting the platform's pose again without moving it
+// wakes nothing, and moving it wakes the body and carries it along.
+TEST(Rigidbody, BodyOnAStillKinematicSleepsAndWakesWhenItMoves) {
+  World::ResetForTests();
+  ContactRecorder::step = 0;
+  PhysicsScene::WalledBox(6, 6);
+  GameObject* platform = PhysicsScene::Box("platform", {0, 0.5f, 0}, {3, 1, 3});
+  Rigidbody& base = PhysicsScene::Body(platform);
+  base.isKinematic = true;
+  base.useGravity = false;
+  GameObject* crate = PhysicsScene::Box("crate", {0, 1.5f, 0});
+  Rigidbody& rb = PhysicsScene::Body(crate);
+  auto* log = crate->AddComponent<ContactRecorder>();
+  int steps = 0;
+  for (; steps < 600 && !rb.IsSleeping(); ++steps) PhysicsScene::Step();
+  ASSERT_TRUE(rb.IsSleeping()) << "after " << steps << " steps";
+
+  const int before = log->Count("stay", "platform");
+  for (int i = 0; i < 5; ++i) {
+    platform->transform().SetPosition(platform->transform().position());
+    PhysicsScene::Step();
+  }
+  EXPECT_TRUE(rb.IsSleeping());
+  EXPECT_EQ(log->Count("stay", "platform") - before, 5);
+
+  for (int i = 0; i < 30; ++i) {
+    platform->transform().Translate({0, 0.01f, 0});
+    PhysicsScene::Step();
+  }
+  EXPECT_FALSE(rb.IsSleeping());
+  EXPECT_NEAR(crate->transform().position().y, 1.8f, 0.03f);
 }
 
 // Held at the top as a kinematic trigger, released as a dynamic solid, taken out again to slide: each switch
