@@ -447,6 +447,9 @@ void BattleManager::NextLevel(int level) {
   isControl = false;
   isPause = true;
   GameData::Instance().AddLevel();
+  // The field saved at the goal merge still held the goal piece: a start during the pass would bring it
+  // back on the new level.
+  SaveCubeInfo();
   NextScene();
   Invoke([this] { MoveScene(); }, 1.5f);
   RemoveBalls();
