@@ -11,9 +11,11 @@ set(web_common
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_src}/library-funcs.json"
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFETCH=1)
 
-# The node build is numbermerge.js itself.
+# The node build is numbermerge.js itself. It is for the scenarios and tests, not for players: its code
+# is compiled as optimised as the page's, but its link skips wasm-opt's whole-program passes (-O3 there
+# costs some 80 s of one core, -O1 two).
 set_target_properties(numbermerge PROPERTIES SUFFIX ".js")
-target_link_options(numbermerge PRIVATE ${web_common} -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+target_link_options(numbermerge PRIVATE ${web_common} -sNODERAWFS=1 -sEXIT_RUNTIME=1 -O1)
 
 # The page's font: the Chinese font cut down at build time to the characters the game can show (its
 # texts, every table and string table under assets, digits and money signs).
