@@ -85,6 +85,27 @@ export async function openTab(browser, viewport) {
 }
 
 // "x y" of a control a player could see and press, in canvas pixels; '' while there is none.
+// A screenshot's pixels, decoded by the browser itself: runs fn({ d, width, height }, ...args) in the
+// page, d being the RGBA bytes row by row, and returns what it returns.
+export async function inPixels(page, png, fn, ...args) {
+  const pixels = await page.evaluateHandle(async (b64) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + b64;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    return { d: g.getImageData(0, 0, c.width, c.height).data, width: c.width, height: c.height };
+  }, Buffer.from(png).toString('base64'));
+  try {
+    return await page.evaluate(fn, pixels, ...args);
+  } finally {
+    await pixels.dispose();
+  }
+}
+
 export const center = (page, p) => page.evaluate((q) => {
   if (typeof Module === 'undefined' || !Module.calledRun || !Module.ccall) return '';
   return Module.ccall('nm_probe_center', 'string', ['string'], [q]);

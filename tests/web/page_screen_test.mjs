@@ -6,7 +6,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 
-import { center, fail, hud, launch, openTab, servePage, sleep, waitForGame } from './page_kit.mjs';
+import { center, fail, hud, inPixels, launch, openTab, servePage, sleep, waitForGame } from './page_kit.mjs';
 
 const [webDir, shotDir] = process.argv.slice(2);
 if (!webDir || !shotDir) {
@@ -82,18 +82,13 @@ function checkFit(f, what) {
 async function checkBars(page, area, file, what) {
   await page.screenshot({ path: file });
   const view = await page.evaluate(() => [innerWidth, innerHeight]);
-  const probe = await page.evaluate(async (b64, pts) => {
-    const img = new Image();
-    img.src = 'data:image/png;base64,' + b64;
-    await img.decode();
-    const c = document.createElement('canvas');
-    c.width = img.width;
-    c.height = img.height;
-    const g = c.getContext('2d');
-    g.drawImage(img, 0, 0);
-    const s = img.width / innerWidth;
-    return pts.map(([x, y]) => Array.from(g.getImageData(Math.floor(x * s), Math.floor(y * s), 1, 1).data.slice(0, 3)));
-  }, fs.readFileSync(file).toString('base64'), [
+  const probe = await inPixels(page, fs.readFileSync(file), ({ d, width }, pts) => {
+    const s = width / innerWidth;
+    return pts.map(([x, y]) => {
+      const i = (Math.floor(y * s) * width + Math.floor(x * s)) * 4;
+      return [d[i], d[i + 1], d[i + 2]];
+    });
+  }, [
     [area.left / 2, view[1] / 2], [area.left + area.gameW / 2, area.top + area.gameH * 0.6],
   ]);
   const [bar, inside] = probe;
@@ -119,24 +114,15 @@ async function inkOf(page, text, file) {
   const scale = await page.evaluate(() => document.getElementById('canvas').width /
                                           document.getElementById('canvas').getBoundingClientRect().width);
   const png = await page.screenshot({ path: file, clip: { x: x / scale, y: y / scale, width: w / scale, height: h / scale } });
-  return page.evaluate(async (b64) => {
-    const img = new Image();
-    img.src = 'data:image/png;base64,' + b64;
-    await img.decode();
-    const c = document.createElement('canvas');
-    c.width = img.width;
-    c.height = img.height;
-    const g = c.getContext('2d');
-    g.drawImage(img, 0, 0);
-    const d = g.getImageData(0, 0, c.width, c.height).data;
-    const ink = (i, j) => Math.abs(d[(j * c.width + i) * 4] - d[0]) + Math.abs(d[(j * c.width + i) * 4 + 1] - d[1]) +
-                          Math.abs(d[(j * c.width + i) * 4 + 2] - d[2]) > 150;
+  return inPixels(page, png, ({ d, width, height }) => {
+    const ink = (i, j) => Math.abs(d[(j * width + i) * 4] - d[0]) + Math.abs(d[(j * width + i) * 4 + 1] - d[1]) +
+                          Math.abs(d[(j * width + i) * 4 + 2] - d[2]) > 150;
     // The one centred glyph: a square around the middle.
-    const left = Math.max(0, Math.floor(c.width / 2 - c.height / 2));
-    const right = Math.min(c.width, Math.ceil(c.width / 2 + c.height / 2));
-    let x0 = c.width, y0 = c.height, x1 = -1, y1 = -1;
+    const left = Math.max(0, Math.floor(width / 2 - height / 2));
+    const right = Math.min(width, Math.ceil(width / 2 + height / 2));
+    let x0 = width, y0 = height, x1 = -1, y1 = -1;
     let mask = '';
-    for (let j = 0; j < c.height; ++j) {
+    for (let j = 0; j < height; ++j) {
       for (let i = left; i < right; ++i) {
         const on = ink(i, j);
         mask += on ? '1' : '0';
@@ -159,7 +145,7 @@ async function inkOf(page, text, file) {
     const sides = [edge([col(x0), col(x0 + 1), col(x0 + 2)]), edge([col(x1), col(x1 - 1), col(x1 - 2)]),
                    edge([row(y0), row(y0 + 1), row(y0 + 2)]), edge([row(y1), row(y1 - 1), row(y1 - 2)])];
     return { w: bw, h: bh, box: Math.min(...sides) > 0.7 && share(middle) < 0.05, mask, sides, middle: share(middle) };
-  }, png.toString('base64'));
+  });
 }
 
 const site = await servePage(webDir);

@@ -7,7 +7,7 @@ import path from 'node:path';
 import { createRequire } from 'node:module';
 
 import { serve } from '../../src/app/web/serve.mjs';
-import { fail, findChromium } from './page_kit.mjs';
+import { fail, findChromium, inPixels } from './page_kit.mjs';
 
 const require = createRequire(import.meta.url);
 const puppeteer = require('puppeteer-core');
@@ -75,31 +75,22 @@ try {
   const canvas = await page.$('#canvas');
   const png = await canvas.screenshot({ path: shotFile });
   const textAt = (await center('GamePanel//setBtn')).split(' ').map((v) => Math.round(Number(v)));
-  const stats = await page.evaluate(async (b64, tx, ty) => {
-    const img = new Image();
-    img.src = 'data:image/png;base64,' + b64;
-    await img.decode();
-    const c = document.createElement('canvas');
-    c.width = img.width;
-    c.height = img.height;
-    const g = c.getContext('2d');
-    g.drawImage(img, 0, 0);
-    const d = g.getImageData(0, 0, c.width, c.height).data;
+  const stats = await inPixels(page, png, ({ d, width, height }, tx, ty) => {
     const colours = new Set();
     for (let i = 0; i < d.length; i += 4) colours.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
     // Glyph strokes: around the settings button's label, many pixels far darker than its plain face.
     let dark = 0;
     let light = 0;
-    for (let y = Math.max(0, ty - 14); y < Math.min(c.height, ty + 14); ++y) {
-      for (let x = Math.max(0, tx - 24); x < Math.min(c.width, tx + 24); ++x) {
-        const i = (y * c.width + x) * 4;
+    for (let y = Math.max(0, ty - 14); y < Math.min(height, ty + 14); ++y) {
+      for (let x = Math.max(0, tx - 24); x < Math.min(width, tx + 24); ++x) {
+        const i = (y * width + x) * 4;
         const lum = 0.299 * d[i] + 0.587 * d[i + 1] + 0.114 * d[i + 2];
         if (lum < 150) ++dark;
         if (lum > 220) ++light;
       }
     }
-    return { colours: colours.size, width: c.width, height: c.height, dark, light };
-  }, Buffer.from(png).toString('base64'), textAt[0], textAt[1]);
+    return { colours: colours.size, width, height, dark, light };
+  }, textAt[0], textAt[1]);
   console.log(`canvas ${stats.width}x${stats.height}, ${stats.colours} colours; ` +
               `the settings label: ${stats.dark} stroke and ${stats.light} face pixels`);
   if (stats.colours < 40) fail(`only ${stats.colours} colours on the canvas`);
