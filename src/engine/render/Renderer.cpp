@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -269,6 +270,8 @@ void Renderer::Render() {
   glViewport(Screen::x(), Screen::y(), w, h);
   DrawUI();
   if (frame_ % 120 == 0) Sweep();
+  // The faces a scene's labels were fitted with go half a second after its build; those drawn with stay.
+  if (frame_ % 30 == 0) FontLibrary::CloseIdleMeasuringFaces(30);
 }
 
 // What one camera sees, for the collecting steps.
