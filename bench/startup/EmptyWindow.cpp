@@ -52,8 +52,9 @@ int main(int argc, char** argv) {
   SDL_GL_SetSwapInterval(0);
   GLuint program = 0, vao = 0, vbo = 0;
   if (draw) {
-    const char* vertex = "#version 330 core\nlayout(location = 0) in vec2 p;\n"
-                         "void main() { gl_Position = vec4(p, 0.0, 1.0); }\n";
+    const char* vertex =
+        "#version 330 core\nlayout(location = 0) in vec2 p;\n"
+        "void main() { gl_Position = vec4(p, 0.0, 1.0); }\n";
     const char* fragment = "#version 330 core\nout vec4 c;\nvoid main() { c = vec4(1.0, 0.8, 0.4, 1.0); }\n";
     program = glCreateProgram();
     for (const auto& [type, source] : {std::pair{GL_VERTEX_SHADER, vertex}, std::pair{GL_FRAGMENT_SHADER, fragment}}) {

@@ -275,7 +275,8 @@ bool MixerInThisProcess() {
 // program does not load them: the first Init that wants a device does.
 TEST(AudioSystem, TheMixerLibraryIsLoadedByTheFirstInitThatWantsADevice) {
   World::ResetForTests();
-  if (testing::UnitTest::GetInstance()->test_to_run_count() > 1) GTEST_SKIP() << "needs a process of its own (ctest gives it one)";
+  if (testing::UnitTest::GetInstance()->test_to_run_count() > 1)
+    GTEST_SKIP() << "needs a process of its own (ctest gives it one)";
   EXPECT_FALSE(MixerInThisProcess());
   EXPECT_FALSE(AudioSystem::Get().Init(false));
   EXPECT_FALSE(MixerInThisProcess());
