@@ -8,6 +8,7 @@
 #include <list>
 #include <unordered_map>
 
+#include "engine/core/Time.h"
 #include "engine/core/Utf8.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Texture.h"
@@ -20,6 +21,7 @@ namespace {
 struct CacheEntry {
   std::string key;
   std::shared_ptr<Texture> texture;
+  int lastAsked = 0;  // frame count
 };
 struct Cache {
   std::list<CacheEntry> order;  // most recent first
@@ -267,6 +269,7 @@ std::shared_ptr<Texture> TextRasterizer::Rasterize(std::string_view text, const 
   std::string key = KeyOf(text, style);
   if (auto it = c.index.find(key); it != c.index.end()) {
     c.order.splice(c.order.begin(), c.order, it->second);
+    it->second->lastAsked = Time::frameCount();
     return it->second->texture;
   }
   if (!FontLibrary::GetForMeasuring(style.fontSize)) return nullptr;
@@ -275,7 +278,7 @@ std::shared_ptr<Texture> TextRasterizer::Rasterize(std::string_view text, const 
   ++rasterizations_;
   std::shared_ptr<Texture> tex = Render(layout, runs, style);
   tex->name = std::string(text.substr(0, 32));
-  c.order.push_front(CacheEntry{key, tex});
+  c.order.push_front(CacheEntry{key, tex, Time::frameCount()});
   c.index[std::move(key)] = c.order.begin();
   while (c.order.size() > c.capacity) {
     c.index.erase(c.order.back().key);
@@ -288,6 +291,7 @@ Vec2 TextRasterizer::Measure(std::string_view text, const TextStyle& style) {
   if (text.empty()) return {0, 0};
   Cache& c = TheCache();
   if (auto it = c.index.find(KeyOf(text, style)); it != c.index.end()) {
+    it->second->lastAsked = Time::frameCount();
     const Texture& t = *it->second->texture;
     return {static_cast<float>(t.width()), static_cast<float>(t.height())};
   }
@@ -306,6 +310,21 @@ void TextRasterizer::SetCacheCapacity(size_t entries) {
     c.index.erase(c.order.back().key);
     c.order.pop_back();
   }
+}
+
+size_t TextRasterizer::DropIdle(int idleFrames) {
+  Cache& c = TheCache();
+  size_t dropped = 0;
+  for (auto it = c.order.begin(); it != c.order.end();) {
+    if (Time::frameCount() - it->lastAsked >= idleFrames) {
+      c.index.erase(it->key);
+      it = c.order.erase(it);
+      ++dropped;
+    } else {
+      ++it;
+    }
+  }
+  return dropped;
 }
 
 void TextRasterizer::ClearCache() {

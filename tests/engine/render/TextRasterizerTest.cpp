@@ -259,3 +259,26 @@ TEST(FontLibrary, FacesOnlyMeasuredWithCloseWhenIdleAndDrawnOnesStay) {
   EXPECT_EQ(engine::FontLibrary::CloseIdleMeasuringFaces(30), 3);
   EXPECT_EQ(engine::FontLibrary::OpenFaces(), 1) << "the face drawn with stays however long it is idle";
 }
+
+// A picture nobody asked for in the given number of frames leaves the cache (a loading screen's
+// percentages, once the next scene is up); one asked for each frame stays, and a dropped one is drawn
+// again the same when asked for.
+TEST(TextRasterizer, DropIdleLetsGoOfTextsNotAskedForAndKeepsTheRest) {
+  engine::World::ResetForTests();
+  TextRasterizer::ClearCache();
+  TextStyle s;
+  s.fontSize = 40;
+  const std::vector<uint8_t> old = TextRasterizer::Rasterize("37%", s)->pixels();
+  ASSERT_NE(TextRasterizer::Rasterize("得分", s), nullptr);
+  for (int i = 0; i < 60; ++i) {
+    engine::World::Get().Frame(1.0f / 60.0f);
+    TextRasterizer::Rasterize("得分", s);
+  }
+  const uint64_t before = TextRasterizer::rasterizationCount();
+  EXPECT_EQ(TextRasterizer::DropIdle(60), 1u);
+  EXPECT_EQ(TextRasterizer::cacheSize(), 1u);
+  TextRasterizer::Rasterize("得分", s);
+  EXPECT_EQ(TextRasterizer::rasterizationCount(), before) << "the text shown every frame stayed";
+  EXPECT_EQ(TextRasterizer::Rasterize("37%", s)->pixels(), old);
+  EXPECT_EQ(TextRasterizer::rasterizationCount(), before + 1);
+}
