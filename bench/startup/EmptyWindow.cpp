@@ -1,7 +1,10 @@
 // The start-up peer: an empty SDL2 + OpenGL window, opened the way the game opens its own (the same
-// context attributes, shown, vsync off and held at 60 frames a second), clearing and presenting frames
-// until it is told to stop. It reports its first frame on screen the way the game does at the debug
-// level, on the steady clock the launcher reads, so scripts/bench-startup can set the two side by side.
+// context attributes, shown, vsync off and held at 60 frames a second), presenting frames until it is told
+// to stop. Each frame clears and draws one triangle with one shader program, the least an OpenGL 3.3 core
+// program draws anything with; with --clear-only it only clears (a software GL then never compiles a
+// shader, nor touches its compiler's pages). It reports its first frame on screen the way the game does
+// at the debug level, on the steady clock the launcher reads, so scripts/bench-startup can set the two
+// side by side.
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -9,6 +12,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 
 namespace {
 volatile std::sig_atomic_t gStop = 0;
@@ -16,7 +21,14 @@ volatile std::sig_atomic_t gStop = 0;
 
 int main(int argc, char** argv) {
   int width = 540, height = 960;
-  if (argc > 1) std::sscanf(argv[1], "%dx%d", &width, &height);
+  bool draw = true;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--clear-only") == 0) {
+      draw = false;
+    } else {
+      std::sscanf(argv[i], "%dx%d", &width, &height);
+    }
+  }
   std::signal(SIGTERM, [](int) { gStop = 1; });
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "empty_window: %s\n", SDL_GetError());
@@ -38,6 +50,30 @@ int main(int argc, char** argv) {
   if (!context) return 3;
   SDL_GL_MakeCurrent(window, context);
   SDL_GL_SetSwapInterval(0);
+  GLuint program = 0, vao = 0, vbo = 0;
+  if (draw) {
+    const char* vertex =
+        "#version 330 core\nlayout(location = 0) in vec2 p;\n"
+        "void main() { gl_Position = vec4(p, 0.0, 1.0); }\n";
+    const char* fragment = "#version 330 core\nout vec4 c;\nvoid main() { c = vec4(1.0, 0.8, 0.4, 1.0); }\n";
+    program = glCreateProgram();
+    for (const auto& [type, source] : {std::pair{GL_VERTEX_SHADER, vertex}, std::pair{GL_FRAGMENT_SHADER, fragment}}) {
+      const GLuint shader = glCreateShader(type);
+      glShaderSource(shader, 1, &source, nullptr);
+      glCompileShader(shader);
+      glAttachShader(program, shader);
+      glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    const float triangle[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.0f, 0.5f};
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    glGenBuffers(1, &vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof triangle, triangle, GL_STATIC_DRAW);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glEnableVertexAttribArray(0);
+  }
   bool first = true;
   const Uint64 freq = SDL_GetPerformanceFrequency();
   while (!gStop) {
@@ -48,6 +84,10 @@ int main(int argc, char** argv) {
     }
     glClearColor(0.f, 0.f, 0.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (draw) {
+      glUseProgram(program);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
     SDL_GL_SwapWindow(window);
     if (first) {
       first = false;
@@ -59,6 +99,11 @@ int main(int argc, char** argv) {
     const Uint64 spent = SDL_GetPerformanceCounter() - begun;
     const Uint64 frame = freq / 60;
     if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000 / freq));
+  }
+  if (draw) {
+    glDeleteBuffers(1, &vbo);
+    glDeleteVertexArrays(1, &vao);
+    glDeleteProgram(program);
   }
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(window);

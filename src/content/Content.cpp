@@ -33,7 +33,8 @@ void RegisterAll() {
 
 void StartGame() {
   engine::Log::Info("numbermerge: save and settings in " + engine::Application::persistentDataPath().string());
-  engine::AudioSystem::Get().Init(!engine::AppLoop::IsHeadless());
+  // Nothing sounds on the first frame; opening the mixer and the device waits until it is shown.
+  engine::AppLoop::AfterFirstFrame([] { engine::AudioSystem::Get().Init(!engine::AppLoop::IsHeadless()); });
   engine::UIEventSystem::Get();  // pointer routing to the UI from the first frame
   // The start-up hooks that run before the first scene.
   game::GameClock::Init();

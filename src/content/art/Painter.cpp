@@ -154,6 +154,10 @@ void Painter::FillRoundedRect(float x, float y, float w, float h, float r, Color
   const bool opaque = c.a >= 1;
   const uint8_t solid[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), 255};
   uint8_t* pixels = t_.pixels().data();
+  // A translucent colour fully covering a pixel gives bytes that depend only on the bytes beneath: a run of
+  // equal pixels (a fresh picture, a border's inside) is blended once and the result copied along it.
+  uint8_t beneath[4] = {0, 0, 0, 0}, blended[4] = {0, 0, 0, 0};
+  bool haveBlend = false;
   for (int py = y0; py < y1; ++py) {
     const float cy = py + 0.5f;
     const bool rowInside = cy > y + 1 && cy < y + h - 1;
@@ -167,8 +171,18 @@ void Painter::FillRoundedRect(float x, float y, float w, float h, float r, Color
       } else {
         cov = std::clamp(0.5f - SdRoundedRect({cx, cy}, centre, half, rr), 0.0f, 1.0f);
       }
+      uint8_t* d = row + static_cast<size_t>(px) * 4;
       if (cov >= 1 && opaque) {
-        std::memcpy(row + static_cast<size_t>(px) * 4, solid, 4);
+        std::memcpy(d, solid, 4);
+      } else if (cov >= 1) {
+        if (haveBlend && std::memcmp(d, beneath, 4) == 0) {
+          std::memcpy(d, blended, 4);
+        } else {
+          std::memcpy(beneath, d, 4);
+          Blend(px, py, c, 1);
+          std::memcpy(blended, d, 4);
+          haveBlend = true;
+        }
       } else if (cov > 0) {
         Blend(px, py, c, cov);
       }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
@@ -28,6 +30,13 @@ namespace {
 bool gQuit = false;
 int gQuitStatus = 0;
 bool gHeadless = true;
+bool gFrameShown = false;
+std::vector<std::function<void()>> gAfterFirstFrame;
+
+void RunAfterFirstFrame() {
+  gFrameShown = true;
+  for (auto& work : std::exchange(gAfterFirstFrame, {})) work();
+}
 
 // Returns false when the loop must end; status then holds the exit status.
 bool StepScript(ScenarioRunner* runner, int* status) {
@@ -87,8 +96,18 @@ void AppLoop::RequestQuit(int status) {
 bool AppLoop::QuitRequested() { return gQuit; }
 bool AppLoop::IsHeadless() { return gHeadless; }
 
+void AppLoop::AfterFirstFrame(std::function<void()> work) {
+  if (gHeadless || gFrameShown) {
+    work();
+    return;
+  }
+  gAfterFirstFrame.push_back(std::move(work));
+}
+
 int AppLoop::Run(const Config& config, const std::function<void()>& startGame) {
   gQuit = false;
+  gFrameShown = false;
+  gAfterFirstFrame.clear();
   AppFocus::Reset();
   MainThreadQueue::SetMainThread();
   const int status = config.headless ? RunHeadless(config, startGame) : RunWindowed(config, startGame);
@@ -173,6 +192,7 @@ struct WindowedRun {
     World::Get().Frame(dt);
     window->Present();
     ReportFirstFrame(before, now);
+    if (!gFrameShown) RunAfterFirstFrame();
     if (gQuit) {
       status = gQuitStatus;
       return false;

@@ -26,6 +26,9 @@ class AppLoop {
   static void RequestQuit(int status = 0);
   static bool QuitRequested();
   static bool IsHeadless();
+  // Work the first frame does not need, run once that frame is on screen; at once when headless or when
+  // a frame has already been shown.
+  static void AfterFirstFrame(std::function<void()> work);
 
  private:
   static int RunHeadless(const Config& config, const std::function<void()>& startGame);

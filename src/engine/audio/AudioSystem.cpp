@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -20,6 +21,9 @@ namespace {
 constexpr int kFirstChannels = 32;
 constexpr int kMaxChannels = 256;
 constexpr size_t kRecentPlays = 64;
+
+// Set by the first Init that opens a device; every other use of the mixer comes after one.
+const MixerLibrary* gMix = nullptr;
 
 // Plays finished per channel, bumped on the mixer's thread. A channel is free when every play started on
 // it has finished; a voice is alive while its own play has not. Counting finishes (rather than asking
@@ -81,18 +85,24 @@ bool AudioSystem::Init(bool wantDevice) {
     }
     sdlAudioInited_ = true;
   }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  std::string missing;
+  gMix = MixerLibrary::Open(&missing);
+  if (!gMix) {
+    Log::Warn("Audio: " + missing + ", sounds play silently");
+    return false;
+  }
+  if (gMix->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     // SDL audio stays up until Shutdown: stopping it here waits out its device watcher's 0.1 s nap,
     // which on a machine without sound was most of the time before the first frame.
     Log::Warn(std::string("Audio: could not open the mixer (") + Mix_GetError() + "), sounds play silently");
     return false;
   }
   for (auto& f : g_finished) f.store(0);
-  Mix_ChannelFinished(&OnChannelFinished);
+  gMix->ChannelFinished(&OnChannelFinished);
   int rate = 0, channels = 0;
   Uint16 format = 0;
-  if (Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_S16SYS) Mix_SetPostMix(&LimitMix, nullptr);
-  channelCount_ = Mix_AllocateChannels(kFirstChannels);
+  if (gMix->QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_S16SYS) gMix->SetPostMix(&LimitMix, nullptr);
+  channelCount_ = gMix->AllocateChannels(kFirstChannels);
   started_.assign(kMaxChannels, 0);
   deviceOpen_ = true;
   return true;
@@ -102,11 +112,11 @@ void AudioSystem::Shutdown() {
   StopAll();
   voices_.clear();
   if (deviceOpen_) {
-    for (auto& [clip, chunk] : chunks_) Mix_FreeChunk(chunk);
+    for (auto& [clip, chunk] : chunks_) gMix->FreeChunk(chunk);
     chunks_.clear();
-    Mix_ChannelFinished(nullptr);
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_CloseAudio();
+    gMix->ChannelFinished(nullptr);
+    gMix->SetPostMix(nullptr, nullptr);
+    gMix->CloseAudio();
     deviceOpen_ = false;
     channelCount_ = 0;
   }
@@ -121,7 +131,7 @@ Mix_Chunk* AudioSystem::ChunkFor(AudioClip& clip) {
   if (it != chunks_.end()) return it->second;
   // The mixer converts a WAV image to the device's format on load; the image is not kept.
   const std::vector<uint8_t> wav = clip.EncodeWav();
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+  Mix_Chunk* chunk = gMix->LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
   if (!chunk) Log::Warn("Audio: could not convert clip " + clip.name + " (" + Mix_GetError() + ")");
   chunks_[&clip] = chunk;  // a failed clip stays silent instead of retrying every play
   return chunk;
@@ -133,7 +143,7 @@ int AudioSystem::FreeChannel() {
   }
   if (channelCount_ >= kMaxChannels) return -1;
   const int first = channelCount_;
-  channelCount_ = Mix_AllocateChannels(std::min(kMaxChannels, channelCount_ * 2));
+  channelCount_ = gMix->AllocateChannels(std::min(kMaxChannels, channelCount_ * 2));
   return first < channelCount_ ? first : -1;
 }
 
@@ -148,9 +158,9 @@ AudioSystem::VoiceId AudioSystem::StartVoice(AudioClip& clip, bool loop, float v
     if (Mix_Chunk* chunk = ChunkFor(clip)) {
       const int ch = FreeChannel();
       if (ch >= 0) {
-        Mix_Volume(ch, ToMixVolume(volume));
+        gMix->Volume(ch, ToMixVolume(volume));
         const uint32_t run = started_[static_cast<size_t>(ch)];
-        if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) == ch) {
+        if (gMix->PlayChannel(ch, chunk, loop ? -1 : 0) == ch) {
           ++started_[static_cast<size_t>(ch)];
           v.channel = ch;
           v.run = run;
@@ -175,7 +185,7 @@ bool AudioSystem::IsVoicePlaying(VoiceId id) const {
 }
 
 void AudioSystem::Halt(const Voice& v) {
-  if (v.channel >= 0 && Alive(v)) Mix_HaltChannel(v.channel);
+  if (v.channel >= 0 && Alive(v)) gMix->HaltChannel(v.channel);
 }
 
 void AudioSystem::StopVoice(VoiceId id) {
@@ -188,7 +198,7 @@ void AudioSystem::StopVoice(VoiceId id) {
 void AudioSystem::SetVoiceVolume(VoiceId id, float volume) {
   auto it = voices_.find(id);
   if (it == voices_.end() || it->second.channel < 0 || !Alive(it->second)) return;
-  Mix_Volume(it->second.channel, ToMixVolume(volume));
+  gMix->Volume(it->second.channel, ToMixVolume(volume));
 }
 
 void AudioSystem::SetPaused(bool paused) {
@@ -196,9 +206,9 @@ void AudioSystem::SetPaused(bool paused) {
   paused_ = paused;
   if (!deviceOpen_) return;
   if (paused) {
-    Mix_Pause(-1);
+    gMix->Pause(-1);
   } else {
-    Mix_Resume(-1);
+    gMix->Resume(-1);
   }
 }
 
@@ -247,7 +257,7 @@ void AudioSystem::ForgetClip(const AudioClip* clip) {
   }
   auto c = self->chunks_.find(clip);
   if (c == self->chunks_.end()) return;
-  if (c->second) Mix_FreeChunk(c->second);
+  if (c->second) gMix->FreeChunk(c->second);
   self->chunks_.erase(c);
 }
 

@@ -107,10 +107,19 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
   Collider* collider = nullptr;
 };
 
+// Bullet's default pools hold 4,096 contact manifolds and algorithms: 4.4 MB, every page written when the
+// first body joins (in a scene's first frame). Past a quarter of that, Bullet allocates each one itself.
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+  return info;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Bullet {
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{PoolSizes()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

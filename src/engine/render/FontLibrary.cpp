@@ -16,6 +16,17 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+#if !defined(__EMSCRIPTEN__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace engine {
 
@@ -23,15 +34,79 @@ namespace {
 // Where the web page's data package puts the font.
 constexpr const char* kPackagedFont = "/fonts/game.ttf";
 
+// A font file's bytes. On the desktop the file is mapped, so only the pages the faces touch (the tables
+// and the glyphs drawn) become resident, not the whole file of megabytes; the browser reads it.
+class FontBytes {
+ public:
+  FontBytes() = default;
+  FontBytes(const FontBytes&) = delete;
+  FontBytes& operator=(const FontBytes&) = delete;
+  FontBytes(FontBytes&& o) noexcept { *this = std::move(o); }
+  FontBytes& operator=(FontBytes&& o) noexcept {
+    if (this != &o) {
+      clear();
+      std::swap(map_, o.map_);
+      std::swap(mapSize_, o.mapSize_);
+      read_.swap(o.read_);
+    }
+    return *this;
+  }
+  ~FontBytes() { clear(); }
+  bool Load(const std::string& file) {
+    clear();
+#if !defined(__EMSCRIPTEN__)
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size < (1LL << 31)) {
+      void* m = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (m != MAP_FAILED) {
+        map_ = m;
+        mapSize_ = static_cast<size_t>(st.st_size);
+      }
+    }
+    ::close(fd);
+    if (map_) return true;
+#endif
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    read_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad() && !read_.empty();
+  }
+  const char* data() const { return map_ ? static_cast<const char*>(map_) : read_.data(); }
+  size_t size() const { return map_ ? mapSize_ : read_.size(); }
+  bool empty() const { return size() == 0; }
+  void clear() {
+#if !defined(__EMSCRIPTEN__)
+    if (map_) ::munmap(map_, mapSize_);
+#endif
+    map_ = nullptr;
+    mapSize_ = 0;
+    read_.clear();
+    read_.shrink_to_fit();
+  }
+
+ private:
+  void* map_ = nullptr;
+  size_t mapSize_ = 0;
+  std::vector<char> read_;
+};
+
+struct Face {
+  TTF_Font* font = nullptr;
+  bool drawn = false;  // asked for to draw with at least once
+  int lastAsked = 0;   // frame count
+};
+
 struct FontState {
   std::string requested;
   std::string resolved;
   long faceIndex = 0;
   bool resolvedOnce = false;
-  std::map<std::pair<int, int>, TTF_Font*> open;
-  // The resolved file's bytes, read once and shared by every size and outline; faces read from here
+  std::map<std::pair<int, int>, Face> open;
+  // The resolved file's bytes, loaded once and shared by every size and outline; faces read from here
   // for as long as they are open.
-  std::vector<char> bytes;
+  FontBytes bytes;
   int fileReads = 0;
   // Resolving on a thread of its own (ResolveInBackground); joined before any of the above is read,
   // and its log lines are written then, on the main thread.
@@ -46,22 +121,19 @@ FontState& Fonts() {
   return s;
 }
 
-bool ReadWhole(const std::string& file, std::vector<char>* out) {
+bool ReadWhole(const std::string& file, FontBytes* out) {
   ++Fonts().fileReads;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad() && !out->empty();
+  return out->Load(file);
 }
 
-TTF_Font* OpenFromMemory(const std::vector<char>& bytes, int pixelSize, long index) {
+TTF_Font* OpenFromMemory(const FontBytes& bytes, int pixelSize, long index) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   return rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, index) : nullptr;
 }
 
 // Reads the file into bytes and keeps them when the face covers Chinese.
-bool CoversChinese(const std::string& file, long index, std::vector<char>* bytes) {
-  std::vector<char> data;
+bool CoversChinese(const std::string& file, long index, FontBytes* bytes) {
+  FontBytes data;
   if (!ReadWhole(file, &data)) return false;
   TTF_Font* f = OpenFromMemory(data, 16, index);
   if (!f) return false;
@@ -190,12 +262,20 @@ void FontLibrary::ResolveInBackground() {
 #endif
 }
 
-TTF_Font* FontLibrary::Get(int pixelSize, int outline) {
+TTF_Font* FontLibrary::Get(int pixelSize, int outline) { return Open(pixelSize, outline, true); }
+
+TTF_Font* FontLibrary::GetForMeasuring(int pixelSize, int outline) { return Open(pixelSize, outline, false); }
+
+TTF_Font* FontLibrary::Open(int pixelSize, int outline, bool toDraw) {
   pixelSize = std::clamp(pixelSize, 1, 512);
   outline = std::clamp(outline, 0, 32);
   FontState& s = Fonts();
   const auto key = std::make_pair(pixelSize, outline);
-  if (auto it = s.open.find(key); it != s.open.end()) return it->second;
+  if (auto it = s.open.find(key); it != s.open.end()) {
+    it->second.drawn |= toDraw;
+    it->second.lastAsked = Time::frameCount();
+    return it->second.font;
+  }
   const std::string& file = FontFile();
   if (file.empty()) return nullptr;
   TTF_Font* f = OpenFromMemory(s.bytes, pixelSize, s.faceIndex);
@@ -205,7 +285,7 @@ TTF_Font* FontLibrary::Get(int pixelSize, int outline) {
   }
   TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
   if (outline > 0) TTF_SetFontOutline(f, outline);
-  s.open[key] = f;
+  s.open[key] = Face{f, toDraw, Time::frameCount()};
   return f;
 }
 
@@ -214,8 +294,29 @@ int FontLibrary::FileReads() {
   return Fonts().fileReads;
 }
 
+int FontLibrary::CloseIdleMeasuringFaces(int idleFrames) {
+  FontState& s = Fonts();
+  int closed = 0;
+  for (auto it = s.open.begin(); it != s.open.end();) {
+    if (!it->second.drawn && Time::frameCount() - it->second.lastAsked >= idleFrames) {
+      TTF_CloseFont(it->second.font);
+      it = s.open.erase(it);
+      ++closed;
+    } else {
+      ++it;
+    }
+  }
+#if defined(__GLIBC__)
+  // The faces' memory lies between live blocks; without a trim it stays resident though free.
+  if (closed > 0) malloc_trim(0);
+#endif
+  return closed;
+}
+
+int FontLibrary::OpenFaces() { return static_cast<int>(Fonts().open.size()); }
+
 void FontLibrary::CloseAll() {
-  for (auto& [k, f] : Fonts().open) TTF_CloseFont(f);
+  for (auto& [k, f] : Fonts().open) TTF_CloseFont(f.font);
   Fonts().open.clear();
 }
 

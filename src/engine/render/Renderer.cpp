@@ -4,10 +4,16 @@
 #include <cmath>
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -233,10 +239,10 @@ unsigned Renderer::TextureId(const Texture* tex) {
   return g.id;
 }
 
-void Renderer::Sweep() {
+void Renderer::Sweep(int idleFrames) {
   // Resources not drawn for a while are freed; they upload again if they come back.
   for (auto it = meshes_.begin(); it != meshes_.end();) {
-    if (frame_ - it->second.lastUsed > 600) {
+    if (frame_ - it->second.lastUsed > idleFrames) {
       glDeleteVertexArrays(1, &it->second.vao);
       glDeleteBuffers(1, &it->second.vbo);
       glDeleteBuffers(1, &it->second.ebo);
@@ -246,7 +252,7 @@ void Renderer::Sweep() {
     }
   }
   for (auto it = textures_.begin(); it != textures_.end();) {
-    if (frame_ - it->second.lastUsed > 600) {
+    if (frame_ - it->second.lastUsed > idleFrames) {
       glDeleteTextures(1, &it->second.id);
       it = textures_.erase(it);
     } else {
@@ -269,6 +275,28 @@ void Renderer::Render() {
   glViewport(Screen::x(), Screen::y(), w, h);
   DrawUI();
   if (frame_ % 120 == 0) Sweep();
+  LetGoOfTheLastScene();
+  // The faces a scene's labels were fitted with go half a second after its build; those drawn with stay.
+  if (frame_ % 30 == 0) FontLibrary::CloseIdleMeasuringFaces(30);
+}
+
+// A second into a scene, the pictures and texts only the scene before it drew are let go (a loading
+// screen's hundred percentages, say), not ten seconds later with everything else left unused.
+void Renderer::LetGoOfTheLastScene() {
+  const Scene* scene = World::Get().activeScene();
+  if (scene != shownScene_ || (scene && scene->name() != shownSceneName_)) {
+    const bool first = shownScene_ == nullptr;
+    shownScene_ = scene;
+    shownSceneName_ = scene ? scene->name() : std::string();
+    sceneFrame_ = first ? -1 : frame_;
+    return;
+  }
+  if (sceneFrame_ < 0 || frame_ != sceneFrame_ + 60) return;
+  Sweep(60);
+  TextRasterizer::DropIdle(60);
+#if defined(__GLIBC__)
+  malloc_trim(0);  // the freed pictures lie between live blocks
+#endif
 }
 
 // What one camera sees, for the collecting steps.

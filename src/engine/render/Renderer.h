@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "engine/core/WorldSystem.h"
 
 namespace engine {
+
+class Scene;
 
 class Camera;
 class Canvas;
@@ -92,7 +95,8 @@ class Renderer : public WorldSystem {
                   const Mat4& viewProj);
   GpuMesh* Upload(const Mesh& mesh);
   unsigned TextureId(const Texture* tex);
-  void Sweep();
+  void Sweep(int idleFrames = 600);
+  void LetGoOfTheLastScene();
 
   bool ready_ = false;
   unsigned litProgram_ = 0, quadProgram_ = 0;
@@ -101,6 +105,9 @@ class Renderer : public WorldSystem {
   unsigned white_ = 0;
   std::unique_ptr<Texture> dot_;
   int frame_ = 0;
+  const Scene* shownScene_ = nullptr;  // with its name: a new scene may reuse the last one's address
+  std::string shownSceneName_;
+  int sceneFrame_ = 0;  // frame_ when shownScene_ was first drawn
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   std::unordered_map<const Texture*, GpuTexture> textures_;
   // Uniform locations.

@@ -8,6 +8,7 @@
 #include <list>
 #include <unordered_map>
 
+#include "engine/core/Time.h"
 #include "engine/core/Utf8.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Texture.h"
@@ -20,6 +21,7 @@ namespace {
 struct CacheEntry {
   std::string key;
   std::shared_ptr<Texture> texture;
+  int lastAsked = 0;  // frame count
 };
 struct Cache {
   std::list<CacheEntry> order;  // most recent first
@@ -83,13 +85,13 @@ Layout DoLayout(const std::vector<TextRasterizer::Run>& runs, const TextStyle& s
       size_t e = g;
       for (; e < l.glyphs.size() && l.glyphs[e].run == l.glyphs[g].run; ++e) span += l.glyphs[e].utf8;
       int w = 0, h = 0;
-      TTF_Font* rf = FontLibrary::Get(runs[l.glyphs[g].run].size);
+      TTF_Font* rf = FontLibrary::GetForMeasuring(runs[l.glyphs[g].run].size);
       if (rf && TTF_SizeUTF8(rf, span.c_str(), &w, &h) == 0) drawn += w;
       g = e;
     }
     l.width = std::max(l.width, drawn);
     if (l.ascent == 0 && l.descent == 0) {
-      if (TTF_Font* f = FontLibrary::Get(style.fontSize)) {
+      if (TTF_Font* f = FontLibrary::GetForMeasuring(style.fontSize)) {
         l.ascent = TTF_FontAscent(f);
         l.descent = -TTF_FontDescent(f);
       }
@@ -99,7 +101,7 @@ Layout DoLayout(const std::vector<TextRasterizer::Run>& runs, const TextStyle& s
     l = Line{};
   };
   for (size_t r = 0; r < runs.size(); ++r) {
-    TTF_Font* f = FontLibrary::Get(runs[r].size);
+    TTF_Font* f = FontLibrary::GetForMeasuring(runs[r].size);
     if (!f) continue;
     const std::string& t = runs[r].text;
     for (size_t i = 0; i < t.size();) {
@@ -135,7 +137,7 @@ Layout DoLayout(const std::vector<TextRasterizer::Run>& runs, const TextStyle& s
         for (const Glyph& g : line.glyphs) line.width += g.advance;
         for (const Glyph& g : rest.glyphs) {
           rest.width += g.advance;
-          TTF_Font* rf = FontLibrary::Get(runs[g.run].size);
+          TTF_Font* rf = FontLibrary::GetForMeasuring(runs[g.run].size);
           rest.ascent = std::max(rest.ascent, TTF_FontAscent(rf));
           rest.descent = std::max(rest.descent, -TTF_FontDescent(rf));
         }
@@ -267,15 +269,16 @@ std::shared_ptr<Texture> TextRasterizer::Rasterize(std::string_view text, const 
   std::string key = KeyOf(text, style);
   if (auto it = c.index.find(key); it != c.index.end()) {
     c.order.splice(c.order.begin(), c.order, it->second);
+    it->second->lastAsked = Time::frameCount();
     return it->second->texture;
   }
-  if (!FontLibrary::Get(style.fontSize)) return nullptr;
+  if (!FontLibrary::GetForMeasuring(style.fontSize)) return nullptr;
   const std::vector<Run> runs = Parse(text, style);
   const Layout layout = DoLayout(runs, style);
   ++rasterizations_;
   std::shared_ptr<Texture> tex = Render(layout, runs, style);
   tex->name = std::string(text.substr(0, 32));
-  c.order.push_front(CacheEntry{key, tex});
+  c.order.push_front(CacheEntry{key, tex, Time::frameCount()});
   c.index[std::move(key)] = c.order.begin();
   while (c.order.size() > c.capacity) {
     c.index.erase(c.order.back().key);
@@ -288,11 +291,12 @@ Vec2 TextRasterizer::Measure(std::string_view text, const TextStyle& style) {
   if (text.empty()) return {0, 0};
   Cache& c = TheCache();
   if (auto it = c.index.find(KeyOf(text, style)); it != c.index.end()) {
+    it->second->lastAsked = Time::frameCount();
     const Texture& t = *it->second->texture;
     return {static_cast<float>(t.width()), static_cast<float>(t.height())};
   }
   // The layout alone gives the picture's size: fitting a label tries many sizes it never draws.
-  if (!FontLibrary::Get(style.fontSize)) return {0, 0};
+  if (!FontLibrary::GetForMeasuring(style.fontSize)) return {0, 0};
   const Layout layout = DoLayout(Parse(text, style), style);
   return {static_cast<float>(std::max(1, layout.width)), static_cast<float>(std::max(1, layout.height))};
 }
@@ -306,6 +310,21 @@ void TextRasterizer::SetCacheCapacity(size_t entries) {
     c.index.erase(c.order.back().key);
     c.order.pop_back();
   }
+}
+
+size_t TextRasterizer::DropIdle(int idleFrames) {
+  Cache& c = TheCache();
+  size_t dropped = 0;
+  for (auto it = c.order.begin(); it != c.order.end();) {
+    if (Time::frameCount() - it->lastAsked >= idleFrames) {
+      c.index.erase(it->key);
+      it = c.order.erase(it);
+      ++dropped;
+    } else {
+      ++it;
+    }
+  }
+  return dropped;
 }
 
 void TextRasterizer::ClearCache() {

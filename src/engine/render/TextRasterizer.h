@@ -34,6 +34,8 @@ class TextRasterizer {
   static uint64_t rasterizationCount() { return rasterizations_; }
   static size_t cacheSize();
   static void SetCacheCapacity(size_t entries);
+  // Lets go of the pictures nobody asked for in the last idleFrames frames; returns how many.
+  static size_t DropIdle(int idleFrames);
   static void ClearCache();
 
  private:

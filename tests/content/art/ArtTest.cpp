@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/art/NumberArt.h"
+#include "content/art/Painter.h"
 #include "content/art/RegisterArt.h"
 #include "content/scenes/MainScene.h"
 #include "content/sound/Sounds.h"
@@ -123,5 +124,33 @@ TEST(MainScenePreparation, PaintsTheFirstFacesBeforeTheSceneStarts) {
     ASSERT_NE(face, nullptr);
     ASSERT_NE(face->texture, nullptr);
     EXPECT_EQ(face->texture->painted(), i < 12) << faces[i];
+  }
+}
+
+// A rounded rectangle walks only its box and copies what it can; its bytes are those of blending every
+// pixel by the shape's distance, whatever lies beneath and however translucent the colour.
+TEST(Painter, RoundedRectIsThePixelByPixelBlendOfItsShape) {
+  using engine::Color;
+  const Color colours[] = {Color(0.2f, 0.6f, 0.9f, 1.0f), Color(0.1f, 0.1f, 0.1f, 0.5f), Color(1, 0.8f, 0.3f, 0.13f)};
+  struct Beneath {
+    const char* name;
+    void (*paint)(engine::Texture&);
+  } beneath[] = {
+      {"nothing", [](engine::Texture&) {}},
+      {"a gradient", [](engine::Texture& t) { content::Painter(t).VerticalGradient(Color(1, 0, 0, 0.4f), Color(0, 0, 1, 1)); }},
+      {"a border", [](engine::Texture& t) { content::Painter(t).FillRoundedRect(3, 3, 74, 50, 12, Color(0.9f, 0.9f, 0.9f, 0.7f)); }},
+  };
+  for (const Beneath& b : beneath) {
+    for (const Color& c : colours) {
+      SCOPED_TRACE(std::string(b.name) + " alpha " + std::to_string(c.a));
+      engine::Texture walked(80, 56), reference(80, 56);
+      b.paint(walked);
+      b.paint(reference);
+      content::Painter(walked).FillRoundedRect(5.5f, 4.25f, 70, 47.5f, 10.5f, c);
+      const engine::Vec2 centre(5.5f + 35, 4.25f + 23.75f), half(35, 23.75f);
+      content::Painter(reference).FillSdf(
+          [=](engine::Vec2 p) { return content::Painter::SdRoundedRect(p, centre, half, 10.5f); }, c);
+      EXPECT_EQ(walked.pixels(), reference.pixels());
+    }
   }
 }

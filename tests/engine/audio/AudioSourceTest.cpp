@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -258,3 +259,35 @@ TEST(AudioClipLater, MadeOnceWhenItsSoundIsWanted) {
 }
 
 }  // namespace
+
+namespace {
+bool MixerInThisProcess() {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line)) {
+    if (line.find("libSDL2_mixer") != std::string::npos) return true;
+  }
+  return false;
+}
+}  // namespace
+
+// The mixer and its codec libraries cost the start-up a tenth of its time before the first frame, so the
+// program does not load them: the first Init that wants a device does.
+TEST(AudioSystem, TheMixerLibraryIsLoadedByTheFirstInitThatWantsADevice) {
+  World::ResetForTests();
+  if (testing::UnitTest::GetInstance()->test_to_run_count() > 1)
+    GTEST_SKIP() << "needs a process of its own (ctest gives it one)";
+  EXPECT_FALSE(MixerInThisProcess());
+  EXPECT_FALSE(AudioSystem::Get().Init(false));
+  EXPECT_FALSE(MixerInThisProcess());
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const bool open = AudioSystem::Get().Init(true);
+  unsetenv("SDL_AUDIODRIVER");
+  if (!open) GTEST_SKIP() << "no SDL dummy audio driver";
+  EXPECT_TRUE(MixerInThisProcess());
+  auto clip = Tone("heard", 0.2f);
+  AudioSource* src = MakeSource(clip.get(), false, true);
+  EXPECT_TRUE(src->isPlaying());
+  EXPECT_EQ(AudioSystem::Get().activeVoiceCount(), 1);
+  AudioSystem::Get().Shutdown();
+}

@@ -224,3 +224,61 @@ TEST(TextRasterizer, MeasureIsThePictureSizeWithoutDrawing) {
     EXPECT_EQ(TextRasterizer::Measure(c.text, s).x, tex->width());
   }
 }
+
+// Fitting a label measures it at sizes it never draws; those faces close once idle, the faces drawn with
+// stay, and a closed size measures and draws the same when it is asked for again.
+TEST(FontLibrary, FacesOnlyMeasuredWithCloseWhenIdleAndDrawnOnesStay) {
+  engine::World::ResetForTests();
+  engine::FontLibrary::CloseAll();
+  TextRasterizer::ClearCache();
+  TextStyle drawn;
+  drawn.fontSize = 30;
+  const auto picture = TextRasterizer::Rasterize("红包 2048", drawn);
+  ASSERT_NE(picture, nullptr);
+  const std::vector<uint8_t> pixels = picture->pixels();
+  std::vector<engine::Vec2> measured;
+  for (int size : {21, 22, 23}) {
+    TextStyle s;
+    s.fontSize = size;
+    measured.push_back(TextRasterizer::Measure("当前拥有的分红彩瓜", s));
+  }
+  const int open = engine::FontLibrary::OpenFaces();
+  EXPECT_EQ(open, 4);
+  EXPECT_EQ(engine::FontLibrary::CloseIdleMeasuringFaces(30), 0) << "asked for this frame";
+  for (int i = 0; i < 30; ++i) engine::World::Get().Frame(1.0f / 60.0f);
+  EXPECT_EQ(engine::FontLibrary::CloseIdleMeasuringFaces(30), 3);
+  EXPECT_EQ(engine::FontLibrary::OpenFaces(), 1);
+  for (int i = 0; i < 3; ++i) {
+    TextStyle s;
+    s.fontSize = 21 + i;
+    EXPECT_EQ(TextRasterizer::Measure("当前拥有的分红彩瓜", s), measured[static_cast<size_t>(i)]) << s.fontSize;
+  }
+  TextRasterizer::ClearCache();
+  EXPECT_EQ(TextRasterizer::Rasterize("红包 2048", drawn)->pixels(), pixels);
+  for (int i = 0; i < 30; ++i) engine::World::Get().Frame(1.0f / 60.0f);
+  EXPECT_EQ(engine::FontLibrary::CloseIdleMeasuringFaces(30), 3);
+  EXPECT_EQ(engine::FontLibrary::OpenFaces(), 1) << "the face drawn with stays however long it is idle";
+}
+
+// A picture nobody asked for in the given number of frames leaves the cache (a loading screen's
+// percentages, once the next scene is up); one asked for each frame stays, and a dropped one is drawn
+// again the same when asked for.
+TEST(TextRasterizer, DropIdleLetsGoOfTextsNotAskedForAndKeepsTheRest) {
+  engine::World::ResetForTests();
+  TextRasterizer::ClearCache();
+  TextStyle s;
+  s.fontSize = 40;
+  const std::vector<uint8_t> old = TextRasterizer::Rasterize("37%", s)->pixels();
+  ASSERT_NE(TextRasterizer::Rasterize("得分", s), nullptr);
+  for (int i = 0; i < 60; ++i) {
+    engine::World::Get().Frame(1.0f / 60.0f);
+    TextRasterizer::Rasterize("得分", s);
+  }
+  const uint64_t before = TextRasterizer::rasterizationCount();
+  EXPECT_EQ(TextRasterizer::DropIdle(60), 1u);
+  EXPECT_EQ(TextRasterizer::cacheSize(), 1u);
+  TextRasterizer::Rasterize("得分", s);
+  EXPECT_EQ(TextRasterizer::rasterizationCount(), before) << "the text shown every frame stayed";
+  EXPECT_EQ(TextRasterizer::Rasterize("37%", s)->pixels(), old);
+  EXPECT_EQ(TextRasterizer::rasterizationCount(), before + 1);
+}

@@ -1,7 +1,6 @@
 #include "engine/app/sdl/SdlWindow.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/ImageLibrary.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -138,6 +138,7 @@ bool SdlWindow::Open(const Options& options, std::string* error) {
   if (!options.vsync) SDL_GL_SetSwapInterval(0);
 
   iconPending_ = true;
+  presented_ = false;
   renderer_ = std::make_unique<Renderer>();
   std::string why;
   if (!renderer_->Init(&why)) return fail(why);
@@ -306,7 +307,8 @@ void SdlWindow::ShowIcon() {
 void SdlWindow::Present() {
   if (!window_) return;
   SDL_GL_SwapWindow(window_);
-  if (iconPending_) ShowIcon();
+  if (iconPending_ && presented_) ShowIcon();
+  presented_ = true;
   // Without vsync, hold the frame rate at the target instead of spinning.
   const int fps = Time::targetFrameRate();
   if (!vsync_ && fps > 0) {
@@ -347,8 +349,10 @@ bool SdlWindow::SaveScreenshot(const std::string& png, std::string* error) {
     if (error) *error = SDL_GetError();
     return false;
   }
-  const bool ok = IMG_SavePNG(s, png.c_str()) == 0;
-  if (!ok && error) *error = std::string("cannot write ") + png + ": " + IMG_GetError();
+  std::string missing;
+  const ImageLibrary* image = ImageLibrary::Open(&missing);
+  const bool ok = image && image->SavePNG(s, png.c_str()) == 0;
+  if (!ok && error) *error = std::string("cannot write ") + png + ": " + (image ? IMG_GetError() : missing);
   SDL_FreeSurface(s);
   return ok;
 }

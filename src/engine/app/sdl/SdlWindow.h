@@ -61,7 +61,8 @@ class SdlWindow : public WindowBackend {
   bool vsync_ = false;
   bool videoInitHere_ = false;
   unsigned long long lastPresentTicks_ = 0;
-  bool iconPending_ = false;  // painted and set after the first frame is on screen, which need not wait for it
+  bool iconPending_ = false;  // painted and set with the second frame: the first need not wait for it
+  bool presented_ = false;
   int windowW_ = 0, windowH_ = 0, drawW_ = 0, drawH_ = 0;
   // Only a window placed by the game itself is remembered: --window and hidden windows are a caller's.
   bool remember_ = false;
