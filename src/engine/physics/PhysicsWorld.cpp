@@ -181,6 +181,7 @@ void PhysicsWorld::ColliderLive(Collider* c) {
   if (!s.id) s.id = nextColliderId_++;
   s.shape = c->MakeShape();
   s.shape->setUserPointer(c);
+  s.sized = false;
   s.placement = Collider::Placement::None;
   s.seenVersion = ~0u;
   colliders_.push_back(c);
@@ -339,7 +340,7 @@ void PhysicsWorld::Detach(Collider* c) {
 void PhysicsWorld::MakeStatic(Collider* c) {
   Bullet& b = EnsureBullet();
   auto& s = c->state_;
-  c->ResizeShape(*s.shape, c->transform().lossyScale());
+  Resize(c);
   auto* o = new btCollisionObject();
   o->setCollisionShape(s.shape);
   o->setUserIndex(kStaticCollider);
@@ -437,7 +438,7 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody* rb) {
   btCollisionShape* shape = nullptr;
   const bool single = s.colliders.size() == 1 && &s.colliders[0]->gameObject() == &rb->gameObject() &&
                       s.colliders[0]->center == Vec3(0, 0, 0);
-  for (Collider* c : s.colliders) c->ResizeShape(*c->state_.shape, c->transform().lossyScale());
+  for (Collider* c : s.colliders) Resize(c);
   if (single) {
     shape = s.colliders[0]->state_.shape;
     s.ownShape = nullptr;
@@ -582,6 +583,21 @@ bool PhysicsWorld::PrepareBody(Rigidbody* rb) {
 
 // ---- per-step synchronisation ------------------------------------------------------------------------
 
+bool PhysicsWorld::Resize(Collider* c) {
+  auto& s = c->state_;
+  const Transform& t = c->transform();
+  if (t.version() != s.scaleVersion) {
+    s.scale = t.lossyScale();
+    s.scaleVersion = t.version();
+  }
+  const Vec3 input = c->ShapeInput();
+  if (s.sized && input == s.sizedInput && s.scale == s.sizedScale) return false;
+  s.sized = true;
+  s.sizedInput = input;
+  s.sizedScale = s.scale;
+  return c->ResizeShape(*s.shape, s.scale);
+}
+
 void PhysicsWorld::SyncCollider(Collider* c) {
   auto& s = c->state_;
   const Transform& t = c->transform();
@@ -589,7 +605,7 @@ void PhysicsWorld::SyncCollider(Collider* c) {
   if (s.placement == Collider::Placement::Static) {
     btCollisionObject* o = s.staticObject;
     bool moved = version != s.seenVersion || c->center != s.appliedCenter;
-    const bool resized = c->ResizeShape(*s.shape, t.lossyScale());
+    const bool resized = Resize(c);
     if (moved || resized) {
       WakeAround(o);
       o->setWorldTransform(ColliderPose(*c));
@@ -622,7 +638,7 @@ void PhysicsWorld::SyncCollider(Collider* c) {
     bs.structureDirty = true;
     return;
   }
-  bool changed = c->ResizeShape(*s.shape, t.lossyScale());
+  bool changed = Resize(c);
   if (!single && (version != s.seenVersion || c->center != s.appliedCenter || changed)) {
     auto* compound = static_cast<btCompoundShape*>(bs.ownShape);
     const auto& cs = bs.colliders;

@@ -68,6 +68,8 @@ class PhysicsWorld : public WorldSystem {
   void MakeStatic(Collider* c);
   void RemoveStatic(Collider* c);
   void SyncCollider(Collider* c);
+  // Sizes c's shape to its fields and scale; true when that changed it.
+  static bool Resize(Collider* c);
   void SyncBody(Rigidbody* rb);
   void ApplyBodySettings(Rigidbody* rb);
   void RebuildBodyShape(Rigidbody* rb);

@@ -134,6 +134,16 @@ INSTANTIATE_TEST_SUITE_P(
                          p.GetComponent<BoxCollider>()->size = {1, 1.5f, 1};
                        },
                        "piece@125"},
+        RestingRayCase{"piece_scaled",
+                       [](GameObject& p, GameObject&) {
+                         p.transform().SetLocalScale({1, 1.5f, 1});
+                       },
+                       "piece@125"},
+        RestingRayCase{"floor_scaled_under_it",
+                       [](GameObject&, GameObject& f) {
+                         f.transform().SetLocalScale({1, 4, 1});
+                       },
+                       "piece@100"},
         RestingRayCase{"static_box_put_above",
                        [](GameObject&, GameObject&) {
                          PhysicsScene::StaticBox("lid", {0, 2, 0}, {1, 0.2f, 1});
