@@ -141,9 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "piece@125"},
         RestingRayCase{"floor_scaled_under_it",
                        [](GameObject&, GameObject& f) {
-                         f.transform().SetLocalScale({1, 4, 1});
+                         f.transform().SetLocalScale({1, 12, 1});
                        },
-                       "piece@100"},
+                       "floor@275"},
         RestingRayCase{"static_box_put_above",
                        [](GameObject&, GameObject&) {
                          PhysicsScene::StaticBox("lid", {0, 2, 0}, {1, 0.2f, 1});
