@@ -64,6 +64,37 @@ TEST(Contacts, TouchingPairEntersOnceStaysEveryStepAndExitsOnce) {
 
 // A stack that has fallen asleep goes on hearing of its contacts every step, and a piece dropped on it
 // enters once while the sleeping pairs carry on as they were, with no exit or second enter.
+// Objects with no contact hook are passed over once that is known; a hook added later, on the collider's
+// own object or on the body's object above it, hears the resting pair from the very next step.
+TEST(Contacts, AHookAddedToAQuietObjectHearsTheNextStep) {
+  World::ResetForTests();
+  ContactRecorder::step = 0;
+  GameObject* floor = PhysicsScene::StaticBox("floor", {0, -0.25f, 0}, {6, 0.5f, 6});
+  GameObject* piece = GameObject::Create("piece");
+  piece->transform().SetPosition({0, 0.5f, 0});
+  Rigidbody& rb = *piece->AddComponent<Rigidbody>();
+  GameObject* shape = GameObject::Create("shape", &piece->transform());
+  shape->AddComponent<BoxCollider>();
+  for (int i = 0; i < 400 && !rb.IsSleeping(); ++i) RunSteps(1);
+  ASSERT_TRUE(rb.IsSleeping());
+  RunSteps(5);  // long enough for both sides to be known as quiet
+  auto* onFloor = floor->AddComponent<ContactRecorder>();
+  auto* onShape = shape->AddComponent<ContactRecorder>();
+  auto* onBody = piece->AddComponent<ContactRecorder>();
+  const int added = ContactRecorder::step;
+  RunSteps(3);
+  const std::vector<int> next{added + 1, added + 2, added + 3};
+  EXPECT_EQ(Steps(*onFloor, "stay", "shape"), next);
+  EXPECT_EQ(Steps(*onShape, "stay", "floor"), next);
+  EXPECT_EQ(Steps(*onBody, "stay", "floor"), next);
+  // A hook switched off and on again goes on hearing.
+  onFloor->SetEnabled(false);
+  RunSteps(2);
+  onFloor->SetEnabled(true);
+  RunSteps(2);
+  EXPECT_EQ(Steps(*onFloor, "stay", "shape").back(), ContactRecorder::step);
+}
+
 TEST(Contacts, SleepingStackKeepsItsContactsAndAWakeAddsOnlyTheNewPair) {
   World::ResetForTests();
   ContactRecorder::step = 0;
@@ -174,20 +205,26 @@ TEST_P(RemovedInCallbackTest, IsNeverReportedAgain) {
     }
   };
   // The next component on the same object runs after the removal in the same delivery: it must not hear.
-  aSecond->onContact = [&](const std::string&, Collider& other) { heardAfter += removed && other.gameObject().name == "b"; };
-  bLog->onContact = [&](const std::string&, Collider& other) { heardAfter += removed && other.gameObject().name == "a"; };
+  aSecond->onContact = [&](const std::string&, Collider& other) {
+    heardAfter += removed && other.gameObject().name == "b";
+  };
+  bLog->onContact = [&](const std::string&, Collider& other) {
+    heardAfter += removed && other.gameObject().name == "a";
+  };
   RunSteps(80);
   EXPECT_TRUE(removed);
   EXPECT_EQ(heardAfter, 0);
   EXPECT_EQ(aLog->CountOther("b"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Removals, RemovedInCallbackTest,
-    testing::Values(RemovalCase{"destroyed", [](GameObject* g) { GameObject::Destroy(g); }},
-                    RemovalCase{"deactivated", [](GameObject* g) { g->SetActive(false); }},
-                    RemovalCase{"collider_off", [](GameObject* g) { g->GetComponent<SphereCollider>()->SetEnabled(false); }}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Removals, RemovedInCallbackTest,
+                         testing::Values(RemovalCase{"destroyed", [](GameObject* g) { GameObject::Destroy(g); }},
+                                         RemovalCase{"deactivated", [](GameObject* g) { g->SetActive(false); }},
+                                         RemovalCase{"collider_off",
+                                                     [](GameObject* g) {
+                                                       g->GetComponent<SphereCollider>()->SetEnabled(false);
+                                                     }}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct FloorOffCase {
   const char* name;
@@ -210,7 +247,8 @@ TEST_P(FloorOffTest, DropsWhatRestsOnIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, FloorOffTest,
-    testing::Values(FloorOffCase{"collider_disabled", [](GameObject* f) { f->GetComponent<BoxCollider>()->SetEnabled(false); }},
+    testing::Values(FloorOffCase{"collider_disabled",
+                                 [](GameObject* f) { f->GetComponent<BoxCollider>()->SetEnabled(false); }},
                     FloorOffCase{"object_deactivated", [](GameObject* f) { f->SetActive(false); }},
                     FloorOffCase{"object_destroyed", [](GameObject* f) { GameObject::Destroy(f); }}),
     [](const auto& p) { return std::string(p.param.name); });
