@@ -205,26 +205,20 @@ TEST_P(RemovedInCallbackTest, IsNeverReportedAgain) {
     }
   };
   // The next component on the same object runs after the removal in the same delivery: it must not hear.
-  aSecond->onContact = [&](const std::string&, Collider& other) {
-    heardAfter += removed && other.gameObject().name == "b";
-  };
-  bLog->onContact = [&](const std::string&, Collider& other) {
-    heardAfter += removed && other.gameObject().name == "a";
-  };
+  aSecond->onContact = [&](const std::string&, Collider& other) { heardAfter += removed && other.gameObject().name == "b"; };
+  bLog->onContact = [&](const std::string&, Collider& other) { heardAfter += removed && other.gameObject().name == "a"; };
   RunSteps(80);
   EXPECT_TRUE(removed);
   EXPECT_EQ(heardAfter, 0);
   EXPECT_EQ(aLog->CountOther("b"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Removals, RemovedInCallbackTest,
-                         testing::Values(RemovalCase{"destroyed", [](GameObject* g) { GameObject::Destroy(g); }},
-                                         RemovalCase{"deactivated", [](GameObject* g) { g->SetActive(false); }},
-                                         RemovalCase{"collider_off",
-                                                     [](GameObject* g) {
-                                                       g->GetComponent<SphereCollider>()->SetEnabled(false);
-                                                     }}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Removals, RemovedInCallbackTest,
+    testing::Values(RemovalCase{"destroyed", [](GameObject* g) { GameObject::Destroy(g); }},
+                    RemovalCase{"deactivated", [](GameObject* g) { g->SetActive(false); }},
+                    RemovalCase{"collider_off", [](GameObject* g) { g->GetComponent<SphereCollider>()->SetEnabled(false); }}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 struct FloorOffCase {
   const char* name;
@@ -247,8 +241,7 @@ TEST_P(FloorOffTest, DropsWhatRestsOnIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, FloorOffTest,
-    testing::Values(FloorOffCase{"collider_disabled",
-                                 [](GameObject* f) { f->GetComponent<BoxCollider>()->SetEnabled(false); }},
+    testing::Values(FloorOffCase{"collider_disabled", [](GameObject* f) { f->GetComponent<BoxCollider>()->SetEnabled(false); }},
                     FloorOffCase{"object_deactivated", [](GameObject* f) { f->SetActive(false); }},
                     FloorOffCase{"object_destroyed", [](GameObject* f) { GameObject::Destroy(f); }}),
     [](const auto& p) { return std::string(p.param.name); });
