@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "PhysicsScene.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
+#include "PhysicsScene.h"
 
 using namespace engine;
 
@@ -54,8 +54,7 @@ TEST_P(RayTest, HitsTheNearestColliderOnTheMask) {
 
 INSTANTIATE_TEST_SUITE_P(
     Masks, RayTest,
-    testing::Values(RayCase{"default_mask_skips_ignore_raycast", LayerMask::kDefaultRaycastLayers, Physics::kInfinity,
-                            "ball", 2.5f},
+    testing::Values(RayCase{"default_mask_skips_ignore_raycast", LayerMask::kDefaultRaycastLayers, Physics::kInfinity, "ball", 2.5f},
                     RayCase{"everything", LayerMask::kEverything, Physics::kInfinity, "ignored", 1.5f},
                     RayCase{"cube_only", LayerMask::GetMask("Cube"), Physics::kInfinity, "cube", 4.5f},
                     RayCase{"ball_or_cube", LayerMask::GetMask("Ball", "Cube"), 10, "ball", 2.5f},
