@@ -68,9 +68,6 @@ class Collider : public Component {
     Vec3 sizedInput{0, 0, 0}, sizedScale{0, 0, 0};
     unsigned scaleVersion = ~0u;
     Vec3 scale{1, 1, 1};
-    // Contact hooks known to be absent from its object and its body's object, at a change epoch.
-    uint64_t quietEpoch = 0;
-    uint16_t quietOwn = 0, quietBody = 0;
   };
   State state_;
 };

@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "engine/core/ChangeEpoch.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -64,27 +63,21 @@ bool ContactTracker::Usable(const Collider* c) {
   return !rb || !rb->gameObject().IsDestroying();
 }
 
-uint16_t ContactTracker::PlainBit(bool trigger, Event e) {
-  return trigger ? (e == Event::Enter  ? Component::kPlainTriggerEnter
-                    : e == Event::Stay ? Component::kPlainTriggerStay
-                                       : Component::kPlainTriggerExit)
-                 : (e == Event::Enter  ? Component::kPlainCollisionEnter
-                    : e == Event::Stay ? Component::kPlainCollisionStay
-                                       : Component::kPlainCollisionExit);
-}
-
-bool ContactTracker::DeliverTo(GameObject& target, Collider* self, Collider* other, bool trigger, Event e,
+void ContactTracker::DeliverTo(GameObject& target, Collider* self, Collider* other, bool trigger, Event e,
                                bool checked) {
-  const uint16_t plain = PlainBit(trigger, e);
+  const uint16_t plain = trigger ? (e == Event::Enter  ? Component::kPlainTriggerEnter
+                                    : e == Event::Stay ? Component::kPlainTriggerStay
+                                                       : Component::kPlainTriggerExit)
+                                 : (e == Event::Enter  ? Component::kPlainCollisionEnter
+                                    : e == Event::Stay ? Component::kPlainCollisionStay
+                                                       : Component::kPlainCollisionExit);
   // Hooks may add components; those hear from the next step on.
   const size_t n = target.components().size();
   bool called = !checked;  // a hook ran since both sides were last found usable
-  bool allPlain = true;
   for (size_t i = 0; i < n && i < target.components().size(); ++i) {
     Component* comp = target.components()[i].get();
     if (comp->plainHooks_ & plain) continue;
-    allPlain = false;
-    if (called && (!Usable(self) || !Usable(other))) return false;
+    if (called && (!Usable(self) || !Usable(other))) return;
     called = false;
     if (!comp->isActiveAndEnabled() || target.IsDestroying()) continue;
     called = true;
@@ -98,32 +91,15 @@ bool ContactTracker::DeliverTo(GameObject& target, Collider* self, Collider* oth
       else comp->OnCollisionExit(*other);
     }
   }
-  return allPlain;
 }
 
 void ContactTracker::DeliverSide(Collider* self, Collider* other, bool trigger, Event e) {
-  // Objects where no component has this hook (walls, floors) are passed over once that is known; any
-  // component added, removed, enabled or shown moves the epoch and asks again.
-  auto& s = self->state_;
-  const uint64_t epoch = ChangeEpoch::Now();
-  if (s.quietEpoch != epoch) {
-    s.quietEpoch = epoch;
-    s.quietOwn = s.quietBody = 0;
-  }
-  const uint16_t bit = PlainBit(trigger, e);
-  GameObject& own = self->gameObject();
-  Rigidbody* rb = self->attachedRigidbody();
-  const bool bodyApart = rb && &rb->gameObject() != &own;
-  if ((s.quietOwn & bit) && (!bodyApart || (s.quietBody & bit))) return;
   if (!Usable(self) || !Usable(other)) return;
-  if (!(s.quietOwn & bit) && DeliverTo(own, self, other, trigger, e, true) && ChangeEpoch::Now() == epoch) {
-    s.quietOwn |= bit;
-  }
+  GameObject& own = self->gameObject();
+  DeliverTo(own, self, other, trigger, e, true);
   // A child collider's contacts are also the body's: the piece logic lives on the body's object.
-  if (bodyApart && !(s.quietBody & bit) && Usable(self) &&
-      DeliverTo(rb->gameObject(), self, other, trigger, e, false) && ChangeEpoch::Now() == epoch) {
-    s.quietBody |= bit;
-  }
+  Rigidbody* rb = self->attachedRigidbody();
+  if (rb && &rb->gameObject() != &own && Usable(self)) DeliverTo(rb->gameObject(), self, other, trigger, e, false);
 }
 
 void ContactTracker::Deliver() {

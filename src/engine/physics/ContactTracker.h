@@ -36,10 +36,8 @@ class ContactTracker {
 
   static bool Usable(const Collider* c);
   static void DeliverSide(Collider* self, Collider* other, bool trigger, Event e);
-  static uint16_t PlainBit(bool trigger, Event e);
-  // checked: both sides were found usable just before, with no hook run since. True when no component
-  // of target has this hook.
-  static bool DeliverTo(GameObject& target, Collider* self, Collider* other, bool trigger, Event e, bool checked);
+  // checked: both sides were found usable just before, with no hook run since.
+  static void DeliverTo(GameObject& target, Collider* self, Collider* other, bool trigger, Event e, bool checked);
 
   // What is known of a pair across steps: kept while it touches, so a resting pile's pairs cost no
   // allocation step after step.

@@ -64,37 +64,6 @@ TEST(Contacts, TouchingPairEntersOnceStaysEveryStepAndExitsOnce) {
 
 // A stack that has fallen asleep goes on hearing of its contacts every step, and a piece dropped on it
 // enters once while the sleeping pairs carry on as they were, with no exit or second enter.
-// Objects with no contact hook are passed over once that is known; a hook added later, on the collider's
-// own object or on the body's object above it, hears the resting pair from the very next step.
-TEST(Contacts, AHookAddedToAQuietObjectHearsTheNextStep) {
-  World::ResetForTests();
-  ContactRecorder::step = 0;
-  GameObject* floor = PhysicsScene::StaticBox("floor", {0, -0.25f, 0}, {6, 0.5f, 6});
-  GameObject* piece = GameObject::Create("piece");
-  piece->transform().SetPosition({0, 0.5f, 0});
-  Rigidbody& rb = *piece->AddComponent<Rigidbody>();
-  GameObject* shape = GameObject::Create("shape", &piece->transform());
-  shape->AddComponent<BoxCollider>();
-  for (int i = 0; i < 400 && !rb.IsSleeping(); ++i) RunSteps(1);
-  ASSERT_TRUE(rb.IsSleeping());
-  RunSteps(5);  // long enough for both sides to be known as quiet
-  auto* onFloor = floor->AddComponent<ContactRecorder>();
-  auto* onShape = shape->AddComponent<ContactRecorder>();
-  auto* onBody = piece->AddComponent<ContactRecorder>();
-  const int added = ContactRecorder::step;
-  RunSteps(3);
-  const std::vector<int> next{added + 1, added + 2, added + 3};
-  EXPECT_EQ(Steps(*onFloor, "stay", "shape"), next);
-  EXPECT_EQ(Steps(*onShape, "stay", "floor"), next);
-  EXPECT_EQ(Steps(*onBody, "stay", "floor"), next);
-  // A hook switched off and on again goes on hearing.
-  onFloor->SetEnabled(false);
-  RunSteps(2);
-  onFloor->SetEnabled(true);
-  RunSteps(2);
-  EXPECT_EQ(Steps(*onFloor, "stay", "shape").back(), ContactRecorder::step);
-}
-
 TEST(Contacts, SleepingStackKeepsItsContactsAndAWakeAddsOnlyTheNewPair) {
   World::ResetForTests();
   ContactRecorder::step = 0;
