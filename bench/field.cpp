@@ -4,7 +4,11 @@
 // pile, the same settle rule. Both report how many pieces sleep at the end.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "BulletMirror.h"
@@ -18,6 +22,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/SceneLoader.h"
+#include "engine/storage/SaveWriter.h"
 #include "game/boot/GameOptions.h"
 #include "game/modes/field/BattleManager.h"
 #include "game/modes/field/Cube.h"
@@ -57,7 +62,19 @@ void BootField(int pieces) {
   game::SingletonRegistry::ResetAll();
   engine::Log::SetConsole(false);
   engine::Random::Seed(5);
-  static const std::filesystem::path dir = std::filesystem::temp_directory_path() / "nm-bench-field";
+  // One folder a process: two runs side by side (two worktrees benching at once) would otherwise empty
+  // each other's folder mid-boot, or boot from the other's saved field.
+  struct Folder {
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("nm-bench-field-" + std::to_string(static_cast<long>(getpid())));
+    ~Folder() {
+      std::error_code ec;
+      std::filesystem::remove_all(path, ec);
+    }
+  };
+  static const Folder folder;
+  const std::filesystem::path& dir = folder.path;
+  engine::SaveWriter::Flush();  // nothing of the last boot is still being written into it
   std::filesystem::remove_all(dir);
   game::GameOptions options;
   options.dataDir = dir.string();

@@ -36,6 +36,8 @@ class Collider : public Component {
   virtual btCollisionShape* MakeShape() const = 0;
   // Returns whether the size changed.
   virtual bool ResizeShape(btCollisionShape& shape, const Vec3& lossyScale) = 0;
+  // The size fields ResizeShape reads: the same input at the same scale needs no resize.
+  virtual Vec3 ShapeInput() const = 0;
 
  private:
   friend class PhysicsWorld;
@@ -61,6 +63,11 @@ class Collider : public Component {
     bool appliedTrigger = false;
     float appliedFriction = -1, appliedBounciness = -1;
     int appliedLayer = -1;
+    // What the shape was last sized from, and the object's scale at a transform version.
+    bool sized = false;
+    Vec3 sizedInput{0, 0, 0}, sizedScale{0, 0, 0};
+    unsigned scaleVersion = ~0u;
+    Vec3 scale{1, 1, 1};
   };
   State state_;
 };

@@ -22,6 +22,7 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
   current_.clear();
   ++step_;
   const int n = dispatcher.getNumManifolds();
+  if (memo_.size() < static_cast<size_t>(n)) memo_.resize(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
     const int points = m->getNumContacts();
@@ -29,16 +30,26 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
     const btCollisionObject* o0 = m->getBody0();
     const btCollisionObject* o1 = m->getBody1();
     const bool eitherTrigger = !o0->hasContactResponse() || !o1->hasContactResponse();
+    // A manifold's points mostly name one pair (always, between single-shape bodies): look it up once.
+    const Collider* lastA = nullptr;
+    const Collider* lastB = nullptr;
     for (int p = 0; p < points; ++p) {
       const btManifoldPoint& pt = m->getContactPoint(p);
       Collider* a = PhysicsWorld::ColliderOf(o0, pt.m_index0);
       Collider* b = PhysicsWorld::ColliderOf(o1, pt.m_index1);
-      if (!a || !b || a == b) continue;
+      if (!a || !b || a == b || (a == lastA && b == lastB)) continue;
       const bool trigger = eitherTrigger || a->isTrigger || b->isTrigger;
       if (pt.getDistance() > (trigger ? kOverlapDistance : kTouchDistance)) continue;
       const uint32_t ia = a->state_.id, ib = b->state_.id;
       const uint64_t key = ia < ib ? (uint64_t(ia) << 32 | ib) : (uint64_t(ib) << 32 | ia);
-      Seen& seen = seen_[key];
+      // A resting manifold keeps its place in Bullet's list and its pair step after step.
+      Memo& memo = memo_[static_cast<size_t>(i)];
+      const bool first = !lastA;
+      const bool remembered = first && memo.manifold == m && memo.a == a && memo.b == b && memo.erasures == erasures_;
+      Seen& seen = remembered ? *memo.seen : seen_[key];
+      if (first && !remembered) memo = {m, a, b, &seen, erasures_};
+      lastA = a;
+      lastB = b;
       if (seen.current == step_) continue;
       seen.current = step_;
       current_.push_back({a, b, key, trigger, &seen});
@@ -52,7 +63,8 @@ bool ContactTracker::Usable(const Collider* c) {
   return !rb || !rb->gameObject().IsDestroying();
 }
 
-void ContactTracker::DeliverTo(GameObject& target, Collider* self, Collider* other, bool trigger, Event e) {
+void ContactTracker::DeliverTo(GameObject& target, Collider* self, Collider* other, bool trigger, Event e,
+                               bool checked) {
   const uint16_t plain = trigger ? (e == Event::Enter  ? Component::kPlainTriggerEnter
                                     : e == Event::Stay ? Component::kPlainTriggerStay
                                                        : Component::kPlainTriggerExit)
@@ -61,7 +73,7 @@ void ContactTracker::DeliverTo(GameObject& target, Collider* self, Collider* oth
                                                        : Component::kPlainCollisionExit);
   // Hooks may add components; those hear from the next step on.
   const size_t n = target.components().size();
-  bool called = true;  // a hook ran since both sides were last found usable
+  bool called = !checked;  // a hook ran since both sides were last found usable
   for (size_t i = 0; i < n && i < target.components().size(); ++i) {
     Component* comp = target.components()[i].get();
     if (comp->plainHooks_ & plain) continue;
@@ -84,10 +96,10 @@ void ContactTracker::DeliverTo(GameObject& target, Collider* self, Collider* oth
 void ContactTracker::DeliverSide(Collider* self, Collider* other, bool trigger, Event e) {
   if (!Usable(self) || !Usable(other)) return;
   GameObject& own = self->gameObject();
-  DeliverTo(own, self, other, trigger, e);
+  DeliverTo(own, self, other, trigger, e, true);
   // A child collider's contacts are also the body's: the piece logic lives on the body's object.
   Rigidbody* rb = self->attachedRigidbody();
-  if (rb && &rb->gameObject() != &own && Usable(self)) DeliverTo(rb->gameObject(), self, other, trigger, e);
+  if (rb && &rb->gameObject() != &own && Usable(self)) DeliverTo(rb->gameObject(), self, other, trigger, e, false);
 }
 
 void ContactTracker::Deliver() {
@@ -120,13 +132,13 @@ void ContactTracker::Deliver() {
   }
   // Pairs whose objects went away during the callbacks are forgotten, never reported again.
   for (const Pair& p : exits_) {
-    if (p.a && p.b && p.seen->current != step_) seen_.erase(p.key);
+    if (p.a && p.b && p.seen->current != step_) Erase(p.key);
   }
   previous_.clear();
   for (const Pair& p : current_) {
     if (!p.a || !p.b) continue;
     if (!Usable(p.a) || !Usable(p.b)) {
-      seen_.erase(p.key);
+      Erase(p.key);
       continue;
     }
     previous_.push_back(p);
@@ -137,11 +149,16 @@ void ContactTracker::Deliver() {
   exits_.clear();
 }
 
+void ContactTracker::Erase(uint64_t key) {
+  seen_.erase(key);
+  ++erasures_;
+}
+
 void ContactTracker::Forget(const Collider* c) {
   for (auto* list : {&previous_, &current_, &exits_}) {
     for (Pair& p : *list) {
       if (p.a == c || p.b == c) {
-        seen_.erase(p.key);
+        Erase(p.key);
         p.a = p.b = nullptr;
       }
     }
@@ -153,6 +170,8 @@ void ContactTracker::Clear() {
   current_.clear();
   exits_.clear();
   seen_.clear();
+  memo_.clear();
+  ++erasures_;
 }
 
 }  // namespace engine

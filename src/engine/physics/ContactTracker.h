@@ -36,7 +36,8 @@ class ContactTracker {
 
   static bool Usable(const Collider* c);
   static void DeliverSide(Collider* self, Collider* other, bool trigger, Event e);
-  static void DeliverTo(GameObject& target, Collider* self, Collider* other, bool trigger, Event e);
+  // checked: both sides were found usable just before, with no hook run since.
+  static void DeliverTo(GameObject& target, Collider* self, Collider* other, bool trigger, Event e, bool checked);
 
   // What is known of a pair across steps: kept while it touches, so a resting pile's pairs cost no
   // allocation step after step.
@@ -46,6 +47,19 @@ class ContactTracker {
     bool previousTrigger = false;
   };
 
+  // The first pair read from the manifold at the same index last step; good while no entry of seen_ has
+  // gone since (its Seen would be gone too).
+  struct Memo {
+    const void* manifold = nullptr;
+    const Collider* a = nullptr;
+    const Collider* b = nullptr;
+    Seen* seen = nullptr;
+    uint64_t erasures = 0;
+  };
+  void Erase(uint64_t key);
+
+  std::vector<Memo> memo_;
+  uint64_t erasures_ = 0;
   std::vector<Pair> previous_;
   std::vector<Pair> current_;
   std::vector<Pair> exits_;

@@ -190,6 +190,7 @@ void PhysicsWorld::ColliderLive(Collider* c) {
   if (!s.id) s.id = nextColliderId_++;
   s.shape = c->MakeShape();
   s.shape->setUserPointer(c);
+  s.sized = false;
   s.placement = Collider::Placement::None;
   s.seenVersion = ~0u;
   colliders_.push_back(c);
@@ -207,6 +208,7 @@ void PhysicsWorld::ColliderGone(Collider* c) {
   s.world = nullptr;
   s.placement = Collider::Placement::None;
   std::erase(colliders_, c);
+  ++geometryVersion_;
 }
 
 void PhysicsWorld::BodyLive(Rigidbody* rb) {
@@ -255,6 +257,7 @@ void PhysicsWorld::BodyGone(Rigidbody* rb) {
   s.ownShape = nullptr;
   s.world = nullptr;
   placementDirty_ = true;
+  ++geometryVersion_;
 }
 
 void PhysicsWorld::FreeAll() {
@@ -277,6 +280,8 @@ void PhysicsWorld::FreeAll() {
   }
   colliders_.clear();
   bodies_.clear();
+  ++geometryVersion_;
+  rayKeptValid_ = false;
   if (bullet_) {
     // Bullet keeps these as process globals: whatever runs after this world finds them as they were.
     gCalculateCombinedFrictionCallback = bullet_->oldFriction;
@@ -344,7 +349,7 @@ void PhysicsWorld::Detach(Collider* c) {
 void PhysicsWorld::MakeStatic(Collider* c) {
   Bullet& b = EnsureBullet();
   auto& s = c->state_;
-  c->ResizeShape(*s.shape, c->transform().lossyScale());
+  Resize(c);
   auto* o = new btCollisionObject();
   o->setCollisionShape(s.shape);
   o->setUserIndex(kStaticCollider);
@@ -367,6 +372,7 @@ void PhysicsWorld::MakeStatic(Collider* c) {
   s.appliedLayer = c->gameObject().layer;
   s.appliedCenter = c->center;
   s.seenVersion = c->transform().version();
+  ++geometryVersion_;
   b.world.addCollisionObject(o, btBroadphaseProxy::StaticFilter,
                              btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
   WakeAround(o);
@@ -380,6 +386,7 @@ void PhysicsWorld::RemoveStatic(Collider* c) {
     bullet_->world.removeCollisionObject(s.staticObject);
     delete s.staticObject;
     s.staticObject = nullptr;
+    ++geometryVersion_;
   }
   s.placement = Collider::Placement::None;
 }
@@ -403,6 +410,7 @@ void PhysicsWorld::AddBodyToWorld(Rigidbody* rb) {
   const int group = dynamic ? btBroadphaseProxy::DefaultFilter : btBroadphaseProxy::KinematicFilter;
   bullet_->world.addRigidBody(s.body, group, btBroadphaseProxy::AllFilter);
   s.inWorld = true;
+  ++geometryVersion_;
 }
 
 void PhysicsWorld::RemoveBodyFromWorld(Rigidbody* rb) {
@@ -410,6 +418,7 @@ void PhysicsWorld::RemoveBodyFromWorld(Rigidbody* rb) {
   if (!s.inWorld) return;
   bullet_->world.removeRigidBody(s.body);
   s.inWorld = false;
+  ++geometryVersion_;
 }
 
 void PhysicsWorld::UpdateMassProps(Rigidbody* rb) {
@@ -438,7 +447,7 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody* rb) {
   btCollisionShape* shape = nullptr;
   const bool single = s.colliders.size() == 1 && &s.colliders[0]->gameObject() == &rb->gameObject() &&
                       s.colliders[0]->center == Vec3(0, 0, 0);
-  for (Collider* c : s.colliders) c->ResizeShape(*c->state_.shape, c->transform().lossyScale());
+  for (Collider* c : s.colliders) Resize(c);
   if (single) {
     shape = s.colliders[0]->state_.shape;
     s.ownShape = nullptr;
@@ -467,6 +476,7 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody* rb) {
     RemoveBodyFromWorld(rb);
   }
   s.body->setCollisionShape(shape);
+  ++geometryVersion_;
   if (!s.colliders.empty()) {
     s.body->setFriction(s.colliders[0]->friction);
     s.body->setRestitution(s.colliders[0]->bounciness);
@@ -501,7 +511,8 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody* rb) {
     // A kinematic body sleeps like any other once it has stood still: one kept awake for ever would wake
     // every body it touches each step (Bullet's rule), so nothing resting against it could sleep. Moving
     // it wakes it again (SyncBody).
-    flags = rb->isKinematic ? flags | btCollisionObject::CF_KINEMATIC_OBJECT : flags & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    flags = rb->isKinematic ? flags | btCollisionObject::CF_KINEMATIC_OBJECT
+                            : flags & ~btCollisionObject::CF_KINEMATIC_OBJECT;
     body->setCollisionFlags(flags);
     body->forceActivationState(ACTIVE_TAG);
     body->setDeactivationTime(0);
@@ -581,6 +592,21 @@ bool PhysicsWorld::PrepareBody(Rigidbody* rb) {
 
 // ---- per-step synchronisation ------------------------------------------------------------------------
 
+bool PhysicsWorld::Resize(Collider* c) {
+  auto& s = c->state_;
+  const Transform& t = c->transform();
+  if (t.version() != s.scaleVersion) {
+    s.scale = t.lossyScale();
+    s.scaleVersion = t.version();
+  }
+  const Vec3 input = c->ShapeInput();
+  if (s.sized && input == s.sizedInput && s.scale == s.sizedScale) return false;
+  s.sized = true;
+  s.sizedInput = input;
+  s.sizedScale = s.scale;
+  return c->ResizeShape(*s.shape, s.scale);
+}
+
 void PhysicsWorld::SyncCollider(Collider* c) {
   auto& s = c->state_;
   const Transform& t = c->transform();
@@ -588,7 +614,7 @@ void PhysicsWorld::SyncCollider(Collider* c) {
   if (s.placement == Collider::Placement::Static) {
     btCollisionObject* o = s.staticObject;
     bool moved = version != s.seenVersion || c->center != s.appliedCenter;
-    const bool resized = c->ResizeShape(*s.shape, t.lossyScale());
+    const bool resized = Resize(c);
     if (moved || resized) {
       WakeAround(o);
       o->setWorldTransform(ColliderPose(*c));
@@ -596,6 +622,7 @@ void PhysicsWorld::SyncCollider(Collider* c) {
       s.appliedCenter = c->center;
       bullet_->world.updateSingleAabb(o);
       WakeAround(o);
+      ++geometryVersion_;
     }
     if (c->isTrigger != s.appliedTrigger || c->gameObject().layer != s.appliedLayer) {
       // Flags and layer decide the pairs: put it in afresh.
@@ -620,7 +647,7 @@ void PhysicsWorld::SyncCollider(Collider* c) {
     bs.structureDirty = true;
     return;
   }
-  bool changed = c->ResizeShape(*s.shape, t.lossyScale());
+  bool changed = Resize(c);
   if (!single && (version != s.seenVersion || c->center != s.appliedCenter || changed)) {
     auto* compound = static_cast<btCompoundShape*>(bs.ownShape);
     const auto& cs = bs.colliders;
@@ -634,6 +661,13 @@ void PhysicsWorld::SyncCollider(Collider* c) {
   if (changed) {
     UpdateMassProps(rb);
     bs.body->activate(true);
+    ++geometryVersion_;
+  }
+  // The ray filter reads these from the collider; a cached ray must not outlive a change.
+  if (c->isTrigger != s.appliedTrigger || c->gameObject().layer != s.appliedLayer) {
+    s.appliedTrigger = c->isTrigger;
+    s.appliedLayer = c->gameObject().layer;
+    ++geometryVersion_;
   }
   if (c->friction != s.appliedFriction || c->bounciness != s.appliedBounciness) {
     s.appliedFriction = c->friction;
@@ -660,12 +694,14 @@ void PhysicsWorld::SyncBody(Rigidbody* rb) {
       if (!(pose == body->getWorldTransform())) {
         body->setWorldTransform(pose);
         body->activate(true);
+        ++geometryVersion_;
       }
     } else {
       // Code moved a dynamic body: it is put there, keeping its velocity.
       body->setCenterOfMassTransform(pose);
       body->setInterpolationWorldTransform(pose);
       body->activate(true);
+      ++geometryVersion_;
     }
   }
   s.wasActive = body->isActive();
@@ -699,6 +735,7 @@ void PhysicsWorld::WriteBack() {
     if (s.appliedKinematic) continue;
     btRigidBody* body = s.body;
     if (!s.wasActive && !body->isActive()) continue;
+    ++geometryVersion_;
     btTransform pose = body->getWorldTransform();
     const unsigned k = rb->constraints;
     if (k & Rigidbody::FreezePosition) {
@@ -763,8 +800,8 @@ void PhysicsWorld::PhysicsStep(float fixedDt) {
 
 // ---- queries ---------------------------------------------------------------------------------------
 
-bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
-                           int layerMask, bool hitTriggers) {
+bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance, int layerMask,
+                           bool hitTriggers) {
   hit = RaycastHit();
   if (!bullet_) return false;
   const float len = glm::length(direction);
@@ -782,15 +819,26 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit
     reach = std::max(reach, glm::length(corner - o));
   }
   const float length = std::min(maxDistance, reach + 1.0f);
+  // A resting scene answers the same ray the same way: the landing marker asks it every frame.
+  RayKept& kept = rayKept_;
+  if (rayKeptValid_ && kept.version == geometryVersion_ && kept.origin == origin && kept.dir == dir &&
+      kept.length == length && kept.layerMask == layerMask && kept.hitTriggers == hitTriggers) {
+    hit = kept.hit;
+    return kept.found;
+  }
   const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
   RayCallback cb(from, to, layerMask, hitTriggers);
   bullet_->world.rayTest(from, to, cb);
-  if (!cb.hasHit() || !cb.collider) return false;
-  hit.collider = cb.collider;
-  hit.point = FromBt(cb.m_hitPointWorld);
-  hit.normal = FromBt(cb.m_hitNormalWorld);
-  hit.distance = cb.m_closestHitFraction * length;
-  return true;
+  const bool found = cb.hasHit() && cb.collider;
+  if (found) {
+    hit.collider = cb.collider;
+    hit.point = FromBt(cb.m_hitPointWorld);
+    hit.normal = FromBt(cb.m_hitNormalWorld);
+    hit.distance = cb.m_closestHitFraction * length;
+  }
+  kept = {geometryVersion_, origin, dir, length, layerMask, hitTriggers, found, hit};
+  rayKeptValid_ = true;
+  return found;
 }
 
 }  // namespace engine

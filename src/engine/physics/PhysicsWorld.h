@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/RaycastHit.h"
 
 class btCollisionObject;
 
@@ -15,7 +16,6 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
-struct RaycastHit;
 
 // The Bullet world behind the scene's rigid bodies and colliders. Stepped by the engine world once per
 // fixed step; contacts are delivered after each step. Bullet objects exist only for enabled components
@@ -68,6 +68,8 @@ class PhysicsWorld : public WorldSystem {
   void MakeStatic(Collider* c);
   void RemoveStatic(Collider* c);
   void SyncCollider(Collider* c);
+  // Sizes c's shape to its fields and scale; true when that changed it.
+  static bool Resize(Collider* c);
   void SyncBody(Rigidbody* rb);
   void ApplyBodySettings(Rigidbody* rb);
   void RebuildBodyShape(Rigidbody* rb);
@@ -81,7 +83,23 @@ class PhysicsWorld : public WorldSystem {
   void Settle(float dt);
   void RefilterAll();
 
+  // The last ray and its answer, good while nothing in Bullet's world has moved or changed since.
+  struct RayKept {
+    uint64_t version = 0;
+    Vec3 origin{0}, dir{0};
+    float length = 0;
+    int layerMask = 0;
+    bool hitTriggers = false;
+    bool found = false;
+    RaycastHit hit;
+  };
+
   std::unique_ptr<Bullet> bullet_;
+  RayKept rayKept_;
+  bool rayKeptValid_ = false;
+  // Bumped by everything that can change what a ray meets: poses, shapes, objects in or out, a collider's
+  // layer or trigger flag.
+  uint64_t geometryVersion_ = 0;
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;
   ContactTracker contacts_;

@@ -14,6 +14,7 @@ class SphereCollider : public Collider {
  protected:
   btCollisionShape* MakeShape() const override;
   bool ResizeShape(btCollisionShape& shape, const Vec3& lossyScale) override;
+  Vec3 ShapeInput() const override { return Vec3(radius); }
 };
 
 }  // namespace engine

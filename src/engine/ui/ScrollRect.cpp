@@ -35,9 +35,9 @@ Rect ScrollRect::ContentBounds() const {
   return Rect::MinMax(lo, hi);
 }
 
-float ScrollRect::NormalizedPosition(int axis) const {
-  const Rect view = ViewBounds();
-  const Rect cont = ContentBounds();
+float ScrollRect::NormalizedPosition(int axis) const { return NormalizedIn(ViewBounds(), ContentBounds(), axis); }
+
+float ScrollRect::NormalizedIn(const Rect& view, const Rect& cont, int axis) const {
   const float hidden = cont.size()[axis] - view.size()[axis];
   if (hidden <= 0) return view.min()[axis] > cont.min()[axis] ? 1.0f : 0.0f;
   const float v = (view.min()[axis] - cont.min()[axis]) / hidden;
@@ -73,7 +73,8 @@ void ScrollRect::MoveContent(Vec2 viewDelta) {
   const Vec3 w0 = vt.TransformPoint({0, 0, 0});
   const Vec3 w1 = vt.TransformPoint({viewDelta.x, viewDelta.y, 0});
   Vec2 d = viewDelta;
-  if (const Transform* p = c->transform().parent()) d = Vec2(p->InverseTransformPoint(w1) - p->InverseTransformPoint(w0));
+  if (const Transform* p = c->transform().parent())
+    d = Vec2(p->InverseTransformPoint(w1) - p->InverseTransformPoint(w0));
   else d = Vec2(w1 - w0);
   c->SetAnchoredPosition(c->anchoredPosition() + d);
 }
@@ -141,7 +142,9 @@ void ScrollRect::OnDisable() {
 void ScrollRect::LateUpdate() {
   if (!content) return;
   const float dt = Time::unscaledDeltaTime();
-  const Vec2 nowMin = ContentBounds().min();
+  // The bounds are measured once a frame, and again only if something moved since.
+  Rect cont = ContentBounds();
+  const Vec2 nowMin = cont.min();
   if (dragging_ && dt > 0 && hasPrev_) {
     // Follow the hand's speed smoothly, for the throw when it lets go.
     const Vec2 v = (nowMin - prevContentMin_) / dt;
@@ -158,12 +161,18 @@ void ScrollRect::LateUpdate() {
     }
     velocity_ *= std::pow(decelerationRate, dt);
     if (glm::length(velocity_) < 1) velocity_ = {0, 0};
+    cont = ContentBounds();
   } else if (!dragging_) {
     velocity_ = {0, 0};
   }
-  prevContentMin_ = ContentBounds().min();
+  prevContentMin_ = cont.min();
   hasPrev_ = true;
-  const Vec2 n = normalizedPosition();
+  // Measuring the view may first bring its layout up to date, moving it; then the content is measured anew.
+  const RectTransform* v = View();
+  const unsigned viewVersion = v ? v->transform().version() : 0;
+  const Rect view = ViewBounds();
+  if (v && v->transform().version() != viewVersion) cont = ContentBounds();
+  const Vec2 n(NormalizedIn(view, cont, 0), NormalizedIn(view, cont, 1));
   if (n != lastNotified_) {
     const bool first = lastNotified_ == Vec2(-1, -1);
     lastNotified_ = n;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <string>
+
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
 #include "PhysicsScene.h"
@@ -69,6 +73,87 @@ TEST(Raycast, SeesBodiesWhereCodeJustPutThemAndReportsTheirBody) {
   EXPECT_EQ(hit.rigidbody(), &PhysicsScene::Body(piece));
   EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
 }
+
+// The same ray asked frame after frame in a resting scene, then once after each kind of change: the
+// answer always follows the scene as it is now.
+struct RestingRayCase {
+  const char* name;
+  std::function<void(GameObject& piece, GameObject& floor)> change;
+  const char* expected;  // what the ray from above meets after the change
+};
+
+class RestingRayTest : public testing::TestWithParam<RestingRayCase> {};
+
+TEST_P(RestingRayTest, ARepeatedRayFollowsEveryChange) {
+  World::ResetForTests();
+  GameObject* floor = PhysicsScene::StaticBox("floor", {0, -0.25f, 0}, {6, 0.5f, 6});
+  GameObject* piece = PhysicsScene::Box("piece", {0, 0.5f, 0});
+  Rigidbody& rb = PhysicsScene::Body(piece);
+  for (int i = 0; i < 400 && !rb.IsSleeping(); ++i) PhysicsScene::Step();
+  ASSERT_TRUE(rb.IsSleeping());
+  // What the ray meets, and where (in cm) unless only the name is asked.
+  auto down = [](bool where = true) {
+    RaycastHit hit;
+    if (!Physics::Raycast({0, 3, 0}, {0, -1, 0}, hit, 30.0f, LayerMask::kDefaultRaycastLayers, false))
+      return std::string("none");
+    const std::string name = hit.collider->gameObject().name;
+    return where ? name + "@" + std::to_string(int(std::lround(hit.point.y * 100))) : name;
+  };
+  for (int i = 0; i < 3; ++i) {
+    PhysicsScene::Step();
+    EXPECT_EQ(down(), "piece@100");
+  }
+  GetParam().change(*piece, *floor);
+  EXPECT_EQ(down(), GetParam().expected) << "before a step";
+  // A step may move what the change disturbed, but not make it something else.
+  const std::string expected = GetParam().expected;
+  PhysicsScene::Step();
+  EXPECT_EQ(down(false), expected.substr(0, expected.find('@'))) << "after a step";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RestingRayTest,
+    testing::Values(
+        RestingRayCase{"nothing", [](GameObject&, GameObject&) {}, "piece@100"},
+        RestingRayCase{"layer_to_ignore_raycast",
+                       [](GameObject& p, GameObject&) { p.layer = LayerMask::NameToLayer("Ignore Raycast"); },
+                       "floor@0"},
+        RestingRayCase{"trigger", [](GameObject& p, GameObject&) { p.GetComponent<BoxCollider>()->isTrigger = true; },
+                       "floor@0"},
+        RestingRayCase{"collider_disabled",
+                       [](GameObject& p, GameObject&) { p.GetComponent<BoxCollider>()->SetEnabled(false); }, "floor@0"},
+        RestingRayCase{"object_inactive", [](GameObject& p, GameObject&) { p.SetActive(false); }, "floor@0"},
+        RestingRayCase{"piece_moved_away",
+                       [](GameObject& p, GameObject&) {
+                         p.transform().SetPosition({2, 0.5f, 0});
+                       },
+                       "floor@0"},
+        RestingRayCase{"piece_grown",
+                       [](GameObject& p, GameObject&) {
+                         p.GetComponent<BoxCollider>()->size = {1, 1.5f, 1};
+                       },
+                       "piece@125"},
+        RestingRayCase{"piece_scaled",
+                       [](GameObject& p, GameObject&) {
+                         p.transform().SetLocalScale({1, 1.5f, 1});
+                       },
+                       "piece@125"},
+        RestingRayCase{"floor_scaled_under_it",
+                       [](GameObject&, GameObject& f) {
+                         f.transform().SetLocalScale({1, 12, 1});
+                       },
+                       "floor@275"},
+        RestingRayCase{"static_box_put_above",
+                       [](GameObject&, GameObject&) {
+                         PhysicsScene::StaticBox("lid", {0, 2, 0}, {1, 0.2f, 1});
+                       },
+                       "lid@210"},
+        RestingRayCase{"floor_raised_under_it",
+                       [](GameObject&, GameObject& f) {
+                         f.transform().SetPosition({0, 2, 0});
+                       },
+                       "floor@225"}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Layers, NamesMasksAndMatrix) {
   World::ResetForTests();

@@ -319,7 +319,10 @@ void BattleManager::UpdateInput() {
         return;
       }
     }
-  } else if (engine::IsPointerOverUI()) {
+  } else if ((engine::Input::GetMouseButtonDown(0) || engine::Input::GetMouseButton(0) ||
+              engine::Input::GetMouseButtonUp(0)) &&
+             engine::IsPointerOverUI()) {
+    // Only the mouse's button acts below; without it the hit test through the whole UI answers nothing.
     return;
   }
 
