@@ -38,8 +38,10 @@ struct Spot {
   int level;
 };
 
-// Rows of seven small balls from the launcher end up, levels 1 and 2 in a checker so every ball touches
-// its neighbours (and runs the whole merge test on each contact) but never one of its own level.
+// Rows of seven small balls from the launcher end up, levels 1 and 2 in a checker, never a ball beside one
+// of its own level. A level 1 and a level 2 ball are 0.888 across, so neighbours lie 0.002 apart: Bullet
+// makes no contact point between spheres that are apart, and this table times resting balls without
+// contacts (closer, they touch and the push zone by the launcher sets the front rows moving).
 std::vector<Spot> Spots(int n) {
   std::vector<Spot> out;
   for (int row = 0; static_cast<int>(out.size()) < n; ++row) {

@@ -35,9 +35,9 @@ Rect ScrollRect::ContentBounds() const {
   return Rect::MinMax(lo, hi);
 }
 
-float ScrollRect::NormalizedPosition(int axis) const {
-  const Rect view = ViewBounds();
-  const Rect cont = ContentBounds();
+float ScrollRect::NormalizedPosition(int axis) const { return NormalizedPosition(ViewBounds(), ContentBounds(), axis); }
+
+float ScrollRect::NormalizedPosition(const Rect& view, const Rect& cont, int axis) const {
   const float hidden = cont.size()[axis] - view.size()[axis];
   if (hidden <= 0) return view.min()[axis] > cont.min()[axis] ? 1.0f : 0.0f;
   const float v = (view.min()[axis] - cont.min()[axis]) / hidden;
@@ -141,10 +141,9 @@ void ScrollRect::OnDisable() {
 void ScrollRect::LateUpdate() {
   if (!content) return;
   const float dt = Time::unscaledDeltaTime();
-  const Vec2 nowMin = ContentBounds().min();
   if (dragging_ && dt > 0 && hasPrev_) {
     // Follow the hand's speed smoothly, for the throw when it lets go.
-    const Vec2 v = (nowMin - prevContentMin_) / dt;
+    const Vec2 v = (ContentBounds().min() - prevContentMin_) / dt;
     velocity_ = velocity_ + (v - velocity_) * std::min(1.0f, dt * 10);
   } else if (!dragging_ && inertia && velocity_ != Vec2(0, 0) && dt > 0) {
     Vec2 step = velocity_ * dt;
@@ -161,9 +160,12 @@ void ScrollRect::LateUpdate() {
   } else if (!dragging_) {
     velocity_ = {0, 0};
   }
-  prevContentMin_ = ContentBounds().min();
+  // Every scroll view on a panel, shown or not, comes here every frame: the bounds are found once.
+  const Rect cont = ContentBounds();
+  prevContentMin_ = cont.min();
   hasPrev_ = true;
-  const Vec2 n = normalizedPosition();
+  const Rect view = ViewBounds();
+  const Vec2 n{NormalizedPosition(view, cont, 0), NormalizedPosition(view, cont, 1)};
   if (n != lastNotified_) {
     const bool first = lastNotified_ == Vec2(-1, -1);
     lastNotified_ = n;

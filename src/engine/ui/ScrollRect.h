@@ -56,6 +56,7 @@ class ScrollRect : public Component, public PointerHandler {
   Rect ViewBounds() const;
   Rect ContentBounds() const;  // in the viewport's local space
   float NormalizedPosition(int axis) const;
+  float NormalizedPosition(const Rect& view, const Rect& content, int axis) const;
   void SetNormalizedPosition(float v, int axis);
   // Moves content by delta given in the viewport's local space.
   void MoveContent(Vec2 viewDelta);
