@@ -1,6 +1,8 @@
 #include "game/panels/MainInput.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -96,6 +98,10 @@ BasePanel* MainInput::TopDialog() {
 }
 
 void MainInput::Update() {
+  // Only these keys do anything here; most frames have none, and finding the top dialog walks the panels.
+  static constexpr Key kKeys[] = {Key::Escape, Key::Start, Key::Tab,    Key::Down, Key::Right,
+                                  Key::Up,     Key::Left,  Key::Return, Key::Space};
+  if (std::none_of(std::begin(kKeys), std::end(kKeys), [](Key k) { return Input::GetKeyDown(k); })) return;
   ExitPanel* exit = UIManager::Get<ExitPanel>();
   BasePanel* top = TopDialog();
   if (Input::GetKeyDown(Key::Escape)) {
