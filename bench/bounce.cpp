@@ -7,9 +7,12 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "BulletMirror.h"
@@ -66,11 +69,18 @@ void Frames(int n) {
   }
 }
 
+// One folder per run: two runs at once (other worktrees) would otherwise clear each other's save.
+const std::filesystem::path& DataDir() {
+  static const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("nm-bench-bounce-" + std::to_string(getpid()));
+  return dir;
+}
+
 void BootTable(int balls) {
   engine::World::ResetForTests();
   game::SingletonRegistry::ResetAll();
   engine::Random::Seed(5);
-  static const std::filesystem::path dir = std::filesystem::temp_directory_path() / "nm-bench-bounce";
+  const std::filesystem::path dir = DataDir();
   std::filesystem::remove_all(dir);
   game::GameOptions options;
   options.dataDir = dir.string();
@@ -184,4 +194,12 @@ BENCHMARK(BM_BounceFrame)->Name("bounce_frame/ours")->Arg(0)->Arg(30)->Arg(80)->
 BENCHMARK(BM_Mirror)->Name("bounce_frame/peer")->Arg(30)->Arg(80)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainBullet)->Name("bounce_bullet_sleeping")->Arg(30)->Arg(80)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainBulletAwake)->Name("bounce_bullet_awake")->Arg(30)->Arg(80)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::error_code ignored;
+  std::filesystem::remove_all(DataDir(), ignored);
+  return 0;
+}
