@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 
@@ -31,7 +32,16 @@ void TweenSystem::AdvanceTweens(float dt, float realDt) {
     Tween* t = tweens_[i].get();
     if (t->active_ && !t->nested_) {
       const float step = t->addedFrame_ == frame ? 0.0f : (t->realTime_ ? realDt : dt);
-      t->Tick(step);
+      // An endless loop on a hidden panel: its state is worked out from its time alone when it is seen.
+      const Transform* only = t->loops_ < 0 && t->started_ && t->playing_ && !t->backwards_ && !t->TargetDead()
+                                  ? t->OnlyTurnsOrScales()
+                                  : nullptr;
+      if (only && CanvasGroup::HiddenFromPlayer(only->gameObject())) {
+        t->elapsed_ += step;
+        unseen_.emplace_back(t, only);
+      } else {
+        t->Tick(step);
+      }
     }
     if (t->active_ && !t->nested_) {
       if (kept != i) tweens_[kept] = std::move(tweens_[i]);
@@ -46,6 +56,11 @@ void TweenSystem::AdvanceTweens(float dt, float realDt) {
     ++kept;
   }
   tweens_.resize(kept);
+  // A panel shown by a tween later in the pass shows these in their phase in this same frame.
+  for (auto [t, only] : unseen_) {
+    if (t->active_ && !CanvasGroup::HiddenFromPlayer(only->gameObject())) t->Goto(t->elapsed_, true);
+  }
+  unseen_.clear();
 }
 
 void TweenSystem::Reset() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/WorldSystem.h"
@@ -35,6 +36,8 @@ class TweenSystem : public WorldSystem {
   TweenSystem() = default;
 
   std::vector<TweenRef> tweens_;  // killed ones leave at the next tween phase
+  // Endless loops whose time alone moved on in this pass, with the transform they turn or scale.
+  std::vector<std::pair<Tween*, const Transform*>> unseen_;
 };
 
 }  // namespace engine

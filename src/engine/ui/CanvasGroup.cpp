@@ -48,4 +48,13 @@ bool CanvasGroup::AllowsInteraction(const GameObject& go) {
   return ok;
 }
 
+bool CanvasGroup::HiddenFromPlayer(const GameObject& go) {
+  bool hidden = false;
+  WalkGroups(go, [&](const CanvasGroup& g) {
+    hidden = g.alpha == 0 && !g.blocksRaycasts;
+    return !hidden;
+  });
+  return hidden;
+}
+
 }  // namespace engine

@@ -25,6 +25,9 @@ class CanvasGroup : public Component {
   static float EffectiveAlpha(const GameObject& go);
   static bool BlocksRaycasts(const GameObject& go);
   static bool AllowsInteraction(const GameObject& go);
+  // A group over go is see-through and lets the pointer through (a closed panel): nothing under it can
+  // be seen or touched.
+  static bool HiddenFromPlayer(const GameObject& go);
 };
 
 }  // namespace engine
