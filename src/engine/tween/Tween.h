@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -12,6 +13,7 @@ class Tween;
 class Sequence;
 class TweenSystem;
 class Transform;
+class CanvasGroup;
 using TweenRef = std::shared_ptr<Tween>;
 using TweenCallback = std::function<void()>;
 
@@ -144,6 +146,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool nested_ = false;  // owned and driven by a sequence
   const Object* target_ = nullptr;
   std::shared_ptr<ObjectLife> life_;
+  const CanvasGroup* hider_ = nullptr;  // the closed panel's group last found over an endless loop
+  uint64_t hiderEpoch_ = 0;             // the change epoch it was found at
   TweenCallback onStart_, onStepComplete_, onComplete_, onKill_, onUpdate_;
 };
 

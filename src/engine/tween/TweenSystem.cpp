@@ -1,5 +1,7 @@
 #include "engine/tween/TweenSystem.h"
 
+#include "engine/core/ChangeEpoch.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
@@ -23,6 +25,14 @@ void TweenSystem::Add(TweenRef t) {
   tweens_.push_back(std::move(t));
 }
 
+bool TweenSystem::Unseen(Tween& t, const Transform& only) {
+  // The group found last time still hides it while nothing above was added, removed, switched or moved.
+  if (t.hider_ && t.hiderEpoch_ == ChangeEpoch::Now() && t.hider_->Hides()) return true;
+  t.hider_ = CanvasGroup::HidingGroup(only.gameObject());
+  t.hiderEpoch_ = ChangeEpoch::Now();
+  return t.hider_ != nullptr;
+}
+
 void TweenSystem::AdvanceTweens(float dt, float realDt) {
   const int frame = Time::frameCount();
   // Only the tweens present now: ones made by callbacks wait for the next frame.
@@ -36,7 +46,7 @@ void TweenSystem::AdvanceTweens(float dt, float realDt) {
       const Transform* only = t->loops_ < 0 && t->started_ && t->playing_ && !t->backwards_ && !t->TargetDead()
                                   ? t->OnlyTurnsOrScales()
                                   : nullptr;
-      if (only && CanvasGroup::HiddenFromPlayer(only->gameObject())) {
+      if (only && Unseen(*t, *only)) {
         t->elapsed_ += step;
         unseen_.emplace_back(t, only);
       } else {
@@ -58,7 +68,7 @@ void TweenSystem::AdvanceTweens(float dt, float realDt) {
   tweens_.resize(kept);
   // A panel shown by a tween later in the pass shows these in their phase in this same frame.
   for (auto [t, only] : unseen_) {
-    if (t->active_ && !CanvasGroup::HiddenFromPlayer(only->gameObject())) t->Goto(t->elapsed_, true);
+    if (t->active_ && !Unseen(*t, *only)) t->Goto(t->elapsed_, true);
   }
   unseen_.clear();
 }

@@ -34,6 +34,7 @@ class TweenSystem : public WorldSystem {
 
  private:
   TweenSystem() = default;
+  static bool Unseen(Tween& t, const Transform& only);
 
   std::vector<TweenRef> tweens_;  // killed ones leave at the next tween phase
   // Endless loops whose time alone moved on in this pass, with the transform they turn or scale.

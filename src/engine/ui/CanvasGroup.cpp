@@ -48,13 +48,13 @@ bool CanvasGroup::AllowsInteraction(const GameObject& go) {
   return ok;
 }
 
-bool CanvasGroup::HiddenFromPlayer(const GameObject& go) {
-  bool hidden = false;
+const CanvasGroup* CanvasGroup::HidingGroup(const GameObject& go) {
+  const CanvasGroup* hider = nullptr;
   WalkGroups(go, [&](const CanvasGroup& g) {
-    hidden = g.alpha == 0 && !g.blocksRaycasts;
-    return !hidden;
+    if (g.Hides()) hider = &g;
+    return hider == nullptr;
   });
-  return hidden;
+  return hider;
 }
 
 }  // namespace engine
