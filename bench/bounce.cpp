@@ -7,9 +7,12 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "BulletMirror.h"
@@ -38,8 +41,10 @@ struct Spot {
   int level;
 };
 
-// Rows of seven small balls from the launcher end up, levels 1 and 2 in a checker so every ball touches
-// its neighbours (and runs the whole merge test on each contact) but never one of its own level.
+// Rows of seven small balls from the launcher end up, levels 1 and 2 in a checker, never a ball beside one
+// of its own level. A level 1 and a level 2 ball are 0.888 across, so neighbours lie 0.002 apart: Bullet
+// makes no contact point between spheres that are apart, and this table times resting balls without
+// contacts (closer, they touch and the push zone by the launcher sets the front rows moving).
 std::vector<Spot> Spots(int n) {
   std::vector<Spot> out;
   for (int row = 0; static_cast<int>(out.size()) < n; ++row) {
@@ -64,11 +69,18 @@ void Frames(int n) {
   }
 }
 
+// One folder per run: two runs at once (other worktrees) would otherwise clear each other's save.
+const std::filesystem::path& DataDir() {
+  static const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("nm-bench-bounce-" + std::to_string(getpid()));
+  return dir;
+}
+
 void BootTable(int balls) {
   engine::World::ResetForTests();
   game::SingletonRegistry::ResetAll();
   engine::Random::Seed(5);
-  static const std::filesystem::path dir = std::filesystem::temp_directory_path() / "nm-bench-bounce";
+  const std::filesystem::path dir = DataDir();
   std::filesystem::remove_all(dir);
   game::GameOptions options;
   options.dataDir = dir.string();
@@ -182,4 +194,12 @@ BENCHMARK(BM_BounceFrame)->Name("bounce_frame/ours")->Arg(0)->Arg(30)->Arg(80)->
 BENCHMARK(BM_Mirror)->Name("bounce_frame/peer")->Arg(30)->Arg(80)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainBullet)->Name("bounce_bullet_sleeping")->Arg(30)->Arg(80)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainBulletAwake)->Name("bounce_bullet_awake")->Arg(30)->Arg(80)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::error_code ignored;
+  std::filesystem::remove_all(DataDir(), ignored);
+  return 0;
+}

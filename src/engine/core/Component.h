@@ -42,6 +42,9 @@ class Component : public Object {
   virtual void Update() { plainHooks_ |= kPlainUpdate; }
   virtual void LateUpdate() { plainHooks_ |= kPlainLateUpdate; }
   virtual void FixedUpdate() { plainHooks_ |= kPlainFixedUpdate; }
+  // Runs after LateUpdate, and only in a frame in which the change epoch has moved: for work that depends
+  // only on what moves it (shown, enabled, parented, a watched flag), so an idle frame costs nothing.
+  virtual void LateUpdateOnChange() { plainHooks_ |= kPlainLateUpdateOnChange; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -110,6 +113,7 @@ class Component : public Object {
     kPlainTriggerEnter = 64,
     kPlainTriggerStay = 128,
     kPlainTriggerExit = 256,
+    kPlainLateUpdateOnChange = 512,
   };
   uint16_t plainHooks_ = 0;  // the hooks this class leaves as they are: nothing to run
   std::unordered_map<std::string, std::function<void(std::string_view)>> methods_;

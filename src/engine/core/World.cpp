@@ -110,7 +110,7 @@ void World::Register(Component* c) {
 }
 
 namespace {
-constexpr uint8_t kPlainBit[] = {4, 1, 2};  // Component's plain-hook bits, by World::Hook
+constexpr uint16_t kPlainBit[] = {4, 1, 2, 512};  // Component's plain-hook bits, by World::Hook
 
 }  // namespace
 
@@ -332,6 +332,18 @@ void World::RunLateUpdate() {
     if (!c->started_ || c->gameObject_->destroying_) return;
     c->LateUpdate();
   });
+  if (epochWalked_ == ChangeEpoch::Now()) return;
+  epochWalked_ = ChangeEpoch::Now();
+  bool unstarted = false;
+  ForEachLive(kLateOnChangeHook, [&unstarted](Component* c) {
+    if (c->gameObject_->destroying_) return;
+    if (!c->started_) {
+      unstarted = true;  // it gets its turn once started, even if nothing else moves
+      return;
+    }
+    c->LateUpdateOnChange();
+  });
+  if (unstarted) epochWalked_ = 0;
 }
 
 void World::Frame(float dt) {

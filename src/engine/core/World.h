@@ -103,7 +103,7 @@ class World {
   // Calls visit on each component enabled and active (OnEnable delivered) that was registered before the
   // walk began, in registration order, as it is at the moment the walk reaches it.
   // Per frame hook: the live components whose class may do something in it.
-  enum Hook { kFixedHook, kUpdateHook, kLateHook, kHooks };
+  enum Hook { kFixedHook, kUpdateHook, kLateHook, kLateOnChangeHook, kHooks };
   template <class Visit>
   void ForEachLive(Hook hook, Visit visit);
   void EnteredLive(Component* c);
@@ -118,6 +118,7 @@ class World {
   // these instead of every component.
   std::vector<Component*> live_[kHooks];
   uint64_t liveVersion_ = 0;
+  uint64_t epochWalked_ = 0;  // the change epoch the on-change hooks last ran for
   bool deadComponents_ = false;  // some component was destroyed since the last flush
   uint64_t nextSerial_ = 0;
   std::vector<GameObject*> pendingDestroy_;

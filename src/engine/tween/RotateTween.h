@@ -17,6 +17,7 @@ class RotateTween : public Tween {
   RotateTween(Transform& transform, const Vec3& endDegrees, float duration, RotateMode mode, bool local);
 
   RotateMode mode() const { return mode_; }
+  const Transform* OnlyTurnsOrScales() const override { return HasFrameCallbacks() ? nullptr : &transform_; }
 
  protected:
   void Startup() override;

@@ -179,4 +179,17 @@ void Sequence::Release() {
   }
 }
 
+const Transform* Sequence::OnlyTurnsOrScales() const {
+  if (HasFrameCallbacks()) return nullptr;
+  const Transform* only = nullptr;
+  for (const Item& item : items_) {
+    if (item.callback) return nullptr;
+    if (!item.tween) continue;  // an interval
+    const Transform* t = item.tween->OnlyTurnsOrScales();
+    if (!t || (only && t != only)) return nullptr;
+    only = t;
+  }
+  return only;
+}
+
 }  // namespace engine

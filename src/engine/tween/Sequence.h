@@ -27,6 +27,8 @@ class Sequence : public Tween {
   SequenceRef InsertCallback(float atSeconds, TweenCallback fn);
 
   size_t itemCount() const { return items_.size(); }
+  // When every item turns or scales one and the same transform and there is no callback.
+  const Transform* OnlyTurnsOrScales() const override;
 
  protected:
   void Startup() override;

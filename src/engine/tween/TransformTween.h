@@ -13,6 +13,11 @@ class TransformTween : public ValueTween<Vec3> {
  public:
   TransformTween(Transform& transform, TransformProperty property, int axis, const Vec3& end, float duration);
 
+  // Moves are left out: other code aims at where things are, seen or not.
+  const Transform* OnlyTurnsOrScales() const override {
+    return property_ == TransformProperty::LocalScale && !HasFrameCallbacks() ? &transform_ : nullptr;
+  }
+
  protected:
   Vec3 Read() const override;
   void Write(const Vec3& value) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -11,6 +12,8 @@ namespace engine {
 class Tween;
 class Sequence;
 class TweenSystem;
+class Transform;
+class CanvasGroup;
 using TweenRef = std::shared_ptr<Tween>;
 using TweenCallback = std::function<void()>;
 
@@ -77,6 +80,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Delay plus every loop; infinite for endless loops.
   double FullDuration() const;
 
+  // The transform this tween only turns or scales, when that is all it does (no per-frame or per-loop
+  // callback): while nobody can see that transform, moving its time on alone shows the same later on.
+  virtual const Transform* OnlyTurnsOrScales() const { return nullptr; }
+
   // Snap distance for time comparisons: far below a frame, above the float rounding of summed frame times.
   static constexpr double kTimeEpsilon = 1e-5;
 
@@ -100,6 +107,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
     life_ = target ? target->Life() : nullptr;
   }
   bool TargetDead() const { return life_ && !life_->alive; }
+  bool HasFrameCallbacks() const { return onStepComplete_ || onUpdate_; }
   TweenRef Self() { return shared_from_this(); }
 
   float duration_ = 0;
@@ -138,6 +146,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool nested_ = false;  // owned and driven by a sequence
   const Object* target_ = nullptr;
   std::shared_ptr<ObjectLife> life_;
+  const CanvasGroup* hider_ = nullptr;  // the closed panel's group last found over an endless loop
+  uint64_t hiderEpoch_ = 0;             // the change epoch it was found at
   TweenCallback onStart_, onStepComplete_, onComplete_, onKill_, onUpdate_;
 };
 

@@ -1,7 +1,10 @@
 #include "engine/tween/TweenSystem.h"
 
+#include "engine/core/ChangeEpoch.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 
@@ -22,6 +25,14 @@ void TweenSystem::Add(TweenRef t) {
   tweens_.push_back(std::move(t));
 }
 
+bool TweenSystem::Unseen(Tween& t, const Transform& only) {
+  // The group found last time still hides it while nothing above was added, removed, switched or moved.
+  if (t.hider_ && t.hiderEpoch_ == ChangeEpoch::Now() && t.hider_->Hides()) return true;
+  t.hider_ = CanvasGroup::HidingGroup(only.gameObject());
+  t.hiderEpoch_ = ChangeEpoch::Now();
+  return t.hider_ != nullptr;
+}
+
 void TweenSystem::AdvanceTweens(float dt, float realDt) {
   const int frame = Time::frameCount();
   // Only the tweens present now: ones made by callbacks wait for the next frame.
@@ -31,7 +42,16 @@ void TweenSystem::AdvanceTweens(float dt, float realDt) {
     Tween* t = tweens_[i].get();
     if (t->active_ && !t->nested_) {
       const float step = t->addedFrame_ == frame ? 0.0f : (t->realTime_ ? realDt : dt);
-      t->Tick(step);
+      // An endless loop on a hidden panel: its state is worked out from its time alone when it is seen.
+      const Transform* only = t->loops_ < 0 && t->started_ && t->playing_ && !t->backwards_ && !t->TargetDead()
+                                  ? t->OnlyTurnsOrScales()
+                                  : nullptr;
+      if (only && Unseen(*t, *only)) {
+        t->elapsed_ += step;
+        unseen_.emplace_back(t, only);
+      } else {
+        t->Tick(step);
+      }
     }
     if (t->active_ && !t->nested_) {
       if (kept != i) tweens_[kept] = std::move(tweens_[i]);
@@ -46,6 +66,11 @@ void TweenSystem::AdvanceTweens(float dt, float realDt) {
     ++kept;
   }
   tweens_.resize(kept);
+  // A panel shown by a tween later in the pass shows these in their phase in this same frame.
+  for (auto [t, only] : unseen_) {
+    if (t->active_ && !Unseen(*t, *only)) t->Goto(t->elapsed_, true);
+  }
+  unseen_.clear();
 }
 
 void TweenSystem::Reset() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/WorldSystem.h"
@@ -33,8 +34,11 @@ class TweenSystem : public WorldSystem {
 
  private:
   TweenSystem() = default;
+  static bool Unseen(Tween& t, const Transform& only);
 
   std::vector<TweenRef> tweens_;  // killed ones leave at the next tween phase
+  // Endless loops whose time alone moved on in this pass, with the transform they turn or scale.
+  std::vector<std::pair<Tween*, const Transform*>> unseen_;
 };
 
 }  // namespace engine

@@ -48,4 +48,13 @@ bool CanvasGroup::AllowsInteraction(const GameObject& go) {
   return ok;
 }
 
+const CanvasGroup* CanvasGroup::HidingGroup(const GameObject& go) {
+  const CanvasGroup* hider = nullptr;
+  WalkGroups(go, [&](const CanvasGroup& g) {
+    if (g.Hides()) hider = &g;
+    return hider == nullptr;
+  });
+  return hider;
+}
+
 }  // namespace engine

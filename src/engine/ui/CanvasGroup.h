@@ -25,6 +25,12 @@ class CanvasGroup : public Component {
   static float EffectiveAlpha(const GameObject& go);
   static bool BlocksRaycasts(const GameObject& go);
   static bool AllowsInteraction(const GameObject& go);
+  // A group over go is see-through and lets the pointer through (a closed panel): nothing under it can
+  // be seen or touched.
+  static bool HiddenFromPlayer(const GameObject& go) { return HidingGroup(go) != nullptr; }
+  // The nearest such group, or null.
+  static const CanvasGroup* HidingGroup(const GameObject& go);
+  bool Hides() const { return alpha == 0 && !blocksRaycasts; }
 };
 
 }  // namespace engine

@@ -29,7 +29,7 @@ void Selectable::OnDisable() {
   if (Graphic* g = targetGraphic.Get(); g && transition == Transition::ColorTint) g->selectTint = normalColor;
 }
 
-void Selectable::LateUpdate() {
+void Selectable::LateUpdateOnChange() {
   if (tintEpoch_ == ChangeEpoch::Now()) return;
   ApplyTint();
 }

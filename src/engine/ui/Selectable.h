@@ -29,8 +29,9 @@ class Selectable : public Component, public PointerHandler {
   void OnPointerUp(const PointerEventData&) override;
 
   void Awake() override;
-  // The tint follows the state it shows: worked out again only when something it depends on changed.
-  void LateUpdate() override;
+  // The tint follows the state it shows: worked out again only in a frame in which something it depends
+  // on changed, so an idle control is not visited at all.
+  void LateUpdateOnChange() override;
   void OnDisable() override;
   void RemapReferences(const CloneMap& map) override;
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
@@ -63,7 +64,8 @@ void Ball::Awake() {
   isLeave = false;
 }
 
-void Ball::LateUpdate() { isSound = false; }
+// A frame stamp rather than a flag cleared after every frame: a resting ball then has no per-frame work.
+bool Ball::isSound() const { return soundFrame == engine::Time::frameCount(); }
 
 // Contacts are reported after the solver has already bounced the pair apart; the merge rule compares
 // the speeds the two balls met with.
@@ -78,7 +80,7 @@ void Ball::OnDisable() {
   tween.reset();
   growTween_.reset();
   targetCube.Reset();
-  isSound = false;
+  soundFrame = -1;
 }
 
 engine::Vec3 Ball::Velocity() const { return rbody ? rbody->velocity() : engine::Vec3(0); }
@@ -205,17 +207,17 @@ void Ball::ContactSound(engine::Collider& other) {
     bm->PlaySoundEffect(SoundType::Crash);
     return;
   }
-  if (!Tagged(other, "Cube") || isSound) return;
+  if (!Tagged(other, "Cube") || isSound()) return;
   isLeave = true;
   if (glm::length(Velocity()) > kHitSoundSpeed) bm->PlaySoundEffect(SoundType::HitBall);
-  isSound = true;
+  soundFrame = engine::Time::frameCount();
 }
 
 void Ball::JudgeCollision(engine::Collider& other) {
-  if (!Tagged(other, "Cube")) return;
+  // This ball's own state first: it settles most resting contacts without looking at the other side.
+  if (isCollision || !isLaunch || !gameObject().activeInHierarchy() || !Tagged(other, "Cube")) return;
   Ball* o = BallOf(other);
-  if (!o || o == this || !gameObject().activeInHierarchy() || !o->gameObject().activeInHierarchy()) return;
-  if (isCollision || o->isCollision || !isLaunch || !o->isLaunch) return;
+  if (!o || o == this || !o->gameObject().activeInHierarchy() || o->isCollision || !o->isLaunch) return;
 
   if (levelNum == o->levelNum && !o->isSmokeBall && !o->isShuffleBall) {
     // The slower ball survives; the faster one's own contact leaves it to this one.

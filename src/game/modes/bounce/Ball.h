@@ -31,7 +31,9 @@ class Ball : public engine::Component {
   bool isCollision = false;
   bool isShuffleBall = false;  // bomb
   bool isSmokeBall = false;    // joker
-  bool isSound = false;
+  // The frame in which this ball last played a hit sound: one a frame at most.
+  int soundFrame = -1;
+  bool isSound() const;
   bool isOpenRigidbody = false;
   bool isLaunch = false;
   std::function<void()> recycleAction;
@@ -43,7 +45,6 @@ class Ball : public engine::Component {
   unsigned restConstraints = 0;
 
   void Awake() override;
-  void LateUpdate() override;
   void FixedUpdate() override;
   void OnDisable() override;
   void OnCollisionEnter(engine::Collider& other) override;

@@ -18,11 +18,18 @@ namespace game {
 namespace {
 
 // Finding the main camera walks every component, and every label needs it every frame: the camera is
-// kept until it goes away, the canvas size is read once a frame.
+// kept until it goes away, the canvas size is read once a frame. What maps a world point onto the canvas
+// (the camera's matrices and viewport, the screen, the canvas) is compared once a frame too, and any
+// change is a new epoch: a label whose ball has not moved since it was placed in the same epoch is left.
 struct FrameView {
   engine::Ref<engine::Camera> cam;
   engine::Vec2 canvasSize{720, 1280};
   int frame = -1;
+  engine::Mat4 viewProjection{1.0f};
+  engine::Vec4 rect{0};
+  int width = 0, height = 0;
+  const engine::Camera* seenCam = nullptr;
+  unsigned epoch = 1;
 };
 
 const FrameView& View() {
@@ -30,11 +37,25 @@ const FrameView& View() {
   if (!view.cam || !view.cam->enabled()) view.cam = engine::Ref<engine::Camera>(engine::Camera::main());
   if (view.frame != engine::Time::frameCount()) {
     view.frame = engine::Time::frameCount();
-    view.canvasSize = {720, 1280};
+    engine::Vec2 size{720, 1280};
     if (UIManager* ui = UIManager::Instance(); ui && ui->canvas) {
       if (auto* rt = ui->canvas->gameObject().GetComponent<engine::RectTransform>()) {
-        view.canvasSize = {rt->rect().width, rt->rect().height};
+        size = {rt->rect().width, rt->rect().height};
       }
+    }
+    const engine::Camera* cam = view.cam.Get();
+    const engine::Mat4 vp = cam ? cam->viewProjectionMatrix() : engine::Mat4(1.0f);
+    const engine::Vec4 rect = cam ? cam->rect : engine::Vec4(0);
+    const int W = engine::Screen::width(), H = engine::Screen::height();
+    if (cam != view.seenCam || vp != view.viewProjection || rect != view.rect || W != view.width ||
+        H != view.height || size != view.canvasSize) {
+      ++view.epoch;
+      view.seenCam = cam;
+      view.viewProjection = vp;
+      view.rect = rect;
+      view.width = W;
+      view.height = H;
+      view.canvasSize = size;
     }
   }
   return view;
@@ -73,6 +94,7 @@ float NumItem::LabelScale(float ballScale, float ballHeight, int textLength, boo
 void NumItem::Init(Ball* b) {
   if (!b) return;
   ball = engine::Ref<Ball>(b);
+  placed_ = {};
   UpdateNum(b->levelNum);
   for (engine::Text* t : texts) t->SetEnabled(true);
   engine::Ref<NumItem> self(this);
@@ -98,18 +120,24 @@ void NumItem::UpdateNum(int level) {
 void NumItem::LateUpdate() {
   Ball* b = ball.Get();
   if (!b || !b->gameObject().activeInHierarchy()) return;
+  const unsigned epoch = View().epoch;
+  const int length = numText ? static_cast<int>(numText->text.size()) : 0;
+  const bool goal = BounceBattleManager::HasInstance() && BounceBattleManager::Instance()->terminusBall.Get() == b;
+  const Placed now{epoch, b->transform().version(), transform().version(), length, goal};
+  // A resting ball's label, the view unchanged, is where the last frame put it.
+  if (now == placed_) return;
   const engine::Vec3 p = b->transform().position();
   // A label at rest is left alone: moving a UI object makes the canvas lay it out again.
   const engine::Vec3 at = CanvasPoint(p);
   if (at != transform().localPosition()) transform().SetLocalPosition(at);
-  const int length = numText ? static_cast<int>(numText->text.size()) : 0;
-  const bool goal = BounceBattleManager::HasInstance() && BounceBattleManager::Instance()->terminusBall.Get() == b;
   const engine::Vec3 scale(LabelScale(b->transform().localScale().x, p.y, length, goal));
   if (scale != transform().localScale()) transform().SetLocalScale(scale);
+  placed_ = {epoch, b->transform().version(), transform().version(), length, goal};
 }
 
 void NumItem::Recycle() {
   ball.Reset();
+  placed_ = {};
   for (engine::Text* t : texts) t->SetEnabled(false);
   ObjectPool::Instance()->Unspawn(&gameObject());
 }

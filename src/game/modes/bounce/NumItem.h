@@ -36,6 +36,15 @@ class NumItem : public engine::Component {
  private:
   // The number and its drop shadow: every text under the label shows the same number.
   std::vector<engine::Text*> texts;
+  // What the label was last placed from: the view's epoch, the ball's and the label's transform
+  // versions, the text's length and whether the ball was the goal.
+  struct Placed {
+    unsigned epoch = 0, ballVersion = 0, ownVersion = 0;
+    int length = -1;
+    bool goal = false;
+    bool operator==(const Placed&) const = default;
+  };
+  Placed placed_;
 };
 
 }  // namespace game

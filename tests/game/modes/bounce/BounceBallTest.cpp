@@ -3,6 +3,7 @@
 
 #include "BounceFixture.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 
 namespace {
 
@@ -125,6 +126,54 @@ TEST_F(BounceFixture, PushZoneMovesOnlyBallsThatHaveTouchedSomething) {
   game->Seconds(0.5f);
   EXPECT_GT(b->Velocity().z, 0.3f);
   EXPECT_GT(b->transform().position().z, -6.0f);
+}
+
+// A ball's number sits on it while it rolls, once it rests, when it is put elsewhere, when the camera
+// moves and when its number and ball grow; a resting ball's label is not touched.
+TEST_F(BounceFixture, NumberLabelsStayOnTheirBalls) {
+  Enter();
+  game::Ball* b = Place(7, {-1.5f, 1.2f, 1.0f}, {3, 0, 2});
+  game::NumItem* label = LabelItem(b);
+  ASSERT_NE(label, nullptr);
+  game::UIManager* ui = game::UIManager::Instance();
+  const auto off = [&] { return glm::distance(label->transform().localPosition(), ui->WorldToUGUI(b->transform().position())); };
+  for (int i = 0; i < 20; ++i) {
+    game->Frames(1);
+    ASSERT_LT(off(), 0.5f) << "rolling, frame " << i;
+  }
+  for (int i = 0; i < 40 && !b->rbody->IsSleeping(); ++i) game->Seconds(0.5f);
+  ASSERT_TRUE(b->rbody->IsSleeping());
+  EXPECT_LT(off(), 0.5f);
+  const unsigned rest = label->transform().version();
+  game->Frames(10);
+  EXPECT_EQ(label->transform().version(), rest);
+
+  const Vec3 before = label->transform().localPosition();
+  b->transform().SetPosition({1.5f, 1.2f, -2.0f});
+  game->Frames(1);
+  EXPECT_LT(off(), 0.5f);
+  EXPECT_GT(glm::distance(label->transform().localPosition(), before), 50.0f);
+
+  engine::Camera* cam = engine::Camera::main();
+  ASSERT_NE(cam, nullptr);
+  const Vec3 seen = label->transform().localPosition();
+  cam->transform().Translate({0.8f, 0, 0.8f});
+  game->Frames(1);
+  EXPECT_GT(glm::distance(ui->WorldToUGUI(b->transform().position()), seen), 5.0f);
+  EXPECT_LT(off(), 0.5f);
+  cam->transform().Translate({-0.8f, 0, -0.8f});
+  game->Frames(1);
+  EXPECT_LT(off(), 0.5f);
+
+  // "128" to "1024" on a larger ball, resting: the label takes the new size and length.
+  const float before128 = label->transform().localScale().x;
+  b->SetLevel(10, false, true);
+  label->UpdateNum(10);
+  game->Frames(1);
+  EXPECT_EQ(LabelOf(b), "1024");
+  const float expected = game::NumItem::LabelScale(b->transform().localScale().x, b->transform().position().y, 4, false);
+  EXPECT_NE(expected, before128);
+  EXPECT_FLOAT_EQ(label->transform().localScale().x, expected);
 }
 
 }  // namespace

@@ -95,15 +95,20 @@ class BounceFixture : public testing_support::GameTest {
   // Still in the life the Ref was taken in: a recycled ball reads null through it.
   static bool Alive(const engine::Ref<game::Ball>& b) { return b && b->gameObject().activeSelf(); }
 
-  // The text of the label that follows b, or "<none>".
-  static std::string LabelOf(game::Ball* b) {
+  // The label that follows b, or nullptr.
+  static game::NumItem* LabelItem(game::Ball* b) {
     engine::Transform* parent = game::UIManager::Get<game::BounceGamePanel>()->numberParent;
     for (int i = 0; i < parent->childCount(); ++i) {
       engine::GameObject& go = parent->GetChild(i)->gameObject();
       auto* item = go.GetComponent<game::NumItem>();
-      if (go.activeSelf() && item && item->ball.Get() == b && item->numText) return item->numText->text;
+      if (go.activeSelf() && item && item->ball.Get() == b) return item;
     }
-    return "<none>";
+    return nullptr;
+  }
+  // The text of the label that follows b, or "<none>".
+  static std::string LabelOf(game::Ball* b) {
+    game::NumItem* item = LabelItem(b);
+    return item && item->numText ? item->numText->text : "<none>";
   }
 
   void PressKey(engine::Key k) {
