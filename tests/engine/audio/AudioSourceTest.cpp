@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "support/MappedLibrary.h"
 
 namespace {
 
@@ -261,14 +261,7 @@ TEST(AudioClipLater, MadeOnceWhenItsSoundIsWanted) {
 }  // namespace
 
 namespace {
-bool MixerInThisProcess() {
-  std::ifstream maps("/proc/self/maps");
-  std::string line;
-  while (std::getline(maps, line)) {
-    if (line.find("libSDL2_mixer") != std::string::npos) return true;
-  }
-  return false;
-}
+bool MixerInThisProcess() { return testing_support::IsLibraryMapped("libSDL2_mixer"); }
 }  // namespace
 
 // The mixer and its codec libraries cost the start-up a tenth of its time before the first frame, so the

@@ -1,21 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/Texture.h"
+#include "support/MappedLibrary.h"
 
 namespace {
 
-bool ImageLibraryInThisProcess() {
-  std::ifstream maps("/proc/self/maps");
-  std::string line;
-  while (std::getline(maps, line)) {
-    if (line.find("libSDL2_image") != std::string::npos) return true;
-  }
-  return false;
-}
+bool ImageLibraryInThisProcess() { return testing_support::IsLibraryMapped("libSDL2_image"); }
 
 // A 2 x 1 PNG: opaque red, then half-transparent blue.
 constexpr unsigned char kTwoPixels[] = {
